@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// The loan formulas: payment, present value and interest rate of an end-of-month annuity.
+#pragma once
+
+#include "Real6.h"
+
+#include <cstdint>
+
+/// The monthly payment that repays `Amount` over `Months` monthly payments.
+/// `MonthlyRate` is a fraction per month (8.75 % a year is 8.75 / 1200).
+/// 0 months gives 0; a zero rate gives Amount / Months. Raises EInvalidOp for a rate below -1,
+/// EZeroDivide for a rate of -1, EOverflow for a result of 2^127 or more. A non-zero rate so
+/// small that the discount factor rounds to 1 gives the zero-rate limit Amount / Months.
+Real6 CalcPayment(Real6 Amount, Real6 MonthlyRate, std::int32_t Months);
+
+/// The loan amount (present value) that `Payment` repays at `AnnualRate` (percent per year) over
+/// `Months` months, less the present value of `FutureValue` due at the end.
+/// A zero rate gives Payment * Months. Raises EInvalidOp / EZeroDivide for a rate of -1200 %
+/// or below, EOverflow for powers or results of 2^127 or more.
+Real6 CalcPV(Real6 FutureValue, Real6 AnnualRate, Real6 Payment, std::int32_t Months);
+
+/// The annual rate in percent at which `Payment` repays `Amount * (1 - DeductFraction)` over
+/// `Months` months. Gives 0 for 0 months, a zero (deducted) amount or a zero payment.
+/// Wherever a rate exists (payment, months and amount above 0) the result is that rate,
+/// negative rates included, correct to far more digits than a cell shows.
+Real6 CalcIR(Real6 Amount, Real6 DeductFraction, Real6 Payment, std::int32_t Months);

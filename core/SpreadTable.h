@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The spread table engine: fills a LoanGrid with the loans around the user's loan.
+#pragma once
+
+#include "LoanGrid.h"
+#include "NumberFormat.h"
+#include "Real6.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+/// Which quantity the inner cells hold; the value is the item index of the mode radio group.
+enum class CalcMode : std::int32_t {
+    Payments = 0, ///< monthly payments for loan amounts (rows) and rates (columns)
+    Loans = 1,    ///< loan amounts for payments (rows) and rates (columns)
+    Rates = 2,    ///< rates for loan amounts (rows) and payments (columns)
+};
+
+/// One build's inputs. Rates are annual percent, the term is in years, amounts in currency units.
+struct SpreadInputs
+{
+    CalcMode Mode = CalcMode::Payments;
+    Real6 Loan;
+    double Years = 0;
+    Real6 Rate;
+    Real6 Payment;
+    int LoanStep = 3;    ///< index 0..8 into LoanIncrements()
+    int RateStep = 3;    ///< index 0..8 into RateIncrements()
+    int PaymentStep = 3; ///< index 0..8 into PaymentIncrements()
+};
+
+/// The increments behind the items of the three increment groups, each the nearest Real6.
+const std::array<Real6, 9> &LoanIncrements();    ///< 100 .. 5000
+const std::array<Real6, 9> &RateIncrements();    ///< 0.1 .. 1.0 percentage points (index 4 is 1/3)
+const std::array<Real6, 9> &PaymentIncrements(); ///< 10 .. 200
+
+/// Writes the 95 cells of the mode's table (all but the corner caption) into `grid`, in this
+/// order: the 7 column headers, the 11 row headers, then the inner cells column by column.
+/// A failure stops the build where it happens and leaves the cells already written.
+///
+/// Raises EConvertError "'<text>' is not a valid integer value" before writing anything when the
+/// term is not a whole number of years in the 32-bit range (or its months are not), and passes on
+/// every EMathError of the formulas. In the Payments mode a term of 0 years is corrected to 360
+/// months: `onTermCorrected` is called once, before any cell is written. A step index outside
+/// 0..8 raises std::out_of_range before anything is written.
+void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
+                   const std::function<void()> &onTermCorrected);
+
+/// Resets `grid` to the sample the window shows before a table is computed: every cell emptied,
+/// then the mode's corner caption and sample headers written.
+void WriteSampleGrid(CalcMode mode, LoanGrid &grid);

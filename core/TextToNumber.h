@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// Locale-independent conversions of texts to numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Reads a decimal number: optional blanks, optional sign, digits with at most one
+/// `decimalPoint`, optional exponent (E or e, optional sign, digits), optional blanks. No
+/// thousands separators. Rounds to the nearest double. Raises EConvertError
+/// "'<text>' is not a valid floating point value" for anything else (an empty text included).
+double TextToFloat(std::string_view text, std::string_view decimalPoint);
+
+/// Reads a decimal integer: optional sign and digits, within the signed 32-bit range. Raises
+/// EConvertError "'<text>' is not a valid integer value" otherwise.
+std::int32_t TextToInt(std::string_view text);
