@@ -1,1 +1,278 @@
 // SPDX-License-Identifier: MIT
+// The spread table engine: fills a LoanGrid with the loans around the user's loan.
+#include "SpreadTable.h"
+
+#include "Errors.h"
+#include "Extended.h"
+#include "Formatters.h"
+#include "LoanFormulas.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr long double PerCentPerYearToMonthly = 1.0L / 1200.0L;
+constexpr int RowOffsets = 11; // rows 1..11, offsets -5..+5 around row 6
+constexpr int ColumnOffsets = 7; // columns 1..7, offsets -3..+3 around column 4
+
+// Reads a decimal integer (optional sign, digits) in the signed 32-bit range; nullopt-like
+// failure is reported through `ok`.
+bool readInt32(std::string_view text, std::int64_t &value)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    std::int64_t v = 0;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch < '0' || ch > '9')
+            return false;
+        v = v * 10 + (ch - '0');
+        if (v > std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1)
+            return false;
+    }
+    value = negative ? -v : v;
+    return value >= std::numeric_limits<std::int32_t>::min()
+        && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// The term in months: the years as the grid would show them with 15 digits, read as a whole
+// number, times 12. A fraction, an exponent form, or a term whose years or months leave the
+// 32-bit range is no valid term.
+std::int32_t termInMonths(double years, const NumberFormat &format)
+{
+    const std::string text = FormatGeneral(years, 15, format);
+    std::int64_t wholeYears = 0;
+    if (!readInt32(text, wholeYears))
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    const std::int64_t months = wholeYears * 12;
+    if (months < std::numeric_limits<std::int32_t>::min()
+        || months > std::numeric_limits<std::int32_t>::max())
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    return static_cast<std::int32_t>(months);
+}
+
+// ulp of a 40-bit significand at the magnitude of `v` (0 for 0).
+long double real6Ulp(long double v)
+{
+    if (v == 0.0L)
+        return 0.0L;
+    int e = 0;
+    std::frexp(v, &e); // 2^(e-1) <= |v| < 2^e
+    return std::ldexp(1.0L, e - 40);
+}
+
+// The step value `offset` increments away from `centre`.
+Real6 stepValue(Real6 centre, Real6 increment, int offset)
+{
+    if (offset == 0)
+        return centre;
+    const long double count = std::abs(offset);
+    const long double multiple
+        = offset == 1 || offset == -1 ? increment.value() : ext::mul(increment, count);
+    return R6(offset < 0 ? ext::sub(centre, multiple) : ext::add(multiple, centre));
+}
+
+// A rate step value that lands on 0 except for the rounding of the two stored operands (1 %
+// less three thirds of a point, 0.3 % less three tenths) is 0: otherwise its column shows a
+// rate of about 1E-13 %, and its discount factor rounds to 1.
+Real6 rateStepValue(Real6 centre, Real6 increment, int offset)
+{
+    const Real6 value = stepValue(centre, increment, offset);
+    const long double residue = real6Ulp(centre) + std::abs(offset) * real6Ulp(increment);
+    if (offset != 0 && std::fabs(value) <= residue)
+        return Real6();
+    return value;
+}
+
+const Real6 &increment(const std::array<Real6, 9> &table, int index, const char *what)
+{
+    if (index < 0 || index >= static_cast<int>(table.size()))
+        throw std::out_of_range(std::string(what) + " index " + std::to_string(index)
+                                + " is outside 0..8");
+    return table[static_cast<std::size_t>(index)];
+}
+
+struct Steps
+{
+    std::array<Real6, ColumnOffsets> columns;
+    std::array<Real6, RowOffsets> rows;
+};
+
+std::array<Real6, RowOffsets> rowValues(Real6 centre, Real6 step)
+{
+    std::array<Real6, RowOffsets> values;
+    for (int r = 1; r <= RowOffsets; ++r)
+        values[static_cast<std::size_t>(r - 1)] = stepValue(centre, step, r - LoanGrid::CentreRow);
+    return values;
+}
+
+std::array<Real6, ColumnOffsets> columnValues(Real6 centre, Real6 step, bool rates)
+{
+    std::array<Real6, ColumnOffsets> values;
+    for (int c = 1; c <= ColumnOffsets; ++c) {
+        const int offset = c - LoanGrid::CentreCol;
+        values[static_cast<std::size_t>(c - 1)]
+            = rates ? rateStepValue(centre, step, offset) : stepValue(centre, step, offset);
+    }
+    return values;
+}
+
+std::array<Real6, 9> nearest(const std::array<long double, 9> &values)
+{
+    std::array<Real6, 9> table;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        table[i] = R6(values[i]);
+    return table;
+}
+
+} // namespace
+
+const std::array<Real6, 9> &LoanIncrements()
+{
+    static const std::array<Real6, 9> table
+        = nearest({100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000});
+    return table;
+}
+
+const std::array<Real6, 9> &RateIncrements()
+{
+    static const std::array<Real6, 9> table
+        = nearest({0.1L, 0.125L, 0.2L, 0.25L, 1.0L / 3.0L, 0.375L, 0.5L, 0.75L, 1.0L});
+    return table;
+}
+
+const std::array<Real6, 9> &PaymentIncrements()
+{
+    static const std::array<Real6, 9> table = nearest({10, 25, 50, 75, 100, 125, 150, 175, 200});
+    return table;
+}
+
+void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
+                   const std::function<void()> &onTermCorrected)
+{
+    const CalcMode mode = inputs.Mode;
+    if (mode != CalcMode::Payments && mode != CalcMode::Loans && mode != CalcMode::Rates)
+        throw std::out_of_range("calculation mode " + std::to_string(static_cast<int>(mode))
+                                + " is outside 0..2");
+    // Row and column steps of the mode; an index out of range is refused before any work.
+    const bool ratesInColumns = mode != CalcMode::Rates;
+    const Real6 &rowStep = mode == CalcMode::Loans
+        ? increment(PaymentIncrements(), inputs.PaymentStep, "payment increment")
+        : increment(LoanIncrements(), inputs.LoanStep, "loan increment");
+    const Real6 &columnStep = ratesInColumns
+        ? increment(RateIncrements(), inputs.RateStep, "rate increment")
+        : increment(PaymentIncrements(), inputs.PaymentStep, "payment increment");
+
+    std::int32_t months = termInMonths(inputs.Years, format);
+    if (mode == CalcMode::Payments && months == 0) {
+        months = 360;
+        if (onTermCorrected)
+            onTermCorrected();
+    }
+
+    const Real6 rowCentre = mode == CalcMode::Loans ? inputs.Payment : inputs.Loan;
+    const Real6 columnCentre = ratesInColumns ? inputs.Rate : inputs.Payment;
+    const auto columns = columnValues(columnCentre, columnStep, ratesInColumns);
+    const auto rows = rowValues(rowCentre, rowStep);
+
+    for (int c = 1; c <= ColumnOffsets; ++c) {
+        const Real6 v = columns[static_cast<std::size_t>(c - 1)];
+        grid.setCell(c, 0,
+                     ratesInColumns ? "  " + FormatGeneral(v, 5, format) + "%"
+                                    : "  " + FormatCurrency(v, 10, 2, format));
+    }
+    for (int r = 1; r <= RowOffsets; ++r) {
+        const Real6 v = rows[static_cast<std::size_t>(r - 1)];
+        grid.setCell(0, r,
+                     mode == CalcMode::Loans ? " " + FormatCurrency(v, 10, 2, format)
+                                             : " " + FormatCurrency(v, 10, 0, format));
+    }
+
+    for (int c = 1; c <= ColumnOffsets; ++c) {
+        const Real6 columnValue = columns[static_cast<std::size_t>(c - 1)];
+        // The monthly rate of a Payments column, as the formula takes it.
+        const Real6 monthlyRate = mode == CalcMode::Payments
+            ? R6(ext::mul(columnValue, PerCentPerYearToMonthly))
+            : Real6();
+        for (int r = 1; r <= RowOffsets; ++r) {
+            const Real6 rowValue = rows[static_cast<std::size_t>(r - 1)];
+            switch (mode) {
+            case CalcMode::Payments:
+                grid.setCell(c, r,
+                             " "
+                                 + FormatCurrency(CalcPayment(rowValue, monthlyRate, months), 10, 2,
+                                                  format));
+                break;
+            case CalcMode::Loans:
+                grid.setCell(c, r,
+                             " "
+                                 + FormatCurrency(CalcPV(Real6(), columnValue, rowValue, months),
+                                                  10, 0, format));
+                break;
+            case CalcMode::Rates:
+                grid.setCell(
+                    c, r,
+                    " " + FormatFixed(CalcIR(rowValue, Real6(), columnValue, months), 10, 3, format)
+                        + "%");
+                break;
+            }
+        }
+    }
+}
+
+void WriteSampleGrid(CalcMode mode, LoanGrid &grid)
+{
+    for (int r = 0; r < LoanGrid::RowCount; ++r)
+        for (int c = 0; c < LoanGrid::ColCount; ++c)
+            grid.setCell(c, r, std::string());
+
+    static constexpr std::array<const char *, RowOffsets> loanRows
+        = {" $95,000",  " $96,000",  " $97,000",  " $98,000",  " $99,000", " $100,000",
+           " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
+    static constexpr std::array<const char *, RowOffsets> rateRows
+        = {" 7.50%", " 7.75%", " 8.00%", " 8.25%", " 8.50%", " 8.75%",
+           " 9.00%", " 9.25%", " 9.50%", " 9.75%", "10.00%"};
+    static constexpr std::array<const char *, ColumnOffsets> rateColumns
+        = {"8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"};
+    static constexpr std::array<const char *, ColumnOffsets> paymentColumns
+        = {"$650.00", "$700.00", "$750.00", "$800.00", "$850.00", "$900.00", "$950.00"};
+
+    const char *corner = nullptr;
+    const std::array<const char *, RowOffsets> *rows = nullptr;
+    const std::array<const char *, ColumnOffsets> *columns = nullptr;
+    switch (mode) {
+    case CalcMode::Payments:
+        corner = " Loan / Rate";
+        rows = &loanRows;
+        columns = &rateColumns;
+        break;
+    case CalcMode::Loans:
+        corner = " Pmt / Rate";
+        rows = &rateRows;
+        columns = &paymentColumns;
+        break;
+    case CalcMode::Rates:
+        corner = " Loan / Pmt";
+        rows = &loanRows;
+        columns = &paymentColumns;
+        break;
+    default:
+        return; // an unknown mode leaves the grid empty
+    }
+    grid.setCell(0, 0, corner);
+    for (int r = 1; r <= RowOffsets; ++r)
+        grid.setCell(0, r, (*rows)[static_cast<std::size_t>(r - 1)]);
+    for (int c = 1; c <= ColumnOffsets; ++c)
+        grid.setCell(c, 0, (*columns)[static_cast<std::size_t>(c - 1)]);
+}
