@@ -1,2 +1,166 @@
 // SPDX-License-Identifier: MIT
+// TFnpNumericEdit: the one-line field in which the user types every number of the program.
 #pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+class QMenu;
+class NumericEditRules;
+
+/// Justification of the text inside a numeric field.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+/// A field that holds one signed decimal number with a fixed number of decimals. Its text always
+/// keeps one layout: an optional "-", one or more integer digits and, when Decimals is above 0,
+/// the decimal separator followed by exactly Decimals digits. Every key, cut and paste goes
+/// through NumericEditRules; the field keeps no number apart from its text.
+///
+/// Events carry the sender. OnExit and OnInvalidEntry are raised when the focus leaves the field
+/// for another widget (not when a pop-up menu opens or the window is deactivated).
+///
+/// Failures: reading Value (and everything that reads it: Reformat, setDecimals, leaving the
+/// field with a range, the change notification) raises EConvertError
+/// "'<text>' is not a valid floating point value" for a text that is not a number. The field
+/// catches nothing; an exception thrown by a connected handler passes through and leaves the
+/// field usable.
+class TFnpNumericEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(int Decimals READ Decimals WRITE setDecimals)
+    Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
+    Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(double Value READ Value WRITE setValue)
+    Q_PROPERTY(QString Version READ Version WRITE setVersion STORED false)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+
+public:
+    /// Called for every character before the editing rules see it, typed or pasted. The handler
+    /// may replace `key` or set it to 0 to swallow it. Enter arrives as 0 (it has been offered to
+    /// the window already), Escape as 27.
+    using KeyPressHandler = std::function<void(QObject *sender, char16_t &key)>;
+
+    /// Width 73, right-justified, two decimals, range 0..0, showing "0.00" (with the current
+    /// decimal separator).
+    explicit TFnpNumericEdit(QWidget *parent = nullptr);
+    ~TFnpNumericEdit() override;
+
+    /// Justification of the text; maps onto Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter
+    /// (vertically centred). Replaces QLineEdit's own setAlignment on purpose.
+    TAlignment Alignment() const { return m_alignment; }
+    void setAlignment(TAlignment alignment);
+
+    /// Digits after the separator, 0..9; values outside are clamped. Every write re-shows the
+    /// current number with the new count (Reformat), also when the count is unchanged, so digits
+    /// dropped by fewer decimals do not come back.
+    int Decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+
+    /// The valid range [MinValue, MaxValue]. Writing stores the value and does nothing else.
+    /// The minus key toggles the sign only while MinValue is below 0. With MinValue == MaxValue
+    /// leaving the field checks nothing.
+    double MaxValue() const { return m_maxValue; }
+    void setMaxValue(double value);
+    double MinValue() const { return m_minValue; }
+    void setMinValue(double value);
+
+    /// The number shown, parsed from the text on every read (rounded to the nearest double);
+    /// raises EConvertError when the text is not a number. Writing shows the value rounded to
+    /// Decimals decimals, halves away from zero judged on its first 18 significant digits;
+    /// magnitudes of 10^18 and more are written out in full (digits past the 18th as zeros) and
+    /// a negative value that rounds to zero shows without a sign. Writing NaN or an infinity
+    /// raises EInvalidOp and leaves the text alone.
+    double Value() const;
+    void setValue(double value);
+
+    /// "1.00.08". Writing it has no effect.
+    QString Version() const;
+    void setVersion(const QString &) { }
+
+    /// Whether entering the field (except by a left mouse press in it) selects the whole text.
+    /// Default true.
+    bool AutoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool autoSelect) { m_autoSelect = autoSelect; }
+
+    /// "0" when Decimals is 0, otherwise "0." followed by Decimals zeros; the full stop stands
+    /// for the decimal separator.
+    QString DisplayPattern() const;
+
+    /// Re-shows the current number in DisplayPattern without raising OnChange (OnValidChange
+    /// is still tested). Raises EConvertError when the text is not a number.
+    void Reformat();
+
+    /// While a window applies its stored settings to the field, writing Value does not raise
+    /// OnChange.
+    void setLoading(bool loading) { m_loading = loading; }
+    bool isLoading() const { return m_loading; }
+
+    void setOnKeyPress(KeyPressHandler handler) { m_onKeyPress = std::move(handler); }
+
+    /// The decimal separator of every numeric field. By default the one of the user's locale
+    /// (ReadNumberFormat().DecimalPoint, "." when it is not a single character). Setting it
+    /// re-shows every existing field with the new separator; a digit, "-", a control character
+    /// or a character outside the Basic Multilingual Plane is refused and "." is used instead.
+    static QChar decimalSeparator();
+    static void setDecimalSeparator(QChar separator);
+
+    /// The field's context menu: Cut, Copy, Paste, Delete and Select All, all through the
+    /// editing rules. There is no undo. Replaces QLineEdit's standard menu on purpose.
+    QMenu *createStandardContextMenu();
+
+    QSize sizeHint() const override;
+
+public Q_SLOTS:
+    /// Copies the selection to the clipboard as plain text, then deletes it by the editing
+    /// rules. No OnChange (OnValidChange is still tested). Does nothing when read-only.
+    void cut();
+    /// Deletes the selection, then hands each character of the clipboard's plain text to the
+    /// editing rules as if typed. Does nothing when read-only.
+    void paste();
+
+Q_SIGNALS:
+    /// The text changed (not raised by Reformat, cut, and the deletion that begins a paste).
+    void OnChange(QObject *sender);
+    /// Raised after every change notification while MinValue <= Value <= MaxValue.
+    void OnValidChange(QObject *sender);
+    /// Raised once on leaving when MinValue != MaxValue and Value lies outside the range;
+    /// before OnExit. The text stays, and the focus leaves anyway (a handler may set it back).
+    void OnInvalidEntry(QObject *sender);
+    /// The focus arrived (after the text has been selected).
+    void OnEnter(QObject *sender);
+    /// The focus left (after OnInvalidEntry).
+    void OnExit(QObject *sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    NumericEditRules rules() const;
+    void handleChar(char16_t key);
+    void handleDeleteKey();
+    void pasteText(const QString &clip);
+    void writeText(const QString &text, bool withOnChange);
+    void changeNotification(bool withOnChange);
+    void onForeignTextChange();
+    void replaceSeparator(QChar from, QChar to);
+
+    TAlignment m_alignment = TAlignment::taRightJustify;
+    int m_decimals = 2;
+    double m_maxValue = 0;
+    double m_minValue = 0;
+    bool m_autoSelect = true;
+    bool m_loading = false;
+    bool m_applying = false;
+    bool m_entered = false;
+    KeyPressHandler m_onKeyPress;
+};
