@@ -1,1 +1,523 @@
 // SPDX-License-Identifier: MIT
+// TFnpNumericEdit: the one-line field in which the user types every number of the program.
+#include "FnpNumericEdit.h"
+
+#include "NumericEditRules.h"
+
+#include "NumberFormat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int DefaultWidth = 73;
+
+bool acceptableSeparator(QChar c)
+{
+    return !c.isNull() && !c.isDigit() && c != u'-' && !c.isSpace()
+        && c.category() != QChar::Other_Control && !c.isSurrogate();
+}
+
+QChar &separatorStore()
+{
+    static QChar separator = [] {
+        const QString point = QString::fromStdString(ReadNumberFormat().DecimalPoint);
+        return point.size() == 1 && acceptableSeparator(point.at(0)) ? point.at(0) : QChar(u'.');
+    }();
+    return separator;
+}
+
+Qt::Alignment toQt(TAlignment alignment)
+{
+    switch (alignment) {
+    case TAlignment::taLeftJustify:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TAlignment::taRightJustify:
+        break;
+    }
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
+
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The character code a key stands for, as a Windows edit would receive it; 0xFFFF for a key
+// that types nothing.
+char16_t charCodeOf(const QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return control ? 10 : 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return control ? 127 : 8;
+    default:
+        break;
+    }
+    if (control && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return char16_t(key - Qt::Key_A + 1);
+    const QString text = event->text();
+    if (text.size() == 1)
+        return text.at(0).unicode();
+    return 0xFFFF;
+}
+
+} // namespace
+
+TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    resize(DefaultWidth, QLineEdit::sizeHint().height());
+    QLineEdit::setAlignment(toQt(m_alignment));
+    // Text must never arrive except through the editing rules: no drops, no composition.
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, &TFnpNumericEdit::onForeignTextChange);
+    {
+        QScopedValueRollback applying(m_applying, true);
+        QLineEdit::setText(rules().format(0));
+    }
+    Reformat();
+}
+
+TFnpNumericEdit::~TFnpNumericEdit() = default;
+
+NumericEditRules TFnpNumericEdit::rules() const
+{
+    return NumericEditRules(m_decimals, m_minValue, decimalSeparator());
+}
+
+void TFnpNumericEdit::setAlignment(TAlignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    QLineEdit::setAlignment(toQt(alignment));
+}
+
+void TFnpNumericEdit::setDecimals(int decimals)
+{
+    m_decimals = std::clamp(decimals, 0, 9);
+    Reformat();
+}
+
+void TFnpNumericEdit::setMaxValue(double value)
+{
+    m_maxValue = value;
+}
+
+void TFnpNumericEdit::setMinValue(double value)
+{
+    m_minValue = value;
+}
+
+double TFnpNumericEdit::Value() const
+{
+    return rules().read(text());
+}
+
+void TFnpNumericEdit::setValue(double value)
+{
+    const QString shown = rules().format(value);
+    if (shown != text())
+        writeText(shown, !m_loading);
+}
+
+QString TFnpNumericEdit::Version() const
+{
+    return QStringLiteral("1.00.08");
+}
+
+QString TFnpNumericEdit::DisplayPattern() const
+{
+    return rules().displayPattern();
+}
+
+void TFnpNumericEdit::Reformat()
+{
+    const NumericEditRules r = rules();
+    const QString shown = r.format(r.read(text()));
+    if (shown != text())
+        writeText(shown, false);
+}
+
+QChar TFnpNumericEdit::decimalSeparator()
+{
+    return separatorStore();
+}
+
+void TFnpNumericEdit::setDecimalSeparator(QChar separator)
+{
+    if (!acceptableSeparator(separator))
+        separator = u'.';
+    const QChar old = separatorStore();
+    if (old == separator)
+        return;
+    separatorStore() = separator;
+    if (!qApp)
+        return;
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets)
+        if (auto *field = qobject_cast<TFnpNumericEdit *>(widget))
+            field->replaceSeparator(old, separator);
+}
+
+void TFnpNumericEdit::replaceSeparator(QChar from, QChar to)
+{
+    QString changed = text();
+    changed.replace(from, to);
+    if (changed != text())
+        writeText(changed, false);
+}
+
+QSize TFnpNumericEdit::sizeHint() const
+{
+    return {DefaultWidth, QLineEdit::sizeHint().height()};
+}
+
+void TFnpNumericEdit::writeText(const QString &newText, bool withOnChange)
+{
+    {
+        QScopedValueRollback applying(m_applying, true);
+        QLineEdit::setText(newText);
+    }
+    // Raised here rather than from inside QLineEdit, so that a handler's exception unwinds
+    // through our own frames only.
+    changeNotification(withOnChange);
+}
+
+void TFnpNumericEdit::changeNotification(bool withOnChange)
+{
+    if (withOnChange)
+        Q_EMIT OnChange(this);
+    const double value = Value();
+    if (m_minValue <= value && value <= m_maxValue)
+        Q_EMIT OnValidChange(this);
+}
+
+void TFnpNumericEdit::onForeignTextChange()
+{
+    // Text set from outside with QLineEdit's own setText; the field's own writes notify
+    // themselves.
+    if (!m_applying)
+        changeNotification(!m_loading);
+}
+
+namespace {
+
+NumericEditRules::State stateOf(const QLineEdit &edit)
+{
+    NumericEditRules::State state;
+    state.text = edit.text();
+    if (edit.hasSelectedText()) {
+        state.caret = edit.selectionStart();
+        state.selLength = edit.selectionLength();
+    } else {
+        state.caret = edit.cursorPosition();
+    }
+    return state;
+}
+
+} // namespace
+
+void TFnpNumericEdit::applyState(const NumericEditRules::State &before,
+                                 const NumericEditRules::State &after,
+                                 NumericEditRules::Effect effect)
+{
+    if (after == before && !effect.changeNotification)
+        return;
+    const bool changed = after.text != text();
+    {
+        QScopedValueRollback applying(m_applying, true);
+        if (changed)
+            QLineEdit::setText(after.text);
+        if (after.selLength > 0)
+            setSelection(after.caret, after.selLength);
+        else
+            setCursorPosition(after.caret);
+    }
+    if (effect.changeNotification)
+        changeNotification(true);
+    else if (changed)
+        changeNotification(false);
+}
+
+std::optional<char16_t> TFnpNumericEdit::beforeRules(char16_t key)
+{
+    QPointer<TFnpNumericEdit> self(this);
+    if (NumericEditRules::isDialogKey(key)) {
+        // Offered to the window first, so that a dialog's default or cancel button responds
+        // as it does for any other field. Key events climb from the parent to the window.
+        QKeyEvent dialogKey(QEvent::KeyPress, key == 13 ? Qt::Key_Return : Qt::Key_Escape,
+                            Qt::NoModifier, QString(QChar(key)));
+        if (QWidget *parent = parentWidget())
+            QCoreApplication::sendEvent(parent, &dialogKey);
+        if (!self)
+            return std::nullopt;
+        key = NumericEditRules::afterDialogKey(key);
+    }
+    if (m_onKeyPress) {
+        // A copy: the handler may replace itself while it runs.
+        const KeyPressHandler handler = m_onKeyPress;
+        handler(this, key);
+        if (!self)
+            return std::nullopt;
+    }
+    return key;
+}
+
+void TFnpNumericEdit::handleChar(char16_t typed)
+{
+    const std::optional<char16_t> key = beforeRules(typed);
+    if (!key || isReadOnly())
+        return;
+    switch (NumericEditRules::commandOf(*key)) {
+    case NumericEditRules::Command::Copy:
+        copy();
+        return;
+    case NumericEditRules::Command::Cut:
+        cut();
+        return;
+    case NumericEditRules::Command::Paste:
+        paste();
+        return;
+    case NumericEditRules::Command::Edit:
+        break;
+    }
+    NumericEditRules::State state = stateOf(*this);
+    const NumericEditRules::State before = state;
+    const NumericEditRules::Effect effect = rules().keyChar(state, *key);
+    applyState(before, state, effect);
+}
+
+void TFnpNumericEdit::handleDeleteKey()
+{
+    if (isReadOnly())
+        return;
+    NumericEditRules::State state = stateOf(*this);
+    const NumericEditRules::State before = state;
+    const NumericEditRules::Effect effect = rules().deleteKey(state);
+    applyState(before, state, effect);
+}
+
+void TFnpNumericEdit::cut()
+{
+    if (isReadOnly())
+        return;
+    NumericEditRules::State state = stateOf(*this);
+    const NumericEditRules::State before = state;
+    const std::optional<QString> copied = rules().cut(state);
+    if (!copied)
+        return;
+    QGuiApplication::clipboard()->setText(*copied);
+    applyState(before, state, {});
+}
+
+void TFnpNumericEdit::paste()
+{
+    if (isReadOnly())
+        return;
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void TFnpNumericEdit::pasteText(const QString &clip)
+{
+    QPointer<TFnpNumericEdit> self(this);
+    const NumericEditRules r = rules();
+    NumericEditRules::State state = stateOf(*this);
+    const NumericEditRules::State before = state;
+    const NumericEditRules::Effect effect
+        = r.paste(state, clip, [this](char16_t key) { return beforeRules(key); });
+    // A pasted Enter may have closed and deleted the window around the field.
+    if (!self)
+        return;
+    applyState(before, state, effect);
+}
+
+void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Delete) {
+        // Shift+Delete and Ctrl+Delete delete too; none of them bypasses the rules.
+        event->accept();
+        handleDeleteKey();
+        return;
+    }
+    if (key == Qt::Key_Insert) {
+        event->accept();
+        if (modifiers.testFlag(Qt::ShiftModifier))
+            paste();
+        else if (modifiers.testFlag(Qt::ControlModifier))
+            copy();
+        return;
+    }
+    if (isNavigationKey(key) || event->matches(QKeySequence::SelectAll)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    const char16_t code = charCodeOf(event);
+    if (code == 0xFFFF) {
+        // Function keys and the like belong to the window.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    handleChar(code);
+}
+
+void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
+{
+    const NumericEditRules::State before = stateOf(*this);
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    // Coming back from a pop-up menu or another window is not entering the field; the first
+    // activation of the window that holds it is.
+    if (reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason && m_entered))
+        return;
+    m_entered = true;
+    const bool byLeftMouse = reason == Qt::MouseFocusReason
+        && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    if (m_autoSelect && !byLeftMouse) {
+        selectAll();
+    } else if (!m_autoSelect && stateOf(*this) != before) {
+        if (before.selLength > 0)
+            setSelection(before.caret, before.selLength);
+        else
+            setCursorPosition(before.caret);
+    }
+    Q_EMIT OnEnter(this);
+}
+
+void TFnpNumericEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    m_entered = false;
+    if (m_minValue != m_maxValue) {
+        const double value = Value();
+        if (value < m_minValue || value > m_maxValue) {
+            QPointer<TFnpNumericEdit> self(this);
+            Q_EMIT OnInvalidEntry(this);
+            if (!self)
+                return;
+        }
+    }
+    Q_EMIT OnExit(this);
+}
+
+QMenu *TFnpNumericEdit::createStandardContextMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool selected = hasSelectedText();
+    const bool editable = !isReadOnly();
+    const auto addCommand = [menu](const QString &caption, const char *name,
+                                   QKeySequence::StandardKey key, bool enabled) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action
+            = menu->addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(enabled);
+        return action;
+    };
+    const QString clip = QGuiApplication::clipboard()->text();
+    connect(addCommand(tr("Cu&t"), "edit-cut", QKeySequence::Cut, editable && selected),
+            &QAction::triggered, this, &TFnpNumericEdit::cut);
+    connect(addCommand(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected), &QAction::triggered,
+            this, &QLineEdit::copy);
+    connect(
+        addCommand(tr("&Paste"), "edit-paste", QKeySequence::Paste, editable && !clip.isEmpty()),
+        &QAction::triggered, this, &TFnpNumericEdit::paste);
+    connect(addCommand(tr("Delete"), "edit-delete", QKeySequence::UnknownKey, editable && selected),
+            &QAction::triggered, this, &TFnpNumericEdit::handleDeleteKey);
+    menu->addSeparator();
+    connect(addCommand(tr("Select All"), "select-all", QKeySequence::SelectAll,
+                       !text().isEmpty() && selectedText() != text()),
+            &QAction::triggered, this, &QLineEdit::selectAll);
+    return menu;
+}
+
+void TFnpNumericEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TFnpNumericEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X11 selection; through the rules like any other paste.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        if (!isReadOnly()) {
+            deselect();
+            pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TFnpNumericEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Input methods are switched off; should one still deliver text, the committed characters
+    // go through the rules as typed ones and nothing is composed inside the field.
+    event->accept();
+    const QString committed = event->commitString();
+    QPointer<TFnpNumericEdit> self(this);
+    for (const QChar ch : committed) {
+        handleChar(ch.unicode());
+        if (!self)
+            return;
+    }
+}
+
+void TFnpNumericEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+
+void TFnpNumericEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->ignore();
+}
+
+void TFnpNumericEdit::dropEvent(QDropEvent *event)
+{
+    event->ignore();
+}

@@ -2,12 +2,14 @@
 // TFnpNumericEdit: the one-line field in which the user types every number of the program.
 #pragma once
 
-#include <QLineEdit>
+#include "NumericEditRules.h"
 
 #include <functional>
+#include <optional>
+
+#include <QLineEdit>
 
 class QMenu;
-class NumericEditRules;
 
 /// Justification of the text inside a numeric field.
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -146,7 +148,10 @@ protected:
 
 private:
     NumericEditRules rules() const;
-    void handleChar(char16_t key);
+    std::optional<char16_t> beforeRules(char16_t key);
+    void applyState(const NumericEditRules::State &before, const NumericEditRules::State &after,
+                    NumericEditRules::Effect effect);
+    void handleChar(char16_t typed);
     void handleDeleteKey();
     void pasteText(const QString &clip);
     void writeText(const QString &text, bool withOnChange);

@@ -92,8 +92,8 @@ public:
     double read(const QString &text) const;
 
 private:
-    enum class Disposition { Discarded, Consumed, Inserted };
-    Disposition keyCharAsSpecified(State &state, char16_t key) const;
+    enum class Disposition { Discarded, Consumed };
+    Disposition keyCharAsSpecified(State &state, char16_t key, QString &afterDeletion) const;
     int integerDigits(const QString &text) const;
 
     int m_decimals;
