@@ -1,1 +1,426 @@
 // SPDX-License-Identifier: MIT
+// The cell formatters: exact decimal conversion, significant-digit rounding, currency placement.
+#include "Formatters.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64
+                  && std::numeric_limits<long double>::max_exponent == 16384
+                  && std::endian::native == std::endian::little,
+              "the formatters expect the x86 80-bit extended long double");
+
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int kMaxDigits = 18;
+
+constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
+constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
+constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ULL;
+
+struct PowersOfTen
+{
+    Uint128 value[39];
+    constexpr PowersOfTen()
+        : value()
+    {
+        Uint128 p = 1;
+        for (auto &v : value) {
+            v = p;
+            p *= 10;
+        }
+    }
+};
+constexpr PowersOfTen kPow10;
+
+int digitCount(Uint128 n)
+{
+    int count = 1;
+    while (count < 39 && n >= kPow10.value[count])
+        ++count;
+    return count;
+}
+
+void writeDigits(std::uint64_t q, char (&digits)[kMaxDigits])
+{
+    for (int i = kMaxDigits - 1; i >= 0; --i) {
+        digits[i] = char('0' + q % 10);
+        q /= 10;
+    }
+}
+
+// Exact and correctly rounded, but slow (about 1.5 µs per call): kept for magnitudes outside the
+// fast path's range, which the loan grid practically never shows.
+void convertWithToChars(long double magnitude, Decimal18 &out)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, kMaxDigits - 1);
+    // "d.ddddddddddddddddde±XX"
+    out.digits[0] = buffer[0];
+    std::memcpy(out.digits + 1, buffer + 2, kMaxDigits - 1);
+    const char *exponentText = buffer + 2 + (kMaxDigits - 1) + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, result.ptr, exponent);
+    out.exponent = exponent + 1;
+}
+
+// Rounds an 18- or 19-digit integer part N of |value| × 10^scale to 18 digits; `fraction` and
+// `shift` are the binary fraction left below N (out of 2^shift).
+void roundSmall(std::uint64_t n, Uint128 fraction, int shift, int scale, Decimal18 &out)
+{
+    std::uint64_t kept = n;
+    int dropped = 0;
+    int comparison; // the dropped part against one half of the last kept digit: -1, 0, +1
+    if (n >= kTen18) {
+        dropped = 1;
+        kept = n / 10;
+        const unsigned rest = unsigned(n % 10);
+        if (rest != 5)
+            comparison = rest < 5 ? -1 : 1;
+        else
+            comparison = fraction != 0 ? 1 : 0;
+    } else if (fraction == 0) {
+        comparison = -1;
+    } else {
+        const Uint128 half = Uint128(1) << (shift - 1);
+        comparison = fraction < half ? -1 : (fraction > half ? 1 : 0);
+    }
+    int exponent = kMaxDigits + dropped - scale;
+    if (comparison > 0 || (comparison == 0 && (kept & 1) != 0)) {
+        ++kept;
+        if (kept == kTen18) {
+            kept = kTen17;
+            ++exponent;
+        }
+    }
+    writeDigits(kept, out.digits);
+    out.exponent = exponent;
+}
+
+// The general exact path for integers up to 2^128: N = m × 2^q with every digit kept.
+bool convertLargeInteger(std::uint64_t m, int q, Decimal18 &out)
+{
+    if (q < 0 || q > 64)
+        return false;
+    const Uint128 n = Uint128(m) << q;
+    const int length = digitCount(n);
+    const int dropped = length - kMaxDigits; // at least 1: n >= 2^63
+    const Uint128 divisor = kPow10.value[dropped];
+    std::uint64_t kept = std::uint64_t(n / divisor);
+    const Uint128 rest = n % divisor;
+    const Uint128 half = divisor / 2;
+    int exponent = length;
+    if (rest > half || (rest == half && (kept & 1) != 0)) {
+        ++kept;
+        if (kept == kTen18) {
+            kept = kTen17;
+            ++exponent;
+        }
+    }
+    writeDigits(kept, out.digits);
+    out.exponent = exponent;
+    return true;
+}
+
+// The fast path for the magnitudes the grid shows (0.01 up to 2^63): with |value| = m × 2^q,
+// N = floor(m × 10^k / 2^-q) is made to have 18 or 19 digits in 128-bit arithmetic, and the
+// exact remainder is kept, so the rounding to 18 digits sees every bit of the value.
+bool convertExactly(std::uint64_t m, int q, Decimal18 &out)
+{
+    if (q >= 0)
+        return convertLargeInteger(m, q, out);
+    const int log2 = q + 63; // 2^log2 <= |value| < 2^(log2 + 1)
+    // t = floor(log2 × log10(2)), so 10^t <= |value| < 2 × 10^(t + 1).
+    const int t = (log2 * 78913 - (log2 < 0 ? 262143 : 0)) / 262144;
+    const int scale = kMaxDigits - 1 - t; // |value| × 10^scale in [10^17, 2 × 10^18)
+    if (scale < 0 || scale > 19) // 10^19 is the largest power that keeps m × 10^k in 128 bits
+        return false;
+    const int shift = -q;
+    const Uint128 product = Uint128(m) * kPow10.value[scale];
+    if (shift > 127)
+        return false;
+    const Uint128 n = product >> shift;
+    const Uint128 fraction = product & ((Uint128(1) << shift) - 1);
+    roundSmall(std::uint64_t(n), fraction, shift, scale, out);
+    return true;
+}
+
+// The digit string after the cut to significant digits or decimals, trailing zeros removed.
+struct Rounded
+{
+    char digits[kMaxDigits];
+    int count = 0; // 0: the value is zero
+    int exponent = 0;
+    bool negative = false;
+};
+
+// Cuts the 18 digits to `keep` digits, rounding half up on the digit string; keep < 0 means the
+// value lies entirely below the last place shown.
+Rounded cutDigits(const Decimal18 &decimal, int keep)
+{
+    Rounded r;
+    r.negative = decimal.negative;
+    r.exponent = decimal.exponent;
+    if (keep < 0) {
+        r.negative = false;
+        r.exponent = 0;
+        return r;
+    }
+    keep = std::min(keep, kMaxDigits);
+    std::memcpy(r.digits, decimal.digits, kMaxDigits);
+    if (keep < kMaxDigits && decimal.digits[keep] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && r.digits[i] == '9') {
+            r.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++r.digits[i];
+        } else {
+            // All kept digits were 9 (or none was kept): the carry makes a new leading 1.
+            r.digits[0] = '1';
+            keep = 1;
+            ++r.exponent;
+        }
+    }
+    while (keep > 0 && r.digits[keep - 1] == '0')
+        --keep;
+    r.count = keep;
+    if (keep == 0)
+        r.exponent = std::min(r.exponent, 0); // an empty string: zero, sign as given
+    return r;
+}
+
+const char *specialText(const Decimal18 &decimal)
+{
+    if (decimal.kind == Decimal18::Kind::NaN)
+        return "NAN";
+    return decimal.negative ? "-INF" : "INF";
+}
+
+int limitPrecision(int P)
+{
+    return std::clamp(P, 2, kMaxDigits);
+}
+
+// The texts are written twice over the same emitter: once to count their length, once into a
+// string of exactly that size. This keeps every formatter at one allocation or none.
+class LengthCounter
+{
+public:
+    void put(char) { ++m_length; }
+    void put(const char *, std::size_t count) { m_length += count; }
+    void put(const std::string &text) { m_length += text.size(); }
+    void fill(char, std::size_t count) { m_length += count; }
+    std::size_t length() const { return m_length; }
+
+private:
+    std::size_t m_length = 0;
+};
+
+class TextWriter
+{
+public:
+    explicit TextWriter(char *begin)
+        : m_next(begin)
+    { }
+    void put(char c) { *m_next++ = c; }
+    void put(const char *text, std::size_t count)
+    {
+        std::memcpy(m_next, text, count);
+        m_next += count;
+    }
+    void put(const std::string &text) { put(text.data(), text.size()); }
+    void fill(char c, std::size_t count)
+    {
+        std::memset(m_next, c, count);
+        m_next += count;
+    }
+
+private:
+    char *m_next;
+};
+
+template<class Emit> std::string buildText(const Emit &emit)
+{
+    LengthCounter counter;
+    emit(counter);
+    std::string text(counter.length(), '\0');
+    TextWriter writer(text.data());
+    emit(writer);
+    return text;
+}
+
+char digitAt(const Rounded &r, int index)
+{
+    return index >= 0 && index < r.count ? r.digits[index] : '0';
+}
+
+template<class Out> void emitGeneral(Out &out, const Rounded &r, int P, const NumberFormat &format)
+{
+    if (r.count == 0) {
+        out.put('0');
+        return;
+    }
+    if (r.negative)
+        out.put('-');
+    const int e = r.exponent;
+    if (e > P || e < -3) {
+        out.put(r.digits[0]);
+        if (r.count > 1) {
+            out.put(format.DecimalPoint);
+            out.put(r.digits + 1, std::size_t(r.count - 1));
+        }
+        out.put('E');
+        char buffer[16];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, e - 1);
+        out.put(buffer, std::size_t(result.ptr - buffer));
+    } else if (e <= 0) {
+        out.put('0');
+        out.put(format.DecimalPoint);
+        out.fill('0', std::size_t(-e));
+        out.put(r.digits, std::size_t(r.count));
+    } else {
+        const int integerDigits = std::min(e, r.count);
+        out.put(r.digits, std::size_t(integerDigits));
+        out.fill('0', std::size_t(e - integerDigits));
+        if (r.count > e) {
+            out.put(format.DecimalPoint);
+            out.put(r.digits + e, std::size_t(r.count - e));
+        }
+    }
+}
+
+// The integer part, optionally grouped by threes, then exactly D decimals; no sign.
+template<class Out>
+void emitFixedMagnitude(Out &out, const Rounded &r, int D, bool grouped, const NumberFormat &format)
+{
+    const int e = r.exponent;
+    if (e <= 0) {
+        out.put('0');
+    } else {
+        for (int i = 0; i < e; ++i) {
+            if (grouped && i > 0 && (e - i) % 3 == 0)
+                out.put(format.ThousandsSeparator);
+            out.put(digitAt(r, i));
+        }
+    }
+    if (D > 0) {
+        out.put(format.DecimalPoint);
+        // Decimal place j (1-based) holds digit index e + j - 1 of the string.
+        const int first = e; // index of the first decimal
+        const int fromString = std::clamp(r.count - std::max(first, 0), 0, D);
+        const int leadingZeros = std::clamp(-first, 0, D);
+        out.fill('0', std::size_t(leadingZeros));
+        const int copied = std::min(fromString, D - leadingZeros);
+        out.put(r.digits + std::max(first, 0), std::size_t(copied));
+        out.fill('0', std::size_t(D - leadingZeros - copied));
+    }
+}
+
+// Rounding for the fixed formats: to P significant digits, but never beyond D decimals.
+Rounded roundFixed(const Decimal18 &decimal, int P, int D)
+{
+    const long long places = static_cast<long long>(decimal.exponent) + D;
+    return cutDigits(decimal, places < 0 ? -1 : static_cast<int>(std::min<long long>(P, places)));
+}
+
+} // namespace
+
+Decimal18 ToDecimal18(long double value)
+{
+    Decimal18 out;
+    std::memset(out.digits, '0', sizeof out.digits);
+    if (std::isnan(value)) {
+        out.kind = Decimal18::Kind::NaN;
+        return out;
+    }
+    out.negative = std::signbit(value);
+    if (std::isinf(value)) {
+        out.kind = Decimal18::Kind::Infinite;
+        return out;
+    }
+    if (value == 0) {
+        out.negative = false;
+        return out;
+    }
+    const long double magnitude = std::fabs(value);
+    // The 80-bit layout: 64-bit significand with explicit leading bit, then sign and exponent.
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&magnitude) + 8,
+                sizeof signAndExponent);
+    const int biasedExponent = signAndExponent & 0x7fff;
+    const bool normal = biasedExponent != 0 && (significand >> 63) != 0;
+    if (!normal || !convertExactly(significand, biasedExponent - 16383 - 63, out))
+        convertWithToChars(magnitude, out);
+    return out;
+}
+
+std::string FormatGeneral(long double value, int P, const NumberFormat &format)
+{
+    const Decimal18 decimal = ToDecimal18(value);
+    if (decimal.kind != Decimal18::Kind::Finite)
+        return specialText(decimal);
+    P = limitPrecision(P);
+    const Rounded r = cutDigits(decimal, P);
+    return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
+}
+
+std::string FormatFixed(long double value, int P, int D, const NumberFormat &format)
+{
+    const Decimal18 decimal = ToDecimal18(value);
+    if (decimal.kind != Decimal18::Kind::Finite)
+        return specialText(decimal);
+    P = limitPrecision(P);
+    D = std::max(D, 0);
+    const Rounded r = roundFixed(decimal, P, D);
+    if (r.exponent > P)
+        return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
+    return buildText([&](auto &out) {
+        if (r.negative)
+            out.put('-');
+        emitFixedMagnitude(out, r, D, false, format);
+    });
+}
+
+std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format)
+{
+    const Decimal18 decimal = ToDecimal18(value);
+    if (decimal.kind != Decimal18::Kind::Finite)
+        return specialText(decimal);
+    P = limitPrecision(P);
+    D = std::max(D, 0);
+    const Rounded r = roundFixed(decimal, P, D);
+    if (r.exponent > P)
+        return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
+
+    // The placements of the regional settings: '$' stands for the symbol, '1' for the number.
+    static const char *const positive[] = {"$1", "1$", "$ 1", "1 $"};
+    static const char *const negative[]
+        = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
+           "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+    const char *layout = r.negative ? negative[std::clamp(format.NegativeCurrencyPattern, 0, 15)]
+                                    : positive[std::clamp(format.PositiveCurrencyPattern, 0, 3)];
+    return buildText([&](auto &out) {
+        for (const char *p = layout; *p; ++p) {
+            if (*p == '$')
+                out.put(format.CurrencySymbol);
+            else if (*p == '1')
+                emitFixedMagnitude(out, r, D, true, format);
+            else
+                out.put(*p);
+        }
+    });
+}

@@ -7,15 +7,33 @@
 #include <string>
 
 /// The shortest text of `value` with at most `P` significant digits (P limited to 2..18):
-/// no trailing zeros, DecimalPoint, scientific form ("2E6") when the decimal exponent is above P
-/// or below -3.
+/// no trailing zeros, DecimalPoint, scientific form ("2E6", "1.5E-5") when the decimal exponent
+/// e of 0.d1d2… × 10^e is above P or below -3. Zero is "0"; infinities and NaN (which a Real6
+/// never holds) read "INF", "-INF" and "NAN".
 std::string FormatGeneral(long double value, int P, const NumberFormat &format);
 
-/// `value` rounded to P significant digits, then written with exactly D decimals and no
-/// thousands separators; values too large for P digits fall back to FormatGeneral.
+/// `value` rounded to P significant digits (P limited to 2..18), then written with exactly D
+/// decimals (D below 0 counts as 0) and no thousands separators. A value that needs more than P
+/// integer digits falls back to FormatGeneral. A negative value that rounds to zero keeps its
+/// minus sign ("-0.000") only when its first significant digit is in decimal place D + 1.
 std::string FormatFixed(long double value, int P, int D, const NumberFormat &format);
 
-/// A currency amount: as FormatFixed, with thousands separators, placed with the currency symbol
-/// by PositiveCurrencyPattern or NegativeCurrencyPattern. Too large for P digits: FormatGeneral
-/// without symbol.
+/// A currency amount: as FormatFixed without sign, with ThousandsSeparator between groups of
+/// three integer digits, placed with CurrencySymbol by PositiveCurrencyPattern (value >= 0) or
+/// NegativeCurrencyPattern (value < 0). Too large for P digits: FormatGeneral, without symbol.
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format);
+
+/// The first step of every formatter, exposed for the benchmarks and the tests: the magnitude of
+/// a value as 18 significant decimal digits, rounded to nearest (ties to even), with no
+/// dependence on the C library's locale. |value| = 0.d1d2…d18 × 10^exponent with d1 != '0';
+/// zero has 18 '0' digits and exponent 0 and is never negative.
+struct Decimal18
+{
+    enum class Kind : unsigned char { Finite, Infinite, NaN };
+    char digits[18];
+    int exponent = 0;
+    bool negative = false;
+    Kind kind = Kind::Finite;
+};
+
+Decimal18 ToDecimal18(long double value);
