@@ -37,6 +37,8 @@ long double lnAbsExpm1(long double z)
 long double solveMonthlyRate(long double amount, long double payment, long double months)
 {
     const long double n = months;
+    if (payment * n == amount)
+        return 0.0L;
     const long double c = std::log(payment) - std::log(amount); // ln(payment / amount)
     const long double g0 = -std::log(n) - c;
     if (g0 == 0.0L)
