@@ -1,1 +1,394 @@
 // SPDX-License-Identifier: MIT
+// The report engine: bands of labels and shapes laid out into stored pages, previewed and printed.
+#include "QuickReport.h"
+
+#include "QRPreview.h"
+
+#include <cups/cups.h>
+
+#include <cmath>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+QPrinter &CurrentPrinter()
+{
+    static std::unique_ptr<QPrinter> printer;
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageOrientation(QPageLayout::Portrait);
+        // The printer talks to the print system through the application's plugins: it must go
+        // while the application still exists, not after it at the end of the process.
+        qAddPostRoutine([] { printer.reset(); });
+    }
+    return *printer;
+}
+
+void PaintReportPage(QPainter &painter, const TQRPage &page)
+{
+    painter.save();
+    for (const TQRPageItem &item : page.items) {
+        switch (item.kind) {
+        case TQRPageItem::Kind::Text: {
+            painter.setPen(item.color);
+            painter.setFont(item.font);
+            int flags = int(item.alignment) | Qt::AlignTop | Qt::TextSingleLine;
+            if (!item.clip)
+                flags |= Qt::TextDontClip;
+            painter.drawText(item.rect, flags, item.text);
+            break;
+        }
+        case TQRPageItem::Kind::Rectangle:
+            // The outline lies inside the box, one unit wide, as the designer drew it.
+            painter.setPen(QPen(item.color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(item.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case TQRPageItem::Kind::Line:
+            painter.setPen(QPen(item.color, 1.0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(item.rect.left(), item.rect.top() + 0.5),
+                             QPointF(item.rect.right(), item.rect.top() + 0.5));
+            break;
+        }
+    }
+    painter.restore();
+}
+
+// ---- printables
+
+TQRPrintable::TQRPrintable(TQRBand *band)
+    : QObject(band)
+{
+    setFont(QFont(QStringLiteral("Arial")));
+}
+
+void TQRPrintable::setFont(const QFont &font)
+{
+    m_font = font;
+    // Printed text is unhinted; measuring it unhinted too keeps autosized boxes exact on paper.
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    fontChanged();
+}
+
+TQRLabel::TQRLabel(TQRBand *band)
+    : TQRPrintable(band)
+{ }
+
+void TQRLabel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    adjustBounds();
+}
+
+void TQRLabel::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    adjustBounds();
+}
+
+void TQRLabel::adjustBounds()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetricsF metrics(m_font);
+    const int width = int(std::ceil(metrics.horizontalAdvance(m_caption)));
+    const int height = int(std::ceil(metrics.height()));
+    QRect bounds = m_geometry;
+    if (m_alignment & Qt::AlignRight)
+        bounds.setLeft(bounds.left() + bounds.width() - width);
+    bounds.setSize(QSize(width, height));
+    m_geometry = bounds;
+}
+
+void TQRLabel::print(TQRPage &page, QPointF origin) const
+{
+    TQRPageItem item;
+    item.kind = TQRPageItem::Kind::Text;
+    item.name = objectName();
+    item.rect = QRectF(m_geometry).translated(origin);
+    item.text = m_caption;
+    item.font = m_font;
+    item.color = m_color;
+    item.alignment = m_alignment & Qt::AlignHorizontal_Mask;
+    item.clip = !m_autoSize;
+    page.items.push_back(std::move(item));
+}
+
+TQRShape::TQRShape(TQRBand *band)
+    : TQRPrintable(band)
+{ }
+
+void TQRShape::print(TQRPage &page, QPointF origin) const
+{
+    TQRPageItem item;
+    item.name = objectName();
+    item.color = m_color;
+    const QRectF box = QRectF(m_geometry).translated(origin);
+    if (m_shape == TQRShapeType::qrsHorLine) {
+        item.kind = TQRPageItem::Kind::Line;
+        const double y = box.top() + std::floor(box.height() / 2);
+        item.rect = QRectF(box.left(), y, box.width(), 0);
+    } else {
+        item.kind = TQRPageItem::Kind::Rectangle;
+        item.rect = box;
+    }
+    page.items.push_back(std::move(item));
+}
+
+TQRSysData::TQRSysData(TQRBand *band)
+    : TQRPrintable(band)
+{ }
+
+QString TQRSysData::printedText() const
+{
+    const QDateTime now = m_clock();
+    const QLocale locale = QLocale::system();
+    return m_text + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+void TQRSysData::print(TQRPage &page, QPointF origin) const
+{
+    TQRPageItem item;
+    item.kind = TQRPageItem::Kind::Text;
+    item.name = objectName();
+    item.text = printedText();
+    item.font = m_font;
+    item.color = m_color;
+    item.alignment = m_alignment & Qt::AlignHorizontal_Mask;
+    const QFontMetricsF metrics(m_font);
+    item.rect = QRectF(
+        QPointF(m_geometry.topLeft()) + origin,
+        QSizeF(std::ceil(metrics.horizontalAdvance(item.text)), std::ceil(metrics.height())));
+    page.items.push_back(std::move(item));
+}
+
+// ---- bands and the report
+
+TQRBand::TQRBand(TQuickReport *report, TQRBandType type, int height)
+    : QObject(report)
+    , m_type(type)
+    , m_height(height)
+{ }
+
+std::vector<TQRPrintable *> TQRBand::printables() const
+{
+    std::vector<TQRPrintable *> result;
+    for (QObject *child : children())
+        if (auto *printable = qobject_cast<TQRPrintable *>(child))
+            result.push_back(printable);
+    return result;
+}
+
+TQuickReport::TQuickReport(QObject *parent)
+    : QObject(parent)
+{ }
+
+TQRBand *TQuickReport::band(TQRBandType type) const
+{
+    for (QObject *child : children())
+        if (auto *b = qobject_cast<TQRBand *>(child); b && b->bandType() == type)
+            return b;
+    return nullptr;
+}
+
+QSizeF TQuickReport::pageAreaOf(const QPrinter &printer)
+{
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+    return area.size() * ReportUnitsPerInch;
+}
+
+void TQuickReport::prepare(TQRPrinter &store)
+{
+    QPrinter &printer = CurrentPrinter();
+    printer.setPageOrientation(m_orientation);
+    prepare(store, pageAreaOf(printer));
+}
+
+void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
+{
+    store.clear();
+    try {
+        bool printReport = true;
+        if (BeforePrint)
+            BeforePrint(printReport);
+        if (!printReport)
+            return;
+
+        TQRBand *const title = band(TQRBandType::rbTitle);
+        TQRBand *const header = band(TQRBandType::rbPageHeader);
+        TQRBand *const detail = band(TQRBandType::rbDetail);
+        TQRBand *const footer = band(TQRBandType::rbPageFooter);
+        // The footer sits at the bottom of every page; detail bands stop above it.
+        const double footerTop = pageSize.height() - (footer ? footer->height() : 0);
+
+        TQRPage page;
+        double y = 0;
+        double bodyTop = 0;
+        const auto printBand = [&page](TQRBand *b, double top) {
+            bool printIt = true;
+            if (b->BeforePrint)
+                b->BeforePrint(printIt);
+            if (!printIt)
+                return false;
+            for (const TQRPrintable *printable : b->printables())
+                printable->print(page, QPointF(0, top));
+            return true;
+        };
+        const auto flow = [&](TQRBand *b) {
+            if (b && printBand(b, y))
+                y += b->height();
+        };
+        const auto startPage = [&](bool first) {
+            page = TQRPage {pageSize, {}};
+            y = 0;
+            if (first && m_titleBeforeHeader) {
+                flow(title);
+                flow(header);
+            } else {
+                flow(header);
+                if (first)
+                    flow(title);
+            }
+            bodyTop = y;
+        };
+        const auto finishPage = [&] {
+            if (footer)
+                printBand(footer, footerTop);
+            store.addPage(std::move(page));
+        };
+
+        startPage(true);
+        if (detail && OnNeedData) {
+            for (;;) {
+                bool moreData = false;
+                OnNeedData(moreData);
+                if (!moreData)
+                    break;
+                // A band taller than an empty page still prints, cut at the page's end,
+                // rather than asking for new pages for ever.
+                if (y + detail->height() > footerTop && y > bodyTop) {
+                    finishPage();
+                    startPage(false);
+                }
+                flow(detail);
+            }
+        }
+        finishPage();
+    } catch (...) {
+        store.clear();
+        throw;
+    }
+}
+
+void TQuickReport::preview()
+{
+    TQRPrinter &store = QRPrinter();
+    struct Discard
+    {
+        TQRPrinter &store;
+        ~Discard() { store.clear(); }
+    } discard {store};
+    if (store.pageCount() == 0)
+        prepare(store);
+    if (store.pageCount() == 0)
+        return;
+    store.showPreview();
+}
+
+// ---- the printer object
+
+TQRPrinter &QRPrinter()
+{
+    static TQRPrinter printer;
+    return printer;
+}
+
+void TQRPrinter::showPreview()
+{
+    if (m_previewHook) {
+        m_previewHook();
+        return;
+    }
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new TQRPreview(&dialog);
+    view->setPages(this);
+    layout->addWidget(view);
+    dialog.resize(800, 600);
+    dialog.exec();
+}
+
+void TQRPrinter::print()
+{
+    print(CurrentPrinter());
+}
+
+namespace {
+
+bool isPrintSystemJob(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
+// Qt hands a finished job to CUPS but does not look at the answer; a queue that refuses jobs
+// would otherwise look like a printed chart.
+void checkPrinterReady(const QPrinter &printer)
+{
+    if (!isPrintSystemJob(printer))
+        return;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    if (info.isNull())
+        throw EPrintError("printer '" + printer.printerName().toStdString() + "' is not available");
+    // A stopped queue holds the job until someone restarts it: the user would wait in vain.
+    if (info.state() == QPrinter::Error)
+        throw EPrintError("printer '" + printer.printerName().toStdString() + "' is stopped");
+}
+
+void checkJobAccepted(const QPrinter &printer)
+{
+    if (!isPrintSystemJob(printer))
+        return;
+    // The last request of this thread to the print system is the job Qt just submitted.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw EPrintError(std::string("print system refused the job: ") + cupsLastErrorString());
+}
+
+} // namespace
+
+void TQRPrinter::print(QPrinter &printer)
+{
+    if (m_pages.empty())
+        throw EPrintError("no pages to print");
+    checkPrinterReady(printer);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EPrintError("the printer could not start the job");
+    const double scaleX = printer.logicalDpiX() / ReportUnitsPerInch;
+    const double scaleY = printer.logicalDpiY() / ReportUnitsPerInch;
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            throw EPrintError("the printer could not start a new page");
+        }
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        PaintReportPage(painter, m_pages[i]);
+        painter.restore();
+    }
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error)
+        throw EPrintError("the printer failed while printing");
+    checkJobAccepted(printer);
+}

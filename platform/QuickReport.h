@@ -1,2 +1,266 @@
 // SPDX-License-Identifier: MIT
+// The report engine: bands of labels and shapes laid out into stored pages, previewed and printed.
 #pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QObject>
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class TQRBand;
+class TQRPrinter;
+
+/// The application's one printer. Every print job goes to it; Print Setup changes it through
+/// Qt's print dialog. Without any printer installed it writes PDF files.
+QPrinter &CurrentPrinter();
+
+/// A print job that could not be started, sent or accepted by the print system.
+class EPrintError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reports are laid out in units of 1/96 inch, the pixels the reports were designed in.
+inline constexpr double ReportUnitsPerInch = 96.0;
+
+enum class TQRBandType { rbTitle, rbPageHeader, rbDetail, rbPageFooter };
+enum class TQRShapeType { qrsRectangle, qrsHorLine };
+enum class TQRSysDataType { qrsDateTime };
+
+/// One drawing command of a built page, in report units from the page area's top left.
+struct TQRPageItem
+{
+    enum class Kind { Text, Rectangle, Line };
+    Kind kind = Kind::Text;
+    QString name; ///< the objectName of the printable that made it
+    QRectF rect; ///< text: its box; rectangle: the outline; line: from topLeft to topRight
+    QString text;
+    QFont font;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool clip = false; ///< fixed-size labels cut their text at the box
+};
+
+/// A built page: its size in report units and what is drawn on it.
+struct TQRPage
+{
+    QSizeF size;
+    std::vector<TQRPageItem> items;
+};
+
+/// Draws a built page on any painter whose coordinates are report units (the preview scales
+/// the painter by the zoom, printing by the printer's resolution).
+void PaintReportPage(QPainter &painter, const TQRPage &page);
+
+/// Something a band prints: a label, a shape or a system data field. Its geometry is in report
+/// units relative to the band's top left.
+class TQRPrintable : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TQRPrintable(TQRBand *band);
+
+    QRect geometry() const { return m_geometry; }
+    void setGeometry(const QRect &geometry) { m_geometry = geometry; }
+    int left() const { return m_geometry.left(); }
+    int top() const { return m_geometry.top(); }
+
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color) { m_color = color; }
+
+    /// Adds this printable's drawing to `page`, the band's top left being at `origin`.
+    virtual void print(TQRPage &page, QPointF origin) const = 0;
+
+protected:
+    virtual void fontChanged() { }
+
+    QRect m_geometry;
+    QFont m_font;
+    QColor m_color = Qt::black;
+};
+
+/// A text. With AutoSize on (the default) the label takes the size of its caption whenever the
+/// caption or font changes; a right-aligned label keeps its right edge, others their left edge.
+/// A fixed-size label cuts its caption at its box.
+class TQRLabel : public TQRPrintable
+{
+    Q_OBJECT
+
+public:
+    explicit TQRLabel(TQRBand *band);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+
+    void print(TQRPage &page, QPointF origin) const override;
+
+protected:
+    void fontChanged() override { adjustBounds(); }
+
+private:
+    void adjustBounds();
+
+    QString m_caption;
+    bool m_autoSize = true;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};
+
+/// An outlined rectangle with a transparent inside, or a horizontal rule across the middle of
+/// its box.
+class TQRShape : public TQRPrintable
+{
+    Q_OBJECT
+
+public:
+    explicit TQRShape(TQRBand *band);
+
+    TQRShapeType shape() const { return m_shape; }
+    void setShape(TQRShapeType shape) { m_shape = shape; }
+
+    void print(TQRPage &page, QPointF origin) const override;
+
+private:
+    TQRShapeType m_shape = TQRShapeType::qrsRectangle;
+};
+
+/// A field the engine fills when it prints: the date and time the page was built, after the
+/// prefix Text, as the locale writes them (short date, a blank, long time). It takes the size
+/// of its text, keeping its left edge.
+class TQRSysData : public TQRPrintable
+{
+    Q_OBJECT
+
+public:
+    explicit TQRSysData(TQRBand *band);
+
+    TQRSysDataType data() const { return m_data; }
+    void setData(TQRSysDataType data) { m_data = data; }
+    QString text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+
+    /// The clock the field reads; tests set a fixed one.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    /// The text the field prints now.
+    QString printedText() const;
+
+    void print(TQRPage &page, QPointF origin) const override;
+
+private:
+    TQRSysDataType m_data = TQRSysDataType::qrsDateTime;
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+};
+
+class TQuickReport;
+
+/// A horizontal strip of the report, as wide as the page, holding printables. Its BeforePrint
+/// handler runs each time the band is about to print and may answer false to leave it out.
+class TQRBand : public QObject
+{
+    Q_OBJECT
+
+public:
+    TQRBand(TQuickReport *report, TQRBandType type, int height);
+
+    TQRBandType bandType() const { return m_type; }
+    int height() const { return m_height; }
+    void setHeight(int height) { m_height = height; }
+
+    std::function<void(bool &PrintBand)> BeforePrint;
+
+    /// The band's printables in the order they were created.
+    std::vector<TQRPrintable *> printables() const;
+
+private:
+    TQRBandType m_type;
+    int m_height;
+};
+
+/// A report: a title, a page header, a detail band printed once for every row the data request
+/// supplies, and a page footer at the bottom of every page. Building it fills the engine's page
+/// store (QRPrinter()); previewing builds, calls the preview hook and then discards the pages.
+class TQuickReport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TQuickReport(QObject *parent = nullptr);
+
+    /// On the first page the title band comes before the page header (on by default).
+    bool titleBeforeHeader() const { return m_titleBeforeHeader; }
+    void setTitleBeforeHeader(bool on) { m_titleBeforeHeader = on; }
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    void setOrientation(QPageLayout::Orientation orientation) { m_orientation = orientation; }
+
+    /// Runs once before the pages are built; answering false builds nothing.
+    std::function<void(bool &PrintReport)> BeforePrint;
+    /// Asked before every detail band; answering false ends the data.
+    std::function<void(bool &MoreData)> OnNeedData;
+
+    /// Builds the pages into `store` (emptied first) on the page area of the current printer.
+    void prepare(TQRPrinter &store);
+    /// Builds the pages on a page area of `pageSize` report units.
+    void prepare(TQRPrinter &store, QSizeF pageSize);
+
+    /// Builds the pages into QRPrinter() unless it holds some already, calls the preview hook
+    /// and discards the pages when the hook returns, also when building or the hook failed.
+    void preview();
+
+    /// The page area of `printer` in report units: the paper less the printer's margins.
+    static QSizeF pageAreaOf(const QPrinter &printer);
+
+private:
+    TQRBand *band(TQRBandType type) const;
+
+    bool m_titleBeforeHeader = true;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+};
+
+/// The engine's printer object: the store of built pages, the preview hook and the print
+/// operation.
+class TQRPrinter
+{
+public:
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    /// The page numbered `number`, 1 .. pageCount().
+    const TQRPage &page(int number) const { return m_pages.at(number - 1); }
+    void addPage(TQRPage page) { m_pages.push_back(std::move(page)); }
+    void clear() { m_pages.clear(); }
+
+    /// Replaces the engine's own preview window; empty: the engine's plain preview dialog.
+    void setPreviewHook(std::function<void()> hook) { m_previewHook = std::move(hook); }
+    void showPreview();
+
+    /// Sends all stored pages, in order, to the current printer as one job, without a dialog.
+    /// Raises EPrintError when the printer or the print system refuses the job.
+    void print();
+    void print(QPrinter &printer);
+
+private:
+    std::vector<TQRPage> m_pages;
+    std::function<void()> m_previewHook;
+};
+
+/// The engine's one printer object.
+TQRPrinter &QRPrinter();

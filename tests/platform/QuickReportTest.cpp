@@ -1,1 +1,385 @@
 // SPDX-License-Identifier: MIT
+// The report engine: band order, page breaking, labels and shapes, preview hook and printing.
+#include "QuickReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// A report with bands of easy heights on a page of 300 x 400 units: title 100, header 50,
+// detail 20, footer 30. Each band holds one label naming the band, the detail label the row.
+class ReportFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        title = new TQRBand(&report, TQRBandType::rbTitle, 100);
+        header = new TQRBand(&report, TQRBandType::rbPageHeader, 50);
+        detail = new TQRBand(&report, TQRBandType::rbDetail, 20);
+        footer = new TQRBand(&report, TQRBandType::rbPageFooter, 30);
+        label(title, "title")->setCaption(QStringLiteral("T"));
+        label(header, "header")->setCaption(QStringLiteral("H"));
+        rowLabel = label(detail, "row");
+        label(footer, "footer")->setCaption(QStringLiteral("F"));
+        report.OnNeedData = [this](bool &more) {
+            more = row < rows;
+            if (more)
+                rowLabel->setCaption(QString::number(++row));
+        };
+    }
+
+    static TQRLabel *label(TQRBand *band, const char *name)
+    {
+        auto *l = new TQRLabel(band);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(QRect(10, 2, 0, 0));
+        return l;
+    }
+
+    // The tops of the items called `name` on page `number`, in page order.
+    std::vector<double> tops(const char *name, int number = 1) const
+    {
+        std::vector<double> result;
+        for (const TQRPageItem &item : store.page(number).items)
+            if (item.name == QLatin1String(name))
+                result.push_back(item.rect.top());
+        return result;
+    }
+
+    std::vector<QString> texts(const char *name, int number) const
+    {
+        std::vector<QString> result;
+        for (const TQRPageItem &item : store.page(number).items)
+            if (item.name == QLatin1String(name))
+                result.push_back(item.text);
+        return result;
+    }
+
+    TQuickReport report;
+    TQRPrinter store;
+    TQRBand *title = nullptr;
+    TQRBand *header = nullptr;
+    TQRBand *detail = nullptr;
+    TQRBand *footer = nullptr;
+    TQRLabel *rowLabel = nullptr;
+    int rows = 3;
+    int row = 0;
+    const QSizeF page {300, 400};
+};
+
+TEST_F(ReportFixture, FirstPageStacksTitleHeaderAndDetailsWithTheFooterAtTheBottom)
+{
+    report.prepare(store, page);
+    ASSERT_EQ(store.pageCount(), 1);
+    EXPECT_EQ(tops("title"), std::vector<double>({2}));
+    EXPECT_EQ(tops("header"), std::vector<double>({102}));
+    EXPECT_EQ(tops("row"), std::vector<double>({152, 172, 192}));
+    EXPECT_EQ(tops("footer"), std::vector<double>({372}));
+    EXPECT_EQ(store.page(1).size, page);
+}
+
+TEST_F(ReportFixture, TitleFollowsTheHeaderWhenTitleBeforeHeaderIsOff)
+{
+    report.setTitleBeforeHeader(false);
+    report.prepare(store, page);
+    EXPECT_EQ(tops("header"), std::vector<double>({2}));
+    EXPECT_EQ(tops("title"), std::vector<double>({52}));
+    EXPECT_EQ(tops("row").front(), 152);
+}
+
+TEST_F(ReportFixture, FullPageBreaksWithHeaderAndFooterOnEveryPage)
+{
+    // Page 1 holds rows from 150 to the footer at 370: 11 rows; later pages from 50: 16 rows.
+    rows = 30;
+    report.prepare(store, page);
+    ASSERT_EQ(store.pageCount(), 3);
+    EXPECT_EQ(tops("row", 1).size(), 11u);
+    EXPECT_EQ(tops("row", 2).size(), 16u);
+    EXPECT_EQ(tops("row", 3).size(), 3u);
+    EXPECT_EQ(texts("row", 2).front(), QStringLiteral("12"));
+    EXPECT_EQ(texts("row", 3).back(), QStringLiteral("30"));
+    for (int number = 2; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_TRUE(tops("title", number).empty());
+        EXPECT_EQ(tops("header", number), std::vector<double>({2}));
+        EXPECT_EQ(tops("row", number).front(), 52);
+        EXPECT_EQ(tops("footer", number), std::vector<double>({372}));
+    }
+}
+
+TEST_F(ReportFixture, BandAnsweringFalseIsLeftOutWithoutTakingRoom)
+{
+    int calls = 0;
+    title->BeforePrint = [&calls](bool &printBand) {
+        ++calls;
+        printBand = false;
+    };
+    report.prepare(store, page);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(tops("title").empty());
+    EXPECT_EQ(tops("header"), std::vector<double>({2}));
+}
+
+TEST_F(ReportFixture, BandHandlersRunBeforeTheirBandIsLaidOut)
+{
+    std::vector<QString> order;
+    report.BeforePrint = [&order](bool &) { order.push_back(QStringLiteral("report")); };
+    title->BeforePrint = [&order](bool &) { order.push_back(QStringLiteral("title")); };
+    header->BeforePrint = [&order](bool &) { order.push_back(QStringLiteral("header")); };
+    report.OnNeedData = [&order](bool &more) {
+        order.push_back(QStringLiteral("data"));
+        more = false;
+    };
+    report.prepare(store, page);
+    EXPECT_EQ(order, std::vector<QString>({"report", "title", "header", "data"}));
+}
+
+TEST_F(ReportFixture, ReportAnsweringFalseBuildsNoPages)
+{
+    report.BeforePrint = [](bool &printReport) { printReport = false; };
+    report.prepare(store, page);
+    EXPECT_EQ(store.pageCount(), 0);
+}
+
+TEST_F(ReportFixture, NoDataStillPrintsOnePageWithTitleHeaderAndFooter)
+{
+    rows = 0;
+    report.prepare(store, page);
+    ASSERT_EQ(store.pageCount(), 1);
+    EXPECT_TRUE(tops("row").empty());
+    EXPECT_EQ(tops("footer"), std::vector<double>({372}));
+}
+
+TEST_F(ReportFixture, PrintablesTakeTheCaptionTheyHadWhenTheirBandPrinted)
+{
+    rows = 2;
+    report.prepare(store, page);
+    EXPECT_EQ(texts("row", 1), std::vector<QString>({"1", "2"}));
+}
+
+TEST_F(ReportFixture, FailureWhileBuildingLeavesNoPages)
+{
+    rows = 30;
+    report.OnNeedData = [this](bool &more) {
+        if (++row == 20)
+            throw std::runtime_error("grid gone");
+        more = true;
+    };
+    EXPECT_THROW(report.prepare(store, page), std::runtime_error);
+    EXPECT_EQ(store.pageCount(), 0);
+}
+
+// ---- printables
+
+TEST(QuickReportLabel, AutoSizedLabelTakesItsCaptionsWidth)
+{
+    TQuickReport report;
+    TQRBand band(&report, TQRBandType::rbTitle, 50);
+    TQRLabel label(&band);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    label.setFont(font);
+    label.setGeometry(QRect(40, 5, 0, 0));
+    label.setCaption(QStringLiteral("Interest Rate:"));
+    const QRect narrow = label.geometry();
+    label.setCaption(QStringLiteral("Interest Rate: and more"));
+    EXPECT_EQ(label.geometry().left(), 40);
+    EXPECT_GT(label.geometry().width(), narrow.width());
+    // Arial at 13 pixels: a line of 15 pixels, a caption of about 6 pixels a letter.
+    EXPECT_NEAR(label.geometry().height(), 15, 1);
+    EXPECT_NEAR(narrow.width(), 14 * 6, 14);
+}
+
+TEST(QuickReportLabel, RightAlignedAutoSizedLabelKeepsItsRightEdge)
+{
+    TQuickReport report;
+    TQRBand band(&report, TQRBandType::rbTitle, 50);
+    TQRLabel label(&band);
+    label.setAlignment(Qt::AlignRight);
+    label.setGeometry(QRect(178, 17, 0, 0));
+    for (const char *caption : {"Term:", "Loan Amount:", "Interest Rate:"}) {
+        label.setCaption(QLatin1String(caption));
+        EXPECT_EQ(label.geometry().left() + label.geometry().width(), 178) << caption;
+    }
+}
+
+TEST(QuickReportLabel, FixedSizeLabelKeepsItsBoxAndCutsItsText)
+{
+    TQuickReport report;
+    TQRBand band(&report, TQRBandType::rbDetail, 24);
+    TQRLabel label(&band);
+    label.setAutoSize(false);
+    label.setAlignment(Qt::AlignHCenter);
+    label.setGeometry(QRect(46, 3, 82, 15));
+    label.setCaption(QStringLiteral("a caption far too long for its box of 82 units"));
+    EXPECT_EQ(label.geometry(), QRect(46, 3, 82, 15));
+    TQRPage page;
+    label.print(page, QPointF(0, 100));
+    ASSERT_EQ(page.items.size(), 1u);
+    EXPECT_EQ(page.items[0].rect, QRectF(46, 103, 82, 15));
+    EXPECT_TRUE(page.items[0].clip);
+    EXPECT_EQ(page.items[0].alignment, Qt::AlignHCenter);
+}
+
+TEST(QuickReportShape, RectangleIsItsBoxAndRuleRunsThroughTheMiddle)
+{
+    TQuickReport report;
+    TQRBand band(&report, TQRBandType::rbDetail, 24);
+    TQRShape box(&band);
+    box.setGeometry(QRect(42, 0, 90, 22));
+    TQRShape rule(&band);
+    rule.setShape(TQRShapeType::qrsHorLine);
+    rule.setGeometry(QRect(23, 3, 735, 4));
+    TQRPage page;
+    box.print(page, QPointF(0, 10));
+    rule.print(page, QPointF(0, 10));
+    ASSERT_EQ(page.items.size(), 2u);
+    EXPECT_EQ(page.items[0].kind, TQRPageItem::Kind::Rectangle);
+    EXPECT_EQ(page.items[0].rect, QRectF(42, 10, 90, 22));
+    EXPECT_EQ(page.items[1].kind, TQRPageItem::Kind::Line);
+    EXPECT_EQ(page.items[1].rect, QRectF(23, 15, 735, 0));
+}
+
+TEST(QuickReportSysData, DateTimeFieldPrintsPrefixShortDateAndLongTime)
+{
+    TQuickReport report;
+    TQRBand band(&report, TQRBandType::rbPageFooter, 30);
+    TQRSysData field(&band);
+    field.setText(QStringLiteral("Printed at "));
+    field.setClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9), Qt::UTC); });
+    // The test runs under en_US: month/day/two-digit year, 12-hour time with seconds and zone.
+    EXPECT_EQ(field.printedText(), QStringLiteral("Printed at 3/7/26 2:05:09 PM UTC"));
+}
+
+// ---- preview and page store
+
+TEST_F(ReportFixture, PreviewShowsTheBuiltPagesAndDiscardsThemAfterwards)
+{
+    rows = 60;
+    int seen = -1;
+    QRPrinter().setPreviewHook([&seen] { seen = QRPrinter().pageCount(); });
+    report.setObjectName(QStringLiteral("preview"));
+    report.preview();
+    QRPrinter().setPreviewHook({});
+    EXPECT_EQ(seen, 2) << "the current printer's A4 page holds the rows on two pages";
+    EXPECT_EQ(QRPrinter().pageCount(), 0);
+}
+
+TEST_F(ReportFixture, PreviewDiscardsThePagesWhenTheHookFails)
+{
+    QRPrinter().setPreviewHook([] { throw EPrintError("printer gone"); });
+    EXPECT_THROW(report.preview(), EPrintError);
+    QRPrinter().setPreviewHook({});
+    EXPECT_EQ(QRPrinter().pageCount(), 0);
+}
+
+TEST_F(ReportFixture, EachPreviewBuildsItsPagesAfresh)
+{
+    std::vector<std::size_t> rowsSeen;
+    QRPrinter().setPreviewHook([this, &rowsSeen] {
+        rowsSeen.push_back(std::count_if(
+            QRPrinter().page(1).items.begin(), QRPrinter().page(1).items.end(),
+            [](const TQRPageItem &item) { return item.name == QLatin1String("row"); }));
+    });
+    rows = 1;
+    report.preview();
+    rows = 2;
+    row = 0;
+    report.preview();
+    QRPrinter().setPreviewHook({});
+    EXPECT_EQ(rowsSeen, std::vector<std::size_t>({1, 2}));
+}
+
+// ---- printing
+
+class PrintFixture : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    }
+
+    static QString run(const QString &program, const QStringList &args)
+    {
+        QProcess process;
+        process.start(program, args);
+        if (!process.waitForFinished(20000) || process.exitCode() != 0)
+            return QStringLiteral("<%1 failed>").arg(program);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir;
+    QPrinter printer {QPrinter::HighResolution};
+};
+
+TEST_F(PrintFixture, PrintSendsAllPagesAsOneDocument)
+{
+    rows = 60;
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    ASSERT_EQ(store.pageCount(), 2);
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(pdf);
+    store.print(printer);
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(store.pageCount()))))
+        << info.toStdString();
+    const QString text
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(text.count(QStringLiteral("H")), store.pageCount()) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("60"))) << text.toStdString();
+}
+
+TEST_F(PrintFixture, PrintPlacesTheReportUnitsAtTheirPositionOnPaper)
+{
+    // A label at x 10, y 2 of the title band: 10/96 inch right of and 2/96 inch below the
+    // page area's corner, which lies inside the paper by the printer's margins.
+    rows = 0;
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    const QString pdf = dir.filePath(QStringLiteral("place.pdf"));
+    printer.setOutputFileName(pdf);
+    store.print(printer);
+    const QString html
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>T</word>"));
+    const QRegularExpressionMatch m = word.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Point);
+    EXPECT_NEAR(m.captured(1).toDouble(), margins.left() + 10 * 0.75, 1.0);
+    // The word's box starts at the top of its line, the label's top.
+    EXPECT_NEAR(m.captured(2).toDouble(), margins.top() + 2 * 0.75, 1.5);
+}
+
+TEST_F(PrintFixture, PrinterThatCannotStartRaisesPrintError)
+{
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/report.pdf")));
+    EXPECT_THROW(store.print(printer), EPrintError);
+}
+
+TEST_F(PrintFixture, PrintingWithoutPagesRaisesPrintError)
+{
+    printer.setOutputFileName(dir.filePath(QStringLiteral("empty.pdf")));
+    EXPECT_THROW(store.print(printer), EPrintError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.pdf"))));
+}
+
+TEST(QuickReportPrinter, CurrentPrinterIsOneSharedPrinter)
+{
+    EXPECT_EQ(&CurrentPrinter(), &CurrentPrinter());
+}
+
+} // namespace
