@@ -1,1 +1,798 @@
 // SPDX-License-Identifier: MIT
+// TfrmMain: the main window with the loan inputs, the loan grid, toolbar, menus and status line.
+#include "Main.h"
+
+#include "Addresses.h"
+#include "Application.h"
+#include "Errors.h"
+#include "ExplorerButton.h"
+#include "FnpNumericEdit.h"
+#include "InfoMessage.h"
+#include "LoanGrid.h"
+#include "Nstatln.h"
+#include "Pictures.h"
+#include "RadioGroup.h"
+#include "SpreadTable.h"
+#include "StringAlignGrid.h"
+#include "UrlLabel.h"
+
+#include <utility>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
+
+int GridCalculated = 0;
+TfrmMain *frmMain = nullptr;
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kNavy(0, 0, 128);
+
+// The lines of this message are broken the way the program has always written them, line feed
+// then carriage return; the message box turns each pair into one break.
+const QString kMathErrorMessage = QStringLiteral("Valid results cannot be calculated using\n\r"
+                                                 "the variables you have entered.\n\r"
+                                                 "\n\r"
+                                                 "Please try again with reasonable values.");
+const QString kUnidentifiedMessage = QStringLiteral("An unidentified error has occurred.");
+const QString kTermRangeMessage = QStringLiteral("The number of years must be between 1 and 999.");
+const QString kTermZeroMessage = QStringLiteral("The number of years must be greater than 0.");
+
+QFont arial(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    // Liberation Sans stands in for Arial where Arial itself is not installed.
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// The window's grid as the engine sees it.
+class GridAdapter : public LoanGrid
+{
+public:
+    explicit GridAdapter(TStringAlignGrid &grid)
+        : m_grid(grid)
+    { }
+    std::string cell(int col, int row) const override
+    {
+        return m_grid.cell(col, row).toStdString();
+    }
+    void setCell(int col, int row, const std::string &text) override
+    {
+        m_grid.setCell(col, row, QString::fromStdString(text));
+    }
+
+private:
+    TStringAlignGrid &m_grid;
+};
+
+template<class T> T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *l = named(new QLabel(text, parent), name);
+    l->setFont(arial(11));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    l->adjustSize();
+    l->move(left, top);
+    return l;
+}
+
+TRadioGroup *makeGroup(QWidget *parent, const char *name, const QStringList &items, int columns,
+                       int left, int top)
+{
+    auto *g = named(new TRadioGroup(parent), name);
+    g->setFont(arial(11));
+    g->setGeometry(left, top, columns == 1 ? 79 : 159, 66);
+    g->setColumns(columns);
+    g->setItems(items);
+    return g;
+}
+
+TFnpNumericEdit *makeField(QWidget *parent, const char *name, int decimals, double value, int left,
+                           int top)
+{
+    auto *e = named(new TFnpNumericEdit(parent), name);
+    e->setAlignment(TAlignment::taCenter);
+    e->setFont(arial(12));
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    e->setPalette(pal);
+    e->setLoading(true);
+    e->setDecimals(decimals);
+    e->setValue(value);
+    e->setLoading(false);
+    e->setGeometry(left, top, 93, 23);
+    return e;
+}
+
+TExplorerButton *makeToolButton(QWidget *parent, const char *name, Picture picture,
+                                const QString &hint, int left)
+{
+    auto *b = named(new TExplorerButton(parent), name);
+    b->setPicture(PictureIcon(picture), PictureSize(picture));
+    b->setBevel(true);
+    b->setHint(hint);
+    b->setAccessibleName(hint);
+    b->setGeometry(left, 4, 25, 24);
+    return b;
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QAction *addSeparator(QMenu *menu, const char *name)
+{
+    QAction *a = menu->addSeparator();
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QMenu *addSubmenu(QWidget *parentMenu, const char *name, const QString &caption)
+{
+    auto *m = named(new QMenu(caption, parentMenu), name);
+    m->menuAction()->setObjectName(QLatin1String(name));
+    if (auto *bar = qobject_cast<QMenuBar *>(parentMenu))
+        bar->addMenu(m);
+    else
+        static_cast<QMenu *>(parentMenu)->addMenu(m);
+    return m;
+}
+
+} // namespace
+
+template<class F> void TfrmMain::guarded(QObject *sender, F &&handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        TApplication::handleException(sender, std::current_exception());
+    }
+}
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Ratemesh 32, 1.2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont system = font();
+    system.setPixelSize(13);
+    setFont(system);
+
+    createComponents();
+    connectHandlers();
+    guarded(this, [this] { FormCreate(this); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::createComponents()
+{
+    auto *client = named(new QWidget(this), "client");
+    client->setFixedSize(564, 409);
+    setCentralWidget(client);
+
+    createToolbar(client);
+    createInputPanel(client);
+    createDisclaimer();
+    createGridAndStatusLine(client);
+    createMenus();
+
+    // The client area keeps the designed 564 x 409 below the menu bar; the window cannot be
+    // resized or maximised.
+    setFixedSize(564, 409 + MainMenu1->sizeHint().height());
+}
+
+void TfrmMain::createToolbar(QWidget *client)
+{
+    Panel2 = named(new QFrame(client), "Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setGeometry(0, 0, 564, 32);
+
+    lblTitle = named(new QLabel(QStringLiteral("Millbranch Software"), Panel2), "lblTitle");
+    lblTitle->setFont(arial(16, true));
+    QPalette pal = lblTitle->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(pal);
+    lblTitle->adjustSize();
+    lblTitle->move(16, 7);
+    lblTitle->installEventFilter(this);
+
+    btnPrint = makeToolButton(Panel2, "btnPrint", Picture::PrintPreview,
+                              QStringLiteral("Print Preview"), 401);
+    btnPrint->setEnabled(false);
+    btnDisclaim = makeToolButton(Panel2, "btnDisclaim", Picture::Disclaimer,
+                                 QStringLiteral("Disclaimer"), 445);
+    btnHelp = makeToolButton(Panel2, "btnHelp", Picture::Help, QStringLiteral("Help"), 488);
+    btnExit = makeToolButton(Panel2, "btnExit", Picture::Exit, QStringLiteral("Exit"), 532);
+
+    // Never shown: the internet commands use their click action.
+    auto hiddenLink = [this](const char *name, const QString &url) {
+        auto *u = named(new TUrlLabel(url, Panel2), name);
+        u->setURL(url);
+        u->hide();
+        return u;
+    };
+    UrlMillbranch = hiddenLink("UrlMillbranch", Addresses::homePage());
+    UrlSuggest = hiddenLink("UrlSuggest", Addresses::suggestPage());
+    UrlEmailSupport = hiddenLink("UrlEmailSupport", Addresses::mailTo(Addresses::SupportMailbox));
+    UrlEmailSuggest
+        = hiddenLink("UrlEmailSuggest", Addresses::mailTo(Addresses::SuggestionsMailbox));
+}
+
+void TfrmMain::createInputPanel(QWidget *client)
+{
+    Panel1 = named(new QFrame(client), "Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 32, 564, 97);
+
+    Label7 = makeLabel(Panel1, "Label7", QStringLiteral("Calculate:"), 27, 7);
+    rgCalculate = makeGroup(
+        Panel1, "rgCalculate",
+        {QStringLiteral("Payments"), QStringLiteral("Loans"), QStringLiteral("Rates")}, 1, 11, 21);
+    rgCalculate->setItemIndex(0);
+
+    lblLeft = makeLabel(Panel1, "lblLeft", QStringLiteral("Increment Loan Amounts By:"), 103, 7);
+    rgLoan = makeGroup(Panel1, "rgLoan",
+                       {QStringLiteral(" 100"), QStringLiteral(" 250"), QStringLiteral(" 500"),
+                        QStringLiteral(" 1000"), QStringLiteral(" 2000"), QStringLiteral(" 2500"),
+                        QStringLiteral(" 3000"), QStringLiteral(" 4000"), QStringLiteral(" 5000")},
+                       3, 93, 21);
+    rgLoan->setItemIndex(3);
+    rgPayments = makeGroup(Panel1, "rgPayments",
+                           {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
+                            QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
+                            QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
+                           3, 98, 71);
+    rgPayments->setItemIndex(3);
+    rgPayments->hide();
+
+    lbl1 = makeLabel(Panel1, "lbl1", QStringLiteral("Loan"), 267, 13);
+    lbl2 = makeLabel(Panel1, "lbl2", QStringLiteral("Years"), 261, 41);
+    lbl3 = makeLabel(Panel1, "lbl3", QStringLiteral("Rate"), 269, 69);
+    for (QLabel *l : {lbl1, lbl2, lbl3}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // The right edge is the anchor: captions of other lengths grow to the left.
+        l->setProperty("rightEdge", l->geometry().right());
+    }
+
+    edtLoan = makeField(Panel1, "edtLoan", 2, 100000, 295, 9);
+    edtTerm = makeField(Panel1, "edtTerm", 0, 30, 295, 37);
+    edtInterest = makeField(Panel1, "edtInterest", 3, 8.75, 295, 65);
+    edtPayment = makeField(Panel1, "edtPayment", 2, 786.7, 286, 52);
+    edtPayment->hide();
+    // A term outside these years is reported when the user leaves the field.
+    edtTerm->setMinValue(1);
+    edtTerm->setMaxValue(999);
+
+    lblRight
+        = makeLabel(Panel1, "lblRight", QStringLiteral("Increment Interest Rates By:"), 405, 7);
+    rgInterest
+        = makeGroup(Panel1, "rgInterest",
+                    {QStringLiteral("  .10"), QStringLiteral("  .125"), QStringLiteral("  .20"),
+                     QStringLiteral("  .25"), QStringLiteral("  .333"), QStringLiteral("  .375"),
+                     QStringLiteral("  .5"), QStringLiteral("  .75"), QStringLiteral(" 1.0")},
+                    3, 394, 21);
+    rgInterest->setItemIndex(3);
+
+    // Assistive technology reads a field or group by the label that names it.
+    Label7->setBuddy(rgCalculate);
+    lblLeft->setBuddy(rgLoan);
+    lblRight->setBuddy(rgInterest);
+    lbl1->setBuddy(edtLoan);
+    lbl2->setBuddy(edtTerm);
+    lbl3->setBuddy(edtInterest);
+
+    pnlDisclaim = named(new QFrame(Panel1), "pnlDisclaim");
+    pnlDisclaim->setFrameStyle(QFrame::NoFrame);
+    pnlDisclaim->setGeometry(5, 4, 554, 90);
+    pnlDisclaim->setAutoFillBackground(true);
+    pnlDisclaim->hide();
+
+    m_tabList = {rgInterest, rgLoan,     edtLoan,     edtTerm,    edtInterest,
+                 edtPayment, rgPayments, rgCalculate, pnlDisclaim};
+    for (qsizetype i = 1; i < m_tabList.size(); ++i)
+        QWidget::setTabOrder(m_tabList.at(i - 1), m_tabList.at(i));
+}
+
+void TfrmMain::createDisclaimer()
+{
+    Panel3 = named(new QFrame(pnlDisclaim), "Panel3");
+    Panel3->setGeometry(2, 3, 550, 84);
+    Panel3->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Panel3->setAutoFillBackground(true);
+    QPalette white = Panel3->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel3->setPalette(white);
+
+    auto disclaimerText
+        = [this](const char *name, const QString &text, int left, int top, int width) {
+              auto *l = named(new QLabel(text, Panel3), name);
+              l->setFont(arial(11));
+              QPalette pal = l->palette();
+              pal.setColor(QPalette::WindowText, kNavy);
+              l->setPalette(pal);
+              l->setWordWrap(true);
+              l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+              l->setFixedWidth(width);
+              l->setFixedHeight(l->heightForWidth(width));
+              l->move(left, top);
+              return l;
+          };
+    Label1 = disclaimerText(
+        "Label1",
+        QStringLiteral("While effort was made to ensure the accuracy of these calculations, "
+                       "there is NO WARRANTY, expressed or implied, for the accuracy or "
+                       "applicability of this information to your particular financial "
+                       "situation."),
+        18, 12, 514);
+    Label12 = disclaimerText("Label12",
+                             QStringLiteral("Please consult your own financial advisor before "
+                                            "making any financial decisions based upon this "
+                                            "information"),
+                             127, 45, 297);
+
+    btnAgree = named(new TExplorerButton(Panel3), "btnAgree");
+    btnAgree->setText(QStringLiteral("  I Agree"));
+    btnAgree->setPicture(PictureIcon(Picture::Agree), PictureSize(Picture::Agree));
+    btnAgree->setFont(arial(12));
+    btnAgree->setCaptionColor(Qt::black);
+    btnAgree->setHotCaptionColor(Qt::red);
+    btnAgree->setHint(QStringLiteral("Click To Continue"));
+    btnAgree->setGeometry(442, 45, 92, 33);
+}
+
+void TfrmMain::createGridAndStatusLine(QWidget *client)
+{
+    grdLS = named(new TStringAlignGrid(client), "grdLS");
+    grdLS->setFont(arial(11));
+    grdLS->setColCount(LoanGrid::ColCount);
+    grdLS->setRowCount(LoanGrid::RowCount);
+    grdLS->setDefaultColWidth(69);
+    grdLS->setDefaultRowHeight(20);
+    grdLS->setGeometry(0, 129, 564, 257);
+
+    NStatusLine1 = named(new TNStatusLine(client), "NStatusLine1");
+    NStatusLine1->setFont(arial(11));
+    NStatusLine1->setSpace(2);
+    NStatusLine1->setVertMargin(2);
+    NStatusLine1->setHorizMargin(2);
+    NStatusLine1->setFormatDate(TFormatDate::fdFull);
+    NStatusLine1->setCaption(QStringLiteral("    Welcome to Millbranch Software's Ratemesh 32!"));
+    NStatusLine1->setGeometry(0, 384, 564, 25);
+    NStatusLine1->raise();
+}
+
+void TfrmMain::createMenus()
+{
+    MainMenu1 = named(new QMenuBar(this), "MainMenu1");
+    setMenuBar(MainMenu1);
+
+    File1 = addSubmenu(MainMenu1, "File1", QStringLiteral("&File"));
+    mnuFileReset = addItem(File1, "mnuFileReset", QStringLiteral("&Reset"));
+    mnuFileReset->setEnabled(false);
+    N4 = addSeparator(File1, "N4");
+    PrintSetup1 = addItem(File1, "PrintSetup1", QStringLiteral("Prin&t Setup..."));
+    Print1 = addItem(File1, "Print1", QStringLiteral("&Print"));
+    Print1->setEnabled(false);
+    N3 = addSeparator(File1, "N3");
+    Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
+
+    Internet1 = addSubmenu(MainMenu1, "Internet1", QStringLiteral("&Internet"));
+    MillbranchontheWeb1
+        = addSubmenu(Internet1, "MillbranchontheWeb1", QStringLiteral("&Millbranch on the Web"));
+    mnuInternetWebHome
+        = addItem(MillbranchontheWeb1, "mnuInternetWebHome", QStringLiteral("&Home Page"));
+    SuggestionBox1
+        = addItem(MillbranchontheWeb1, "SuggestionBox1", QStringLiteral("&Suggestion Box"));
+    ContactMillbranchbyEmail1 = addSubmenu(Internet1, "ContactMillbranchbyEmail1",
+                                           QStringLiteral("Contact Millbranch by &Email"));
+    SendSuggestions1 = addItem(ContactMillbranchbyEmail1, "SendSuggestions1",
+                               QStringLiteral("&Send Suggestions"));
+    ContactTechSupport1 = addItem(ContactMillbranchbyEmail1, "ContactTechSupport1",
+                                  QStringLiteral("Contact &Tech Support"));
+
+    Help1 = addSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
+    Contents1 = addItem(Help1, "Contents1", QStringLiteral("&Contents"));
+    N8 = addSeparator(Help1, "N8");
+    SearchforHelpOn1 = addItem(Help1, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."));
+    HowtoUseHelp1 = addItem(Help1, "HowtoUseHelp1", QStringLiteral("&How to Use Help"));
+    N7 = addSeparator(Help1, "N7");
+    ContactTechSupportbyEmail1 = addSubmenu(Help1, "ContactTechSupportbyEmail1",
+                                            QStringLiteral("Contact Tech Support by &Email"));
+    // An address is no caption: its "@" and letters must not turn into an accelerator.
+    SupportAddress1 = addItem(ContactTechSupportbyEmail1, "SupportAddress1",
+                              QString::fromLatin1(Addresses::SupportMailbox)
+                                  .replace(QLatin1Char('&'), QLatin1String("&&")));
+    N6 = addSeparator(Help1, "N6");
+    About1 = addItem(Help1, "About1", QStringLiteral("&About..."));
+
+    mnuPop = named(new QMenu(this), "mnuPop");
+    mnuPopPrint = addItem(mnuPop, "mnuPopPrint", QStringLiteral("&Print Preview"));
+    mnuPopPrint->setEnabled(false);
+    mnuPopAbout = addItem(mnuPop, "mnuPopAbout", QStringLiteral("&About..."));
+    N1 = addSeparator(mnuPop, "N1");
+    mnuPopExit = addItem(mnuPop, "mnuPopExit", QStringLiteral("E&xit"));
+
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {centralWidget(), Panel1, Panel2, rgCalculate, rgLoan,
+                                           rgInterest, rgPayments, grdLS->viewport()})
+        attachPopup(w);
+}
+
+void TfrmMain::attachPopup(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    widget->setProperty("mnuPop", true);
+}
+
+void TfrmMain::connectHandlers()
+{
+    // A signal with its sender, bound to one of the window's handlers through the guard.
+    auto bind = [this](auto *source, auto signal, void (TfrmMain::*handler)(QObject *)) {
+        connect(source, signal, this,
+                [this, source, handler] { guarded(source, [&] { (this->*handler)(source); }); });
+    };
+
+    for (TFnpNumericEdit *e : {edtLoan, edtTerm, edtInterest, edtPayment})
+        bind(e, &TFnpNumericEdit::OnExit, &TfrmMain::CalculatePaymentTable);
+    bind(edtTerm, &TFnpNumericEdit::OnInvalidEntry, &TfrmMain::edtTermInvalidEntry);
+    for (TRadioGroup *g : {rgLoan, rgInterest, rgPayments})
+        bind(g, &TRadioGroup::itemClicked, &TfrmMain::CalculatePaymentTable);
+    bind(rgCalculate, &TRadioGroup::itemClicked, &TfrmMain::rgCalculateClick);
+    bind(grdLS, &TStringAlignGrid::cellClicked, &TfrmMain::CalculatePaymentTable);
+
+    bind(btnPrint, &QAbstractButton::clicked, &TfrmMain::mnuFilePrintClick);
+    bind(btnDisclaim, &QAbstractButton::clicked, &TfrmMain::mnuHelpDisclaimClick);
+    bind(btnHelp, &QAbstractButton::clicked, &TfrmMain::mnuHelpContentsClick);
+    bind(btnExit, &QAbstractButton::clicked, &TfrmMain::mnuFileExitClick);
+    bind(btnAgree, &QAbstractButton::clicked, &TfrmMain::btnAgreeClick);
+
+    const std::pair<QAction *, void (TfrmMain::*)(QObject *)> items[] = {
+        {PrintSetup1, &TfrmMain::mnuFilePrinterSetupClick},
+        {Print1, &TfrmMain::mnuFilePrintClick},
+        {Exit1, &TfrmMain::mnuFileExitClick},
+        {mnuInternetWebHome, &TfrmMain::mnuInternetWebHomeClick},
+        {SuggestionBox1, &TfrmMain::mnuInternetWebSuggestClick},
+        {SendSuggestions1, &TfrmMain::mnuInternetEmailSuggestClick},
+        {ContactTechSupport1, &TfrmMain::mnuInternetEmailSupportClick},
+        {Contents1, &TfrmMain::mnuHelpContentsClick},
+        {SearchforHelpOn1, &TfrmMain::mnuHelpSearchClick},
+        {HowtoUseHelp1, &TfrmMain::mnuHelpHowClick},
+        {SupportAddress1, &TfrmMain::mnuInternetEmailSupportClick},
+        {About1, &TfrmMain::mnuHelpAboutClick},
+        {mnuPopPrint, &TfrmMain::mnuFilePrintClick},
+        {mnuPopAbout, &TfrmMain::mnuHelpAboutClick},
+        {mnuPopExit, &TfrmMain::mnuFileExitClick},
+    };
+    for (const auto &[action, handler] : items)
+        bind(action, &QAction::triggered, handler);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu && watched->property("mnuPop").toBool()) {
+        mnuPop->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && lblTitle->isEnabled()
+        && lblTitle->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        guarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::event(QEvent *event)
+{
+    // The first activation puts the user in the first field; later ones (returning from a
+    // message or another program) leave the focus where the user or the handler put it.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        guarded(this, [this] { FormActivate(this); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        guarded(this, [this] { readNumberFormat(); });
+    QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::readNumberFormat()
+{
+    m_numberFormat = ReadNumberFormat();
+    // The fields show the same decimal separator as the grid.
+    const QString point = QString::fromStdString(m_numberFormat.DecimalPoint);
+    if (point.size() == 1 && point != TFnpNumericEdit::decimalSeparator())
+        TFnpNumericEdit::setDecimalSeparator(point.at(0));
+}
+
+void TfrmMain::FormCreate(QObject *)
+{
+    GridCalculated = 0;
+    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
+    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
+    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    TApplication::setOnActivate([this] { ApplicationActivate(qApp); });
+    TApplication::setOnException(
+        [this](QObject *sender, std::exception_ptr e) { AppOnException(sender, e); });
+    TApplication::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/RMC.hlp"));
+    // TODO: install MyPreview as the report engine's preview hook once the engine offers it.
+    TApplication::setHintPause(500);
+    FCalcMode = 0;
+    readNumberFormat();
+    CleanGrid(this);
+}
+
+void TfrmMain::FormActivate(QObject *)
+{
+    (FCalcMode == int(CalcMode::Loans) ? edtPayment : edtLoan)
+        ->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::ApplicationActivate(QObject *)
+{
+    if (QWidget *active = QApplication::activeWindow())
+        active->raise();
+}
+
+void TfrmMain::CleanGrid(QObject *)
+{
+    grdLS->setRowCount(LoanGrid::RowCount);
+    grdLS->clearCells();
+    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
+    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
+    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    if (FCalcMode < 0 || FCalcMode > 2)
+        return;
+    for (int c = 0; c < LoanGrid::ColCount; ++c)
+        grdLS->setColWidth(c, 69);
+    GridAdapter grid(*grdLS);
+    WriteSampleGrid(CalcMode(FCalcMode), grid);
+}
+
+void TfrmMain::CalculatePaymentTable(QObject *)
+{
+    // A range message shown just before, on leaving the term field, stands for this exit.
+    const bool rangeJustReported = std::exchange(m_termRangeReported, false);
+    if (FCalcMode < 0 || FCalcMode > 2)
+        return;
+
+    SpreadInputs in;
+    in.Mode = CalcMode(FCalcMode);
+    auto real = [](TFnpNumericEdit *e) { return Real6(static_cast<long double>(e->Value())); };
+    switch (in.Mode) {
+    case CalcMode::Payments:
+        in.Loan = real(edtLoan);
+        in.Years = edtTerm->Value();
+        in.Rate = real(edtInterest);
+        in.LoanStep = rgLoan->itemIndex();
+        in.RateStep = rgInterest->itemIndex();
+        break;
+    case CalcMode::Loans:
+        in.Rate = real(edtInterest);
+        in.Years = edtTerm->Value();
+        in.Payment = real(edtPayment);
+        in.PaymentStep = rgPayments->itemIndex();
+        in.RateStep = rgInterest->itemIndex();
+        break;
+    case CalcMode::Rates:
+        in.Loan = real(edtLoan);
+        in.Years = edtTerm->Value();
+        in.Payment = real(edtPayment);
+        in.LoanStep = rgLoan->itemIndex();
+        in.PaymentStep = rgPayments->itemIndex();
+        break;
+    }
+
+    GridAdapter grid(*grdLS);
+    BuildLoanGrid(in, m_numberFormat, grid, [&] { TermCorrected(rangeJustReported); });
+
+    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
+    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
+    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    btnPrint->setEnabled(true);
+    GridCalculated = 1;
+    mnuPopPrint->setEnabled(true);
+    // File > Print runs the same command and is there once a table is.
+    Print1->setEnabled(true);
+}
+
+void TfrmMain::TermCorrected(bool rangeJustReported)
+{
+    edtTerm->setValue(30);
+    // One exit, one message: the range message has already told the user about this term.
+    if (!rangeJustReported)
+        ShowInfoMessage(kTermZeroMessage);
+}
+
+void TfrmMain::edtTermInvalidEntry(QObject *)
+{
+    ShowInfoMessage(kTermRangeMessage);
+    m_termRangeReported = true;
+    edtTerm->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
+{
+    try {
+        std::rethrow_exception(E);
+    } catch (const EMathError &) {
+        ShowInfoMessage(kMathErrorMessage);
+        switch (rgCalculate->itemIndex()) {
+        case 0:
+            edtLoan->setValue(100000);
+            edtInterest->setValue(8.75);
+            edtTerm->setValue(30);
+            edtLoan->setFocus(Qt::OtherFocusReason);
+            break;
+        case 1:
+            edtPayment->setValue(786.7);
+            edtInterest->setValue(8.75);
+            edtTerm->setValue(30);
+            edtPayment->setFocus(Qt::OtherFocusReason);
+            break;
+        case 2:
+            edtTerm->setValue(30);
+            edtLoan->setValue(100000);
+            edtPayment->setValue(786.7);
+            edtLoan->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            break;
+        }
+        CleanGrid(Sender);
+        CalculatePaymentTable(Sender);
+    } catch (...) {
+        ShowInfoMessage(kUnidentifiedMessage);
+    }
+}
+
+void TfrmMain::setTabPosition(QWidget *control, int position)
+{
+    const qsizetype current = m_tabList.indexOf(control);
+    if (current < 0)
+        return;
+    position = std::clamp(position, 0, int(m_tabList.size()) - 1);
+    if (position == current)
+        return;
+    m_tabList.removeAt(current);
+    m_tabList.insert(position, control);
+    for (qsizetype i = 1; i < m_tabList.size(); ++i)
+        QWidget::setTabOrder(m_tabList.at(i - 1), m_tabList.at(i));
+}
+
+void TfrmMain::setRightLabel(QLabel *label, const QString &text)
+{
+    const int right = label->property("rightEdge").toInt();
+    label->setText(text);
+    label->adjustSize();
+    label->move(right - label->width() + 1, label->y());
+}
+
+void TfrmMain::rgCalculateClick(QObject *Sender)
+{
+    const int index = rgCalculate->itemIndex();
+    if (index == 0) {
+        FCalcMode = 0;
+        rgPayments->hide();
+        edtPayment->hide();
+        setTabPosition(edtPayment, 3);
+        setRightLabel(lbl1, QStringLiteral("Loan"));
+        setRightLabel(lbl2, QStringLiteral("Years"));
+        setRightLabel(lbl3, QStringLiteral("Rate"));
+        edtLoan->show();
+        setTabPosition(edtLoan, 0);
+        edtLoan->move(295, 9);
+        edtInterest->show();
+        setTabPosition(edtInterest, 2);
+        edtInterest->move(295, 65);
+        edtTerm->show();
+        setTabPosition(edtTerm, 1);
+        edtTerm->move(295, 37);
+        rgLoan->move(93, 21);
+        rgLoan->show();
+        rgInterest->move(394, 21);
+        rgInterest->show();
+        lblLeft->setText(QStringLiteral("Increment Loan Amounts By:"));
+        lblRight->setText(QStringLiteral("Increment Interest Rates By:"));
+        lbl1->setBuddy(edtLoan);
+        lbl3->setBuddy(edtInterest);
+        lblLeft->setBuddy(rgLoan);
+        lblRight->setBuddy(rgInterest);
+        edtLoan->setFocus(Qt::OtherFocusReason);
+    }
+    if (index == 1) {
+        FCalcMode = 1;
+        rgLoan->hide();
+        edtLoan->hide();
+        setTabPosition(edtLoan, 3);
+        setRightLabel(lbl1, QStringLiteral("PMT:"));
+        setRightLabel(lbl2, QStringLiteral("Years:"));
+        setRightLabel(lbl3, QStringLiteral("Rate:"));
+        edtPayment->show();
+        setTabPosition(edtPayment, 0);
+        edtPayment->move(295, 9);
+        edtTerm->show();
+        setTabPosition(edtTerm, 1);
+        edtTerm->move(295, 37);
+        edtInterest->show();
+        setTabPosition(edtInterest, 2);
+        edtInterest->move(295, 65);
+        rgInterest->move(394, 21);
+        rgInterest->show();
+        rgPayments->move(93, 21);
+        rgPayments->show();
+        lblLeft->setText(QStringLiteral("Increment Payments By:"));
+        lblRight->setText(QStringLiteral("Increment Interest Rates By:"));
+        lbl1->setBuddy(edtPayment);
+        lbl3->setBuddy(edtInterest);
+        lblLeft->setBuddy(rgPayments);
+        lblRight->setBuddy(rgInterest);
+        edtPayment->setFocus(Qt::OtherFocusReason);
+    }
+    if (index == 2) {
+        FCalcMode = 2;
+        rgInterest->hide();
+        edtInterest->hide();
+        setTabPosition(edtInterest, 3);
+        setRightLabel(lbl1, QStringLiteral("Loan:"));
+        setRightLabel(lbl2, QStringLiteral("Years:"));
+        setRightLabel(lbl3, QStringLiteral("PMT:"));
+        rgLoan->show();
+        edtLoan->show();
+        setTabPosition(edtLoan, 0);
+        edtLoan->move(295, 9);
+        edtTerm->show();
+        setTabPosition(edtTerm, 1);
+        edtTerm->move(295, 37);
+        edtPayment->show();
+        setTabPosition(edtPayment, 2);
+        edtPayment->move(295, 65);
+        rgLoan->move(93, 21);
+        rgPayments->move(394, 21);
+        rgPayments->show();
+        lblLeft->setText(QStringLiteral("Increment Loan Amounts By:"));
+        lblRight->setText(QStringLiteral("Increment Payments By:"));
+        lbl1->setBuddy(edtLoan);
+        lbl3->setBuddy(edtPayment);
+        lblLeft->setBuddy(rgLoan);
+        lblRight->setBuddy(rgPayments);
+        edtLoan->setFocus(Qt::OtherFocusReason);
+    }
+    for (QLabel *l : {lblLeft, lblRight})
+        l->adjustSize();
+    CleanGrid(Sender);
+    CalculatePaymentTable(Sender);
+}

@@ -1,2 +1,196 @@
 // SPDX-License-Identifier: MIT
+// TfrmMain: the main window with the loan inputs, the loan grid, toolbar, menus and status line.
 #pragma once
+
+// Component names carry the kind of control as a prefix:
+//   edt  numeric entry field (TFnpNumericEdit)     rg   radio group (TRadioGroup)
+//   lbl  label                                     btn  flat picture button (TExplorerButton)
+//   mnu  menu item or menu                         pnl  panel
+//   grd  grid (TStringAlignGrid)                   Url  hidden link label (TUrlLabel)
+// Components that kept the names the window was first drawn with (Panel1, Label7, File1, N3,
+// ...) are named after their kind and a number. Every widget's objectName is its name here, so
+// tests and other windows find it with findChild<...>("edtLoan"). Event handlers are named
+// after the component and the event (rgCalculateClick) and take the sender.
+
+#include "NumberFormat.h"
+
+#include <QMainWindow>
+
+#include <exception>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPrintDialog;
+class TExplorerButton;
+class TFnpNumericEdit;
+class TNStatusLine;
+class TRadioGroup;
+class TStringAlignGrid;
+class TUrlLabel;
+
+/// 0 until the first table has been completed, 1 from then on.
+extern int GridCalculated;
+
+class TfrmMain;
+/// The main window; the application's first window, closing it ends the program.
+extern TfrmMain *frmMain;
+
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Toolbar band.
+    QFrame *Panel2 = nullptr;
+    QLabel *lblTitle = nullptr;
+    TExplorerButton *btnPrint = nullptr;
+    TExplorerButton *btnDisclaim = nullptr;
+    TExplorerButton *btnHelp = nullptr;
+    TExplorerButton *btnExit = nullptr;
+    TUrlLabel *UrlMillbranch = nullptr;
+    TUrlLabel *UrlSuggest = nullptr;
+    TUrlLabel *UrlEmailSupport = nullptr;
+    TUrlLabel *UrlEmailSuggest = nullptr;
+
+    // Input panel band.
+    QFrame *Panel1 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *lblLeft = nullptr;
+    QLabel *lblRight = nullptr;
+    QLabel *lbl1 = nullptr;
+    QLabel *lbl2 = nullptr;
+    QLabel *lbl3 = nullptr;
+    TRadioGroup *rgCalculate = nullptr;
+    TRadioGroup *rgLoan = nullptr;
+    TRadioGroup *rgInterest = nullptr;
+    TRadioGroup *rgPayments = nullptr;
+    TFnpNumericEdit *edtLoan = nullptr;
+    TFnpNumericEdit *edtTerm = nullptr;
+    TFnpNumericEdit *edtInterest = nullptr;
+    TFnpNumericEdit *edtPayment = nullptr;
+
+    // The disclaimer, drawn over the input panel while it shows.
+    QFrame *pnlDisclaim = nullptr;
+    QFrame *Panel3 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label12 = nullptr;
+    TExplorerButton *btnAgree = nullptr;
+
+    TStringAlignGrid *grdLS = nullptr;
+    TNStatusLine *NStatusLine1 = nullptr;
+
+    // Made on first use: asking the print system for its printers would slow the start.
+    QPrintDialog *PrinterSetupDialog1 = nullptr;
+
+    // Main menu.
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *mnuFileReset = nullptr;
+    QAction *N4 = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QAction *Print1 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Internet1 = nullptr;
+    QMenu *MillbranchontheWeb1 = nullptr;
+    QAction *mnuInternetWebHome = nullptr;
+    QAction *SuggestionBox1 = nullptr;
+    QMenu *ContactMillbranchbyEmail1 = nullptr;
+    QAction *SendSuggestions1 = nullptr;
+    QAction *ContactTechSupport1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *N8 = nullptr;
+    QAction *SearchforHelpOn1 = nullptr;
+    QAction *HowtoUseHelp1 = nullptr;
+    QAction *N7 = nullptr;
+    QMenu *ContactTechSupportbyEmail1 = nullptr;
+    QAction *SupportAddress1 = nullptr;
+    QAction *N6 = nullptr;
+    QAction *About1 = nullptr;
+
+    // Pop-up menu of the window, its panels, the radio groups and the grid.
+    QMenu *mnuPop = nullptr;
+    QAction *mnuPopPrint = nullptr;
+    QAction *mnuPopAbout = nullptr;
+    QAction *N1 = nullptr;
+    QAction *mnuPopExit = nullptr;
+
+    // The window and its table.
+    void FormCreate(QObject *Sender);
+    void FormActivate(QObject *Sender);
+    void CleanGrid(QObject *Sender);
+    void AppOnException(QObject *Sender, std::exception_ptr E);
+    void ApplicationActivate(QObject *Sender);
+    void CalculatePaymentTable(QObject *Sender);
+
+    // The input panel.
+    void rgCalculateClick(QObject *Sender);
+    void edtTermInvalidEntry(QObject *Sender);
+
+    // Printing (PrintCommand.cpp).
+    void mnuFilePrintClick(QObject *Sender);
+    void MyPreview();
+
+    // The other commands (Commands.cpp).
+    void mnuFileExitClick(QObject *Sender);
+    void mnuHelpAboutClick(QObject *Sender);
+    void mnuHelpDisclaimClick(QObject *Sender);
+    void btnAgreeClick(QObject *Sender);
+    void mnuFilePrinterSetupClick(QObject *Sender);
+    void mnuInternetWebHomeClick(QObject *Sender);
+    void mnuInternetWebSuggestClick(QObject *Sender);
+    void mnuInternetEmailSupportClick(QObject *Sender);
+    void mnuInternetEmailSuggestClick(QObject *Sender);
+    void mnuHelpContentsClick(QObject *Sender);
+    void mnuHelpSearchClick(QObject *Sender);
+    void mnuHelpHowClick(QObject *Sender);
+
+    /// The current calculation mode, the selected index of rgCalculate.
+    int calcMode() const { return FCalcMode; }
+
+    /// The regional conventions the grid's numbers are written in.
+    const NumberFormat &numberFormat() const { return m_numberFormat; }
+
+    /// The input panel's tab list, first stop first, hidden controls included.
+    QList<QWidget *> tabList() const { return m_tabList; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createComponents();
+    void createToolbar(QWidget *client);
+    void createInputPanel(QWidget *client);
+    void createDisclaimer();
+    void createGridAndStatusLine(QWidget *client);
+    void createMenus();
+    void connectHandlers();
+    void attachPopup(QWidget *widget);
+
+    /// Runs `handler`; a failure goes to the application's exception handler, so that no
+    /// exception crosses Qt's event frames.
+    template<class F> void guarded(QObject *sender, F &&handler);
+
+    /// Moves `control` to `position` in the input panel's tab list, shifting the controls in
+    /// between by one, and re-links Qt's focus chain to match.
+    void setTabPosition(QWidget *control, int position);
+    /// Sets a right-aligned label's text, keeping its right edge where the design put it.
+    void setRightLabel(QLabel *label, const QString &text);
+    void TermCorrected(bool rangeJustReported);
+    void readNumberFormat();
+
+    int FCalcMode = 0;
+    NumberFormat m_numberFormat;
+    QList<QWidget *> m_tabList;
+    bool m_termRangeReported = false;
+    bool m_activated = false;
+};

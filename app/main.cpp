@@ -1,6 +1,51 @@
 // SPDX-License-Identifier: MIT
-// Start-up of Ratemesh 32.
-int main()
+// Start-up of Ratemesh 32: the application, its four windows, the event loop.
+#include "Application.h"
+#include "Main.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject
 {
-    return 0;
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            // Queued, so that this first paint reaches the screen before the program ends.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    TApplication::setTitle(QStringLiteral("Ratemesh 32, 1.2"));
+
+    // The windows live as long as the program; the main window comes first and its FormCreate
+    // runs before the others exist.
+    TfrmMain mainWindow;
+    frmMain = &mainWindow;
+    // TODO: create AboutBox (TAboutBox), frmPreview (TfrmPreview) and QRPaymentChart
+    // (TQRPaymentChart) here, in that order, once their classes exist.
+
+    mainWindow.show();
+    mainWindow.activateWindow();
+
+    // For start-up timing: quit as soon as the window has painted itself once.
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("RATEMESH_QUIT_AFTER_SHOW"))
+        mainWindow.installEventFilter(&quitter);
+
+    return app.exec();
 }

@@ -1,2 +1,86 @@
 // SPDX-License-Identifier: MIT
+// TStringAlignGrid: a read-only grid of centred cell texts with per-column and per-row colours.
 #pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTableView>
+#include <QVector>
+
+class TStringAlignGridModel;
+
+/// A fixed grid of cell texts, addressed (column, row) as the loan tables are. The first
+/// FixedCols columns and FixedRows rows are headers drawn on the button face; the other cells
+/// are white unless ColorCol or ColorRow gives their column or row a colour. One inner cell is
+/// selected at a time and drawn yellow with black text. The user cannot edit, select ranges,
+/// scroll or tab into the grid; a click selects the inner cell under the pointer and is then
+/// reported by cellClicked().
+///
+/// Widths and heights are those of the cell itself; the one-pixel grid line to its right and
+/// below comes on top, so eight columns of 69 with the frame fill 564 pixels.
+///
+/// Cell texts are the model's display data, so assistive technology reads them through Qt's
+/// table accessibility.
+class TStringAlignGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit TStringAlignGrid(QWidget *parent = nullptr);
+    ~TStringAlignGrid() override;
+
+    int colCount() const;
+    void setColCount(int count);
+    int rowCount() const;
+    void setRowCount(int count);
+
+    int fixedCols() const { return m_fixedCols; }
+    int fixedRows() const { return m_fixedRows; }
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString &text);
+    /// Empties every cell.
+    void clearCells();
+
+    int defaultColWidth() const { return m_defaultColWidth; }
+    void setDefaultColWidth(int width);
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int height);
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+
+    /// The background of the inner cells of a column or row; an invalid colour means none.
+    /// Where both are set the column's colour wins.
+    QColor colorCol(int col) const;
+    void setColorCol(int col, const QColor &color);
+    QColor colorRow(int row) const;
+    void setColorRow(int row, const QColor &color);
+
+    /// Selects the single cell (col, row); fixed cells cannot be selected.
+    void selectCell(int col, int row);
+    int selectedCol() const;
+    int selectedRow() const;
+
+signals:
+    /// A mouse click released over the grid, after the clicked inner cell became the selection.
+    void cellClicked(int col, int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void applySizes();
+
+    TStringAlignGridModel *m_model;
+    int m_fixedCols = 1;
+    int m_fixedRows = 1;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    QVector<int> m_colWidths;
+    bool m_pressed = false;
+};

@@ -1,1 +1,167 @@
 // SPDX-License-Identifier: MIT
+// The string grid: cell texts, colours, the single selection, clicks and accessibility.
+#include "StringAlignGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class StringAlignGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        grid.setColCount(8);
+        grid.setRowCount(12);
+        grid.setDefaultColWidth(69);
+        grid.setDefaultRowHeight(20);
+        grid.resize(564, 257);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QColor backgroundAt(int col, int row) const
+    {
+        return grid.model()->index(row, col).data(Qt::BackgroundRole).value<QColor>();
+    }
+
+    // The click point in the middle of a cell, in viewport coordinates.
+    QPoint centreOf(int col, int row) const
+    {
+        return grid.visualRect(grid.model()->index(row, col)).center();
+    }
+
+    TStringAlignGrid grid;
+};
+
+TEST_F(StringAlignGridTest, KeepsTextsAddressedByColumnThenRow)
+{
+    grid.setCell(4, 6, QStringLiteral(" $786.70"));
+    grid.setCell(0, 1, QStringLiteral(" $95,000"));
+    EXPECT_EQ(grid.cell(4, 6), " $786.70");
+    EXPECT_EQ(grid.cell(6, 4), "");
+    EXPECT_EQ(grid.model()->index(6, 4).data().toString(), " $786.70");
+    EXPECT_EQ(grid.cell(0, 1), " $95,000");
+    grid.clearCells();
+    EXPECT_EQ(grid.cell(4, 6), "");
+    EXPECT_EQ(grid.cell(0, 1), "");
+}
+
+TEST_F(StringAlignGridTest, IgnoresCellsOutsideTheGrid)
+{
+    grid.setCell(8, 0, QStringLiteral("x"));
+    grid.setCell(0, 12, QStringLiteral("x"));
+    grid.setCell(-1, 3, QStringLiteral("x"));
+    EXPECT_EQ(grid.cell(8, 0), "");
+    EXPECT_EQ(grid.cell(-1, 3), "");
+}
+
+TEST_F(StringAlignGridTest, CellsOf69By20FillTheLoanGridBand)
+{
+    // Each cell plus its one-pixel line, inside the two-pixel sunken frame: 564 wide.
+    EXPECT_EQ(grid.colWidth(3), 69);
+    EXPECT_EQ(grid.columnWidth(3), 70);
+    EXPECT_EQ(grid.rowHeight(5), 21);
+    EXPECT_EQ(8 * grid.columnWidth(0) + 2 * grid.frameWidth(), 564);
+    EXPECT_LE(12 * grid.rowHeight(0) + 2 * grid.frameWidth(), 257);
+}
+
+TEST_F(StringAlignGridTest, ColumnColourWinsOverRowColourOnInnerCellsOnly)
+{
+    grid.setColorCol(4, QColor(255, 255, 0));
+    grid.setColorRow(6, QColor(0, 255, 0));
+    EXPECT_EQ(backgroundAt(4, 2), QColor(255, 255, 0));
+    EXPECT_EQ(backgroundAt(2, 6), QColor(0, 255, 0));
+    EXPECT_EQ(backgroundAt(4, 6), QColor(255, 255, 0));
+    EXPECT_EQ(backgroundAt(3, 3), QColor(Qt::white));
+    // Headers keep the button face.
+    EXPECT_NE(backgroundAt(4, 0), QColor(255, 255, 0));
+    EXPECT_NE(backgroundAt(0, 6), QColor(0, 255, 0));
+    grid.setColorCol(4, QColor());
+    EXPECT_EQ(backgroundAt(4, 2), QColor(Qt::white));
+}
+
+TEST_F(StringAlignGridTest, SelectsOneInnerCellAndNeverAHeader)
+{
+    grid.selectCell(4, 6);
+    grid.selectCell(2, 3);
+    EXPECT_EQ(grid.selectedCol(), 2);
+    EXPECT_EQ(grid.selectedRow(), 3);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
+    grid.selectCell(0, 5);
+    grid.selectCell(5, 0);
+    EXPECT_EQ(grid.selectedCol(), 2);
+    EXPECT_EQ(grid.selectedRow(), 3);
+}
+
+TEST_F(StringAlignGridTest, DrawsTheSelectionYellowWithBlackText)
+{
+    EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::Highlight), QColor(255, 255, 0));
+    EXPECT_EQ(grid.palette().color(QPalette::Inactive, QPalette::Highlight), QColor(255, 255, 0));
+    EXPECT_EQ(grid.palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
+    grid.selectCell(3, 3);
+    const QImage image = grid.grab().toImage();
+    const QPoint p = grid.viewport()->mapTo(
+        &grid, grid.visualRect(grid.model()->index(3, 3)).topLeft() + QPoint(3, 3));
+    EXPECT_EQ(image.pixelColor(p * image.devicePixelRatio()), QColor(255, 255, 0));
+}
+
+TEST_F(StringAlignGridTest, ClickSelectsTheInnerCellThenReports)
+{
+    QSignalSpy clicks(&grid, &TStringAlignGrid::cellClicked);
+    int selectedAtSignal = -1;
+    QObject::connect(&grid, &TStringAlignGrid::cellClicked, &grid, [&](int, int) {
+        selectedAtSignal = grid.selectedCol() * 100 + grid.selectedRow();
+    });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centreOf(2, 9));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(clicks.at(0).at(1).toInt(), 9);
+    EXPECT_EQ(selectedAtSignal, 209);
+}
+
+TEST_F(StringAlignGridTest, ClickOnAHeaderReportsWithoutMovingTheSelection)
+{
+    grid.selectCell(4, 6);
+    QSignalSpy clicks(&grid, &TStringAlignGrid::cellClicked);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centreOf(0, 3));
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(grid.selectedCol(), 4);
+    EXPECT_EQ(grid.selectedRow(), 6);
+}
+
+TEST_F(StringAlignGridTest, TakesNoFocusAndNoEdits)
+{
+    EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(3, 3)) & Qt::ItemIsEditable);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centreOf(3, 3));
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(3, 3)), nullptr);
+    EXPECT_EQ(grid.findChild<QLineEdit *>(), nullptr);
+}
+
+TEST_F(StringAlignGridTest, CellTextsAreReadableByAssistiveTechnology)
+{
+    grid.setCell(0, 0, QStringLiteral(" Loan / Rate"));
+    grid.setCell(4, 6, QStringLiteral(" $786.70"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTableInterface *table = iface->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_EQ(table->rowCount(), 12);
+    QAccessibleInterface *corner = table->cellAt(0, 0);
+    QAccessibleInterface *centre = table->cellAt(6, 4);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(corner->text(QAccessible::Name), " Loan / Rate");
+    EXPECT_EQ(centre->text(QAccessible::Name), " $786.70");
+}
+
+} // namespace

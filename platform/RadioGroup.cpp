@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// TRadioGroup: a captionless group of radio buttons that is one tab stop and reports its choice.
+#include "RadioGroup.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+namespace {
+
+// A radio button that never takes the focus itself: the group does, and lends it the focus
+// frame while it holds the choice, so the user sees where the arrow keys act.
+class GroupRadioButton : public QRadioButton
+{
+public:
+    GroupRadioButton(const QString &text, TRadioGroup *group)
+        : QRadioButton(text, group)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAutoExclusive(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        if (isChecked() && parentWidget()->hasFocus())
+            opt.state |= QStyle::State_HasFocus;
+        style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
+    }
+
+    // The group decides the choice; a click on the chosen button must not uncheck it.
+    void nextCheckState() override { }
+};
+
+} // namespace
+
+TRadioGroup::TRadioGroup(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TRadioGroup::setItems(const QStringList &items)
+{
+    m_items = items;
+    if (m_index >= m_items.size())
+        m_index = -1;
+    rebuild();
+}
+
+void TRadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(columns, 1);
+    layoutButtons();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    choose(index, false);
+}
+
+QRadioButton *TRadioGroup::button(int index) const
+{
+    return m_buttons.value(index);
+}
+
+void TRadioGroup::rebuild()
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto *b = new GroupRadioButton(m_items.at(i), this);
+        b->setChecked(i == m_index);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            setFocus(Qt::MouseFocusReason);
+            choose(i, true);
+        });
+        m_buttons.append(b);
+        b->show();
+    }
+    layoutButtons();
+}
+
+// Items fill each column top to bottom, as many to a column as the item count needs. The
+// buttons share the height below a caption line (empty here, the labels above name the groups),
+// the way the classic group box lays them out, so the rows sit where users expect them.
+void TRadioGroup::layoutButtons()
+{
+    if (m_buttons.isEmpty())
+        return;
+    const int count = m_buttons.size();
+    const int perColumn = (count + m_columns - 1) / m_columns;
+    const int textHeight = fontMetrics().height();
+    const int free = height() - textHeight - 5;
+    const int rowHeight = free / perColumn;
+    const int top = textHeight + 1 + (free % perColumn) / 2;
+    const int colWidth = (width() - 10) / m_columns;
+    for (int i = 0; i < count; ++i) {
+        const int col = i / perColumn;
+        const int row = i % perColumn;
+        m_buttons[i]->setGeometry(8 + col * colWidth, top + row * rowHeight, colWidth, rowHeight);
+    }
+}
+
+// An etched frame that starts half a text line down, where a caption would sit.
+void TRadioGroup::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, fontMetrics().height() / 2, -1, -1);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+}
+
+void TRadioGroup::choose(int index, bool byUser)
+{
+    if (index < -1 || index >= m_items.size())
+        return;
+    const bool changed = index != m_index;
+    m_index = index;
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setChecked(i == m_index);
+    if (changed && byUser)
+        emit itemClicked();
+}
+
+void TRadioGroup::keyPressEvent(QKeyEvent *event)
+{
+    const int count = m_items.size();
+    if (count == 0) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    // The arrows walk through the items in their order and wrap around at the ends.
+    const int from = m_index < 0 ? (step > 0 ? -1 : 0) : m_index;
+    choose((from + step + count) % count, true);
+    event->accept();
+}
+
+void TRadioGroup::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    if (QRadioButton *b = button(m_index))
+        b->update();
+}
+
+void TRadioGroup::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    if (QRadioButton *b = button(m_index))
+        b->update();
+}
+
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layoutButtons();
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    layoutButtons();
+}

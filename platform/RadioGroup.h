@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// TRadioGroup: a captionless group of radio buttons that is one tab stop and reports its choice.
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+#include <QVector>
+
+class QRadioButton;
+
+/// A framed group of radio buttons laid out in `columns` columns, filled top to bottom, left
+/// column first. The group is one stop in the tab order, as a set of choices is; the arrow keys
+/// move the choice. itemClicked() is raised whenever the user changes the choice, by mouse or by
+/// keyboard, and not when the item already chosen is clicked again or when the program sets
+/// itemIndex.
+class TRadioGroup : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList &items);
+
+    int columns() const { return m_columns; }
+    void setColumns(int columns);
+
+    /// The chosen item, -1 when none.
+    int itemIndex() const { return m_index; }
+    void setItemIndex(int index);
+
+    /// The radio button that shows item `index`, for tests and accessibility checks.
+    QRadioButton *button(int index) const;
+
+signals:
+    void itemClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void rebuild();
+    void layoutButtons();
+    void choose(int index, bool byUser);
+
+    QStringList m_items;
+    QVector<QRadioButton *> m_buttons;
+    int m_columns = 1;
+    int m_index = -1;
+};
