@@ -115,13 +115,12 @@ NumericConventions readNumeric(locale_t locale)
 //   0              1                3     1 $
 //
 // Anything else (CHAR_MAX in the C locale) gives the fallback 0.
-int positivePattern(const MonetaryConventions &m)
+int positivePattern(int csPrecedes, int sepBySpace)
 {
-    if ((m.positivePrecedes != 0 && m.positivePrecedes != 1) || m.positiveSeparated < 0
-        || m.positiveSeparated > 2)
+    if ((csPrecedes != 0 && csPrecedes != 1) || sepBySpace < 0 || sepBySpace > 2)
         return 0;
-    const bool before = m.positivePrecedes == 1;
-    if (m.positiveSeparated == 1)
+    const bool before = csPrecedes == 1;
+    if (sepBySpace == 1)
         return before ? 2 : 3;
     return before ? 0 : 1;
 }
@@ -154,24 +153,26 @@ int positivePattern(const MonetaryConventions &m)
 // Windows has no code for the layouts marked *: they take the code that keeps the symbol, the
 // sign and the number in the same order with the space nearest to where POSIX puts it.
 // Anything outside these ranges (CHAR_MAX in the C locale) gives the fallback 0.
-int negativePattern(const MonetaryConventions &m)
+int negativePattern(int csPrecedes, int sepBySpace, int signPosition)
 {
     static constexpr int symbolBefore[5][3]
         = {{0, 14, 0}, {1, 9, 1}, {3, 11, 3}, {1, 9, 1}, {2, 12, 12}};
     static constexpr int symbolAfter[5][3]
         = {{4, 15, 4}, {5, 8, 5}, {7, 10, 7}, {6, 13, 13}, {7, 10, 7}};
-    if ((m.negativePrecedes != 0 && m.negativePrecedes != 1) || m.negativeSeparated < 0
-        || m.negativeSeparated > 2 || m.negativeSignPosition < 0 || m.negativeSignPosition > 4)
+    if ((csPrecedes != 0 && csPrecedes != 1) || sepBySpace < 0 || sepBySpace > 2 || signPosition < 0
+        || signPosition > 4)
         return 0;
-    const auto &table = m.negativePrecedes == 1 ? symbolBefore : symbolAfter;
-    return table[m.negativeSignPosition][m.negativeSeparated];
+    const auto &table = csPrecedes == 1 ? symbolBefore : symbolAfter;
+    return table[signPosition][sepBySpace];
 }
 
 void applyMonetary(const MonetaryConventions &monetary, NumberFormat &format)
 {
     format.CurrencySymbol = monetary.currencySymbol;
-    format.PositiveCurrencyPattern = positivePattern(monetary);
-    format.NegativeCurrencyPattern = negativePattern(monetary);
+    format.PositiveCurrencyPattern
+        = positivePattern(monetary.positivePrecedes, monetary.positiveSeparated);
+    format.NegativeCurrencyPattern = negativePattern(
+        monetary.negativePrecedes, monetary.negativeSeparated, monetary.negativeSignPosition);
 }
 
 // The thousands separator of LC_NUMERIC, as the numbers of the program are not money alone. An
@@ -212,4 +213,14 @@ NumberFormat ReadNumberFormat(const char *localeName)
     if (const LocaleHandle monetary(LC_MONETARY_MASK, localeName); monetary)
         applyMonetary(readMonetary(monetary.get()), format);
     return format;
+}
+
+int PositiveCurrencyPatternFromPosix(int csPrecedes, int sepBySpace)
+{
+    return positivePattern(csPrecedes, sepBySpace);
+}
+
+int NegativeCurrencyPatternFromPosix(int csPrecedes, int sepBySpace, int signPosition)
+{
+    return negativePattern(csPrecedes, sepBySpace, signPosition);
 }
