@@ -1,1 +1,343 @@
 // SPDX-License-Identifier: MIT
+// TfrmPreview: the print preview window, from which the payment chart is paged, zoomed and printed.
+#include "Preview.h"
+
+#include "ExplorerButton.h"
+#include "PreviewPictures.h"
+#include "QRPreview.h"
+#include "QuickReport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TfrmPreview *frmPreview = nullptr;
+
+namespace {
+
+QFont arial(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int HelpContext = 35;
+
+} // namespace
+
+TfrmPreview::TfrmPreview(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("Print Preview - Ratemesh 32, 1.2"));
+    setFont(arial(11));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    silver.setColor(QPalette::WindowText, Qt::black);
+    setPalette(silver);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(30);
+    Panel1->setProperty("HelpContext", HelpContext);
+    layout->addWidget(Panel1);
+
+    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(15, 8, 72, 15);
+    Label1->setFont(arial(11, true));
+
+    struct ButtonDesign
+    {
+        TExplorerButton *TfrmPreview::*member;
+        const char *name;
+        int x;
+        int width;
+        const char *caption;
+        PreviewPicture picture;
+        const char *hint;
+        bool enabled;
+    };
+    const ButtonDesign buttons[] = {
+        {&TfrmPreview::bbPrev, "bbPrev", 113, 39, "", PreviewPicture::PreviousPage,
+         "Displays previous page", false},
+        {&TfrmPreview::bbNext, "bbNext", 155, 39, "", PreviewPicture::NextPage,
+         "Displays next page", true},
+        {&TfrmPreview::bbZoomOut, "bbZoomOut", 241, 84, " Zoom &Out", PreviewPicture::WholePage,
+         "Fits the full page into the window", true},
+        {&TfrmPreview::bbZoomIn, "bbZoomIn", 326, 83, " &100%", PreviewPicture::ActualSize,
+         "Displays page at actual size", true},
+        {&TfrmPreview::bbZoomW, "bbZoomW", 410, 83, " Zoom &in", PreviewPicture::PageWidth,
+         "Fits the width of the page into the window", true},
+        {&TfrmPreview::bbPrint, "bbPrint", 497, 66, " &Print", PreviewPicture::Print,
+         "Prints the document", true},
+        {&TfrmPreview::bbClose, "bbClose", 564, 66, " &Close", PreviewPicture::Close,
+         "Exit print preview", true},
+    };
+    for (const ButtonDesign &design : buttons) {
+        auto *button = new TExplorerButton(Panel1);
+        button->setObjectName(QLatin1String(design.name));
+        button->setGeometry(design.x, 3, design.width, 24);
+        button->setText(QString::fromLatin1(design.caption));
+        button->setPicture(PreviewPictureIcon(design.picture), PreviewPictureSize(design.picture));
+        button->setHint(QString::fromLatin1(design.hint));
+        button->setBevel(true);
+        button->setCaptionColor(Qt::black);
+        button->setEnabled(design.enabled);
+        this->*design.member = button;
+    }
+
+    QRPreview1 = new TQRPreview(this);
+    QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
+    QRPreview1->setProperty("HelpContext", HelpContext);
+    layout->addWidget(QRPreview1, 1);
+
+    connect(bbPrev, &QAbstractButton::clicked, this,
+            [this] { guarded(bbPrev, [this] { bbPrevClick(); }); });
+    connect(bbNext, &QAbstractButton::clicked, this,
+            [this] { guarded(bbNext, [this] { bbNextClick(); }); });
+    connect(bbZoomOut, &QAbstractButton::clicked, this,
+            [this] { guarded(bbZoomOut, [this] { bbZoomOutClick(); }); });
+    connect(bbZoomIn, &QAbstractButton::clicked, this,
+            [this] { guarded(bbZoomIn, [this] { bbZoomInClick(); }); });
+    connect(bbZoomW, &QAbstractButton::clicked, this,
+            [this] { guarded(bbZoomW, [this] { bbZoomWClick(); }); });
+    connect(bbPrint, &QAbstractButton::clicked, this,
+            [this] { guarded(bbPrint, [this] { bbPrintClick(); }); });
+    connect(bbClose, &QAbstractButton::clicked, this,
+            [this] { guarded(bbClose, [this] { bbCloseClick(); }); });
+
+    // Designed with a client area of 630 x 30; every activation sizes it to the screen.
+    resize(630, 30);
+}
+
+TfrmPreview::~TfrmPreview()
+{
+    qApp->removeEventFilter(this);
+    if (frmPreview == this)
+        frmPreview = nullptr;
+}
+
+int TfrmPreview::pageCount() const
+{
+    return QRPrinter().pageCount();
+}
+
+void TfrmPreview::showPageLabel()
+{
+    Label1->setText(QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount()));
+}
+
+void TfrmPreview::selectZoomButton(TExplorerButton *inForce)
+{
+    for (TExplorerButton *button : {bbZoomOut, bbZoomIn, bbZoomW})
+        button->setEnabled(button != inForce);
+}
+
+void TfrmPreview::guarded(QObject *sender, const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (...) {
+        if (!m_onException)
+            throw;
+        m_onException(sender, std::current_exception());
+    }
+}
+
+void TfrmPreview::FormShow()
+{
+    const int count = pageCount();
+    QRPreview1->setZoom(100);
+    Label1->setText(QStringLiteral("Page 1 of %1").arg(count));
+    bbNext->setEnabled(count != 1);
+    selectZoomButton(bbZoomIn);
+}
+
+void TfrmPreview::FormActivate()
+{
+    // The screen's available geometry already leaves out the desktop's panels and docks.
+    const QScreen *const where = screen();
+    const QRect available = where ? where->availableGeometry() : QRect();
+    if (available.isEmpty()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(),
+                                  frame.right() - client.right(), frame.bottom() - client.bottom());
+        const QRect wanted = available.marginsRemoved(decoration);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+    bbClose->move(width() - 76, bbClose->y());
+    bbPrint->move(width() - 144, bbPrint->y());
+}
+
+void TfrmPreview::FormClose()
+{
+    QRPreview1->setPageNumber(1);
+    bbPrev->setEnabled(false);
+    QRPreview1->setHorzScrollBarPosition(0);
+    QRPreview1->setVertScrollBarPosition(0);
+}
+
+void TfrmPreview::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
+{
+    const Qt::KeyboardModifiers mods
+        = Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrlAlone = mods == Qt::ControlModifier;
+    const int count = pageCount();
+    if ((Key == Qt::Key_End || (ctrlAlone && Key == Qt::Key_PageDown)) && bbNext->isEnabled()) {
+        QRPreview1->setPageNumber(count);
+        Label1->setText(QStringLiteral("Page %1 of %1").arg(count));
+        bbPrev->setEnabled(true);
+        bbNext->setEnabled(false);
+    } else if ((Key == Qt::Key_Home || (ctrlAlone && Key == Qt::Key_PageUp))
+               && bbPrev->isEnabled()) {
+        QRPreview1->setPageNumber(1);
+        Label1->setText(QStringLiteral("Page 1 of %1").arg(count));
+        bbPrev->setEnabled(false);
+        bbNext->setEnabled(true);
+    } else if (Key == Qt::Key_PageDown && bbNext->isEnabled()) {
+        bbNextClick();
+    } else if (Key == Qt::Key_PageUp && bbPrev->isEnabled()) {
+        bbPrevClick();
+    }
+}
+
+void TfrmPreview::CMDialogKey(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Left:
+        QRPreview1->setHorzScrollBarPosition(QRPreview1->HorzScrollBarPosition() - ScrollStep);
+        break;
+    case Qt::Key_Right:
+        QRPreview1->setHorzScrollBarPosition(QRPreview1->HorzScrollBarPosition() + ScrollStep);
+        break;
+    case Qt::Key_Up:
+        QRPreview1->setVertScrollBarPosition(QRPreview1->VertScrollBarPosition() - ScrollStep);
+        break;
+    case Qt::Key_Down:
+        QRPreview1->setVertScrollBarPosition(QRPreview1->VertScrollBarPosition() + ScrollStep);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPreview::bbPrevClick()
+{
+    if (QRPreview1->PageNumber() > 1)
+        QRPreview1->setPageNumber(QRPreview1->PageNumber() - 1);
+    showPageLabel();
+    bbNext->setEnabled(true);
+    if (QRPreview1->PageNumber() == 1)
+        bbPrev->setEnabled(false);
+}
+
+void TfrmPreview::bbNextClick()
+{
+    const int count = pageCount();
+    if (QRPreview1->PageNumber() < count)
+        QRPreview1->setPageNumber(QRPreview1->PageNumber() + 1);
+    showPageLabel();
+    bbPrev->setEnabled(true);
+    if (QRPreview1->PageNumber() == count)
+        bbNext->setEnabled(false);
+}
+
+void TfrmPreview::bbZoomOutClick()
+{
+    QRPreview1->ZoomToFit();
+    selectZoomButton(bbZoomOut);
+}
+
+void TfrmPreview::bbZoomInClick()
+{
+    QRPreview1->setZoom(100);
+    selectZoomButton(bbZoomIn);
+}
+
+void TfrmPreview::bbZoomWClick()
+{
+    QRPreview1->ZoomToWidth();
+    selectZoomButton(bbZoomW);
+}
+
+void TfrmPreview::bbPrintClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        QRPrinter().print();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    close();
+}
+
+void TfrmPreview::bbCloseClick()
+{
+    close();
+}
+
+void TfrmPreview::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmPreview::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        qApp->installEventFilter(this);
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmPreview::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+void TfrmPreview::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TfrmPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QDialog::eventFilter(watched, event);
+    // A key travels from the focused control up to the window; act on its first stop only.
+    auto *receiver = static_cast<QWidget *>(watched);
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *const first = focus && focus->window() == this ? focus : this;
+    if (receiver != first)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    guarded(this, [&] {
+        FormKeyDown(key->key(), key->modifiers());
+        CMDialogKey(key->key());
+    });
+    // The key is not consumed: it goes on to the focused control as usual.
+    return false;
+}

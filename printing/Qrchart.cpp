@@ -1,1 +1,327 @@
 // SPDX-License-Identifier: MIT
+// TQRPaymentChart: the printed chart of the loan grid with its title, inputs and disclaimer.
+#include "Qrchart.h"
+
+#include "ChartSource.h"
+#include "Formatters.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <array>
+
+int ChartRow = 0;
+TQRPaymentChart *QRPaymentChart = nullptr;
+
+namespace {
+
+// Printed in the title block; the same site the program's internet commands open.
+const char *const WebAddress = "www.millbranch.example";
+
+const QColor WindowText = Qt::black;
+
+QFont arial(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+TQRLabel *makeLabel(TQRBand *band, const char *name, int x, int y, const QFont &font,
+                    const QString &caption, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new TQRLabel(band);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(alignment);
+    label->setGeometry(QRect(x, y, 0, 0));
+    label->setFont(font);
+    label->setColor(WindowText);
+    label->setCaption(caption);
+    return label;
+}
+
+// A right-aligned caption that keeps its right edge at `right` whatever text it gets.
+TQRLabel *makeRightLabel(TQRBand *band, const char *name, int right, int y, const QFont &font)
+{
+    auto *label = new TQRLabel(band);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight);
+    label->setGeometry(QRect(right, y, 0, 0));
+    label->setFont(font);
+    label->setColor(WindowText);
+    return label;
+}
+
+TQRLabel *makeFixedLabel(TQRBand *band, const char *name, const QRect &box, const QFont &font,
+                         Qt::Alignment alignment)
+{
+    auto *label = new TQRLabel(band);
+    label->setObjectName(QLatin1String(name));
+    label->setAutoSize(false);
+    label->setAlignment(alignment);
+    label->setGeometry(box);
+    label->setFont(font);
+    return label;
+}
+
+TQRShape *makeShape(TQRBand *band, const char *name, TQRShapeType shape, const QRect &box)
+{
+    auto *item = new TQRShape(band);
+    item->setObjectName(QLatin1String(name));
+    item->setShape(shape);
+    item->setGeometry(box);
+    return item;
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+std::string ChartCurrencyText(double value, const NumberFormat &format)
+{
+    const std::string &s = format.CurrencySymbol;
+    if (!(value < 0)) {
+        const std::string n = FormatGeneral(value, 15, format);
+        switch (std::clamp(format.PositiveCurrencyPattern, 0, 3)) {
+        case 0:
+            return s + n;
+        case 1:
+            return n + s;
+        case 2:
+            return s + " " + n;
+        default:
+            return n + " " + s;
+        }
+    }
+    const std::string n = FormatGeneral(-value, 15, format);
+    switch (std::clamp(format.NegativeCurrencyPattern, 0, 15)) {
+    case 0:
+        return "(" + s + n + ")";
+    case 1:
+        return "-" + s + n;
+    case 2:
+        return s + "-" + n;
+    case 3:
+        return s + n + "-";
+    case 4:
+        return "(" + n + s + ")";
+    case 5:
+        return "-" + n + s;
+    case 6:
+        return n + "-" + s;
+    case 7:
+        return n + s + "-";
+    case 8:
+        return "-" + n + " " + s;
+    case 9:
+        return "-" + s + " " + n;
+    case 10:
+        return n + " " + s + "-";
+    case 11:
+        return s + " " + n + "-";
+    case 12:
+        return s + " -" + n;
+    case 13:
+        return n + "- " + s;
+    case 14:
+        return "(" + s + " " + n + ")";
+    default:
+        return "(" + n + " " + s + ")";
+    }
+}
+
+TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
+    : QObject(parent)
+    , m_source(source)
+{
+    setObjectName(QStringLiteral("QRPaymentChart"));
+
+    Rep = new TQuickReport(this);
+    Rep->setObjectName(QStringLiteral("Rep"));
+    Rep->setTitleBeforeHeader(true);
+    Rep->setOrientation(QPageLayout::Portrait);
+    Rep->BeforePrint = [this](bool &printReport) { RepBeforePrint(printReport); };
+    Rep->OnNeedData = [this](bool &moreData) { RepNeedData(moreData); };
+
+    // The title block: the chart's name and a few words about its maker.
+    Title = new TQRBand(Rep, TQRBandType::rbTitle, 282);
+    Title->setObjectName(QStringLiteral("Title"));
+    Title->BeforePrint = [this](bool &printBand) { TitleBeforePrint(printBand); };
+    lblTitle = makeFixedLabel(Title, "lblTitle", QRect(127, 60, 520, 32), arial(27, true),
+                              Qt::AlignHCenter);
+    lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
+    QRLabel5 = makeLabel(Title, "QRLabel5", 242, 94, arial(16, true),
+                         QStringLiteral("Compliments of Millbranch Software"));
+    QRLabel7 = makeLabel(Title, "QRLabel7", 88, 142, arial(12, true),
+                         QStringLiteral("About Millbranch Software"));
+    QRLabel2 = makeLabel(Title, "QRLabel2", 88, 160, arial(12),
+                         QStringLiteral("Millbranch Software writes financial calculators, "
+                                        "spreadsheets and small business programs for banks,"));
+    QRLabel11 = makeLabel(Title, "QRLabel11", 88, 175, arial(12),
+                          QStringLiteral("credit unions, realtors and lenders, who give them to "
+                                         "their customers to plan and compare loans."));
+    QRLabel9 = makeLabel(Title, "QRLabel9", 88, 206, arial(12),
+                         QStringLiteral("For more of our work, visit us at"));
+    QRLabel6
+        = makeLabel(Title, "QRLabel6", 282, 206, arial(12, true), QString::fromLatin1(WebAddress));
+    QRLabel1 = makeLabel(Title, "QRLabel1", 451, 206, arial(12),
+                         QStringLiteral("and download our other free calculators."));
+    QRLabel8 = makeLabel(Title, "QRLabel8", 88, 222, arial(12),
+                         QStringLiteral("Our clients put these calculators on their own web "
+                                        "sites and in their offices, so that the people they"));
+    QRLabel10 = makeLabel(Title, "QRLabel10", 88, 237, arial(12),
+                          QStringLiteral("serve can weigh a loan before they sign for it."));
+
+    // The inputs of the current mode, between two rules.
+    PageHeader = new TQRBand(Rep, TQRBandType::rbPageHeader, 75);
+    PageHeader->setObjectName(QStringLiteral("PageHeader"));
+    PageHeader->BeforePrint = [this](bool &printBand) { PageHeaderBeforePrint(printBand); };
+    QRShape3 = makeShape(PageHeader, "QRShape3", TQRShapeType::qrsHorLine, QRect(23, 3, 735, 4));
+    lbl1 = makeRightLabel(PageHeader, "lbl1", 178, 17, arial(13));
+    lbl2 = makeRightLabel(PageHeader, "lbl2", 426, 17, arial(13));
+    lbl3 = makeRightLabel(PageHeader, "lbl3", 613, 17, arial(13));
+    lblOne = makeLabel(PageHeader, "lblOne", 183, 17, arial(13, true), QString());
+    lblTwo = makeLabel(PageHeader, "lblTwo", 432, 17, arial(13, true), QString());
+    lblThree = makeLabel(PageHeader, "lblThree", 619, 17, arial(13, true), QString());
+    QRShape4 = makeShape(PageHeader, "QRShape4", TQRShapeType::qrsHorLine, QRect(23, 46, 735, 4));
+
+    // One grid row: eight boxes side by side, each with its cell text centred.
+    Detail = new TQRBand(Rep, TQRBandType::rbDetail, 24);
+    Detail->setObjectName(QStringLiteral("Detail"));
+    struct Column
+    {
+        const char *shape;
+        int boxX;
+        int boxWidth;
+        const char *label;
+        int labelX;
+    };
+    static constexpr std::array<Column, 8> columns {{
+        {"QRShape1", 42, 90, "lblColumn1", 46},
+        {"QRShape5", 133, 85, "lblColumn2", 134},
+        {"QRShape6", 219, 85, "lblColumn3", 220},
+        {"QRShape7", 305, 85, "lblColumn4", 306},
+        {"QRShape10", 391, 85, "lblColumn5", 393},
+        {"QRShape11", 477, 85, "lblColumn6", 479},
+        {"QRShape8", 563, 85, "lblColumn7", 565},
+        {"QRShape9", 649, 86, "lblColumn8", 651},
+    }};
+    std::array<TQRShape *, 8> boxes {};
+    std::array<TQRLabel *, 8> cells {};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        boxes[c] = makeShape(Detail, columns[c].shape, TQRShapeType::qrsRectangle,
+                             QRect(columns[c].boxX, 0, columns[c].boxWidth, 22));
+        cells[c] = makeFixedLabel(Detail, columns[c].label, QRect(columns[c].labelX, 3, 82, 15),
+                                  arial(12), Qt::AlignHCenter);
+    }
+    QRShape1 = boxes[0];
+    QRShape5 = boxes[1];
+    QRShape6 = boxes[2];
+    QRShape7 = boxes[3];
+    QRShape10 = boxes[4];
+    QRShape11 = boxes[5];
+    QRShape8 = boxes[6];
+    QRShape9 = boxes[7];
+    lblColumn1 = cells[0];
+    lblColumn2 = cells[1];
+    lblColumn3 = cells[2];
+    lblColumn4 = cells[3];
+    lblColumn5 = cells[4];
+    lblColumn6 = cells[5];
+    lblColumn7 = cells[6];
+    lblColumn8 = cells[7];
+
+    // The disclaimer and the time of printing.
+    PageFooter = new TQRBand(Rep, TQRBandType::rbPageFooter, 109);
+    PageFooter->setObjectName(QStringLiteral("PageFooter"));
+    QRShape2 = makeShape(PageFooter, "QRShape2", TQRShapeType::qrsHorLine, QRect(23, 2, 735, 4));
+    QRLabel34 = makeLabel(PageFooter, "QRLabel34", 79, 9, arial(11),
+                          QStringLiteral("NOTE:  The calculations performed by Ratemesh 32 are "
+                                         "approximate and provided solely for your interactive"));
+    QRLabel41 = makeLabel(
+        PageFooter, "QRLabel41", 79, 24, arial(11),
+        QStringLiteral("entertainment.  While effort was made to ensure the accuracy of these "
+                       "calculations, there is NO WARRANTY, expressed or implied,"));
+    QRLabel36 = makeLabel(
+        PageFooter, "QRLabel36", 79, 38, arial(11),
+        QStringLiteral("for the accuracy or applicability of this information to your "
+                       "particular financial question.  Please check with your own financial"));
+    QRLabel40 = makeLabel(PageFooter, "QRLabel40", 79, 53, arial(11),
+                          QStringLiteral("advisor before making any loan decision."));
+    QRDateTime = new TQRSysData(PageFooter);
+    QRDateTime->setObjectName(QStringLiteral("QRDateTime"));
+    QRDateTime->setData(TQRSysDataType::qrsDateTime);
+    QRDateTime->setText(QStringLiteral("Printed at "));
+    QRDateTime->setAlignment(Qt::AlignHCenter);
+    QRDateTime->setGeometry(QRect(318, 79, 0, 0));
+    QRDateTime->setFont(arial(11));
+    QRDateTime->setColor(WindowText);
+}
+
+void TQRPaymentChart::RepBeforePrint(bool &)
+{
+    ChartRow = 0;
+}
+
+void TQRPaymentChart::TitleBeforePrint(bool &)
+{
+    switch (m_source->calcModeIndex()) {
+    case 0:
+        lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
+        break;
+    case 1:
+        lblTitle->setCaption(QStringLiteral("Chart of Loan Amounts"));
+        break;
+    case 2:
+        lblTitle->setCaption(QStringLiteral("Chart of Interest Rates"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TQRPaymentChart::PageHeaderBeforePrint(bool &)
+{
+    const NumberFormat format = m_source->numberFormat();
+    const QString loan = text(ChartCurrencyText(m_source->loan(), format));
+    const QString payment = text(ChartCurrencyText(m_source->payment(), format));
+    const QString rate = text(FormatGeneral(m_source->interest(), 15, format)) + QLatin1Char('%');
+    const QString term
+        = text(FormatGeneral(m_source->term(), 15, format)) + QStringLiteral(" years");
+    const auto set = [this](const char *one, const QString &first, const char *two,
+                            const QString &second, const char *three, const QString &third) {
+        lbl1->setCaption(QLatin1String(one));
+        lblOne->setCaption(first);
+        lbl2->setCaption(QLatin1String(two));
+        lblTwo->setCaption(second);
+        lbl3->setCaption(QLatin1String(three));
+        lblThree->setCaption(third);
+    };
+    switch (m_source->calcModeIndex()) {
+    case 0:
+        set("Loan Amount:", loan, "Interest Rate:", rate, "Term:", term);
+        break;
+    case 1:
+        set("Term:", term, "Interest Rate:", rate, "Payment:", payment);
+        break;
+    case 2:
+        set("Loan Amount:", loan, "Payment:", payment, "Term:", term);
+        break;
+    default:
+        break;
+    }
+}
+
+void TQRPaymentChart::RepNeedData(bool &MoreData)
+{
+    const int rows = m_source->rowCount();
+    const std::array<TQRLabel *, 8> cells {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
+                                           lblColumn5, lblColumn6, lblColumn7, lblColumn8};
+    for (int c = 0; c < 8; ++c)
+        cells[c]->setCaption(ChartRow < rows ? text(m_source->cellText(c, ChartRow)) : QString());
+    ++ChartRow;
+    MoreData = rows >= ChartRow;
+}
