@@ -1,1 +1,213 @@
 // SPDX-License-Identifier: MIT
+// TAboutBox: the small modal dialog that presents the maker, with links to its site and mailbox.
+#include "About.h"
+
+#include "Addresses.h"
+#include "ExplorerButton.h"
+#include "Pictures.h"
+#include "UrlLabel.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QShowEvent>
+#include <qdrawutil.h>
+
+namespace {
+
+// A white panel with a lowered outer and a raised inner bevel, as the classic about boxes had.
+class BevelPanel : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        qDrawShadePanel(&p, rect(), palette(), true, 1);
+        qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+QFont arial(int pixels)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
+                  const QColor &colour = Qt::black)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(arial(11));
+    label->setTextFormat(Qt::PlainText);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+TUrlLabel *makeLink(QWidget *parent, const char *name, int left, int top, const QString &caption,
+                    const QString &url)
+{
+    auto *link = new TUrlLabel(caption, parent);
+    link->setObjectName(QLatin1String(name));
+    QFont f = arial(11);
+    f.setUnderline(true);
+    link->setFont(f);
+    link->setURL(url);
+    link->adjustSize();
+    link->move(left, top);
+    return link;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Compliments of Millbranch Software"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(arial(13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(4, 6, 421, 226);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(bannerPixmap(devicePixelRatioF()));
+    Image1->setGeometry(10, 9, 400, 35);
+
+    Label9
+        = makeLabel(Panel1, "Label9", 25, 50, QStringLiteral("PO Box 214, Millbranch, VT 05999"));
+    UrlLabel2 = makeLink(Panel1, "UrlLabel2", 239, 50, QLatin1String(Addresses::CustomWorkMailbox),
+                         Addresses::mailTo(Addresses::CustomWorkMailbox));
+
+    Label4 = makeLabel(
+        Panel1, "Label4", 23, 76,
+        QStringLiteral("Millbranch Software writes small, dependable calculators for people who"));
+    Label5 = makeLabel(
+        Panel1, "Label5", 25, 90,
+        QStringLiteral("borrow and lend: home buyers, lenders and the agents between them. We"));
+    Label6 = makeLabel(
+        Panel1, "Label6", 25, 105,
+        QStringLiteral("also build custom calculators for banks, credit unions and web sites."));
+
+    Label3 = makeLabel(Panel1, "Label3", 23, 129,
+                       QStringLiteral("For news and updates, please visit"));
+    UrlLabel1 = makeLink(Panel1, "UrlLabel1", 208, 129, QLatin1String(Addresses::WebHost),
+                         Addresses::homePage());
+    Label1 = makeLabel(Panel1, "Label1", 334, 129, QStringLiteral("any time."));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1->setFixedWidth(60);
+
+    Label7 = makeLabel(
+        Panel1, "Label7", 25, 144,
+        QStringLiteral("There you can download our other free calculators for savings, car"));
+    Label10 = makeLabel(
+        Panel1, "Label10", 25, 159,
+        QStringLiteral("loans and retirement. Lenders and realtors show our calculators on"));
+    Label12
+        = makeLabel(Panel1, "Label12", 25, 174,
+                    QStringLiteral("their own web pages to help their clients compare offers."));
+
+    Label2 = makeLabel(Panel1, "Label2", 26, 198,
+                       QStringLiteral("Copyright \u00a9 2026 Millbranch Software. Free under the "
+                                      "MIT licence."),
+                       Qt::gray);
+
+    BtnClose = new TExplorerButton(this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setGeometry(106, 239, 216, 29);
+    BtnClose->setPicture(PictureIcon(Picture::Exit), PictureSize(Picture::Exit));
+    BtnClose->setBevel(true);
+    connect(BtnClose, &TExplorerButton::clicked, this, [this] { BtnCloseClick(BtnClose); });
+}
+
+void TAboutBox::BtnCloseClick(QObject *)
+{
+    // The main window does not look at the result; cancel is what closing a modal box gives.
+    reject();
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen each time, wherever the main window stands.
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+QPixmap TAboutBox::bannerPixmap(qreal devicePixelRatio)
+{
+    const QSize size(400, 35);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, size.width(), 0);
+    sky.setColorAt(0.0, QColor(23, 58, 92));
+    sky.setColorAt(0.7, QColor(43, 95, 143));
+    sky.setColorAt(1.0, QColor(96, 150, 196));
+    p.fillRect(QRect(QPoint(0, 0), size), sky);
+
+    // A small loan grid with its yellow cross, the program's own picture, at the right end.
+    const int cell = 7;
+    const QPoint origin(size.width() - 5 * cell - 12, 3);
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            const QRect box(origin + QPoint(c * cell, r * cell + 1), QSize(cell, cell));
+            const bool cross = c == 3 || r == 2;
+            p.fillRect(box, cross ? QColor(255, 225, 77) : QColor(255, 255, 255, 220));
+            p.setPen(QColor(91, 120, 148));
+            p.drawRect(box);
+        }
+    }
+
+    // The mill wheel the maker is named after: a ring with six paddles.
+    const QPointF hub(22, 17.5);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(hub, 12, 12);
+    for (int i = 0; i < 6; ++i) {
+        p.save();
+        p.translate(hub);
+        p.rotate(i * 60.0);
+        p.drawLine(QPointF(0, 4), QPointF(0, 12));
+        p.restore();
+    }
+
+    QFont name(QStringLiteral("Arial"));
+    name.setPixelSize(20);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(Qt::white);
+    p.drawText(QRect(44, 0, 240, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Millbranch Software"));
+    QFont tag(QStringLiteral("Arial"));
+    tag.setPixelSize(11);
+    tag.setItalic(true);
+    p.setFont(tag);
+    p.setPen(QColor(220, 232, 245));
+    p.drawText(QRect(250, 0, 90, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Ratemesh 32"));
+    return pixmap;
+}
