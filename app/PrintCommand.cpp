@@ -1,9 +1,63 @@
 // SPDX-License-Identifier: MIT
 // The print preview command: lays out the chart of the current grid and shows its preview.
+#include "Application.h"
+#include "ChartSource.h"
+#include "FnpNumericEdit.h"
 #include "Main.h"
+#include "Preview.h"
+#include "Qrchart.h"
+#include "RadioGroup.h"
+#include "StringAlignGrid.h"
 
-// temporary: replaced by the commands change
-void TfrmMain::mnuFilePrintClick(QObject *) { }
+namespace {
 
-// temporary: replaced by the commands change
-void TfrmMain::MyPreview() { }
+// The chart reads the window while the engine builds its pages, and changes nothing on it.
+class MainWindowChartSource : public ChartSource
+{
+public:
+    explicit MainWindowChartSource(const TfrmMain &window)
+        : m_window(window)
+    { }
+
+    std::string cellText(int col, int row) const override
+    {
+        return m_window.grdLS->cell(col, row).toStdString();
+    }
+    int rowCount() const override { return m_window.grdLS->rowCount(); }
+    int calcModeIndex() const override { return m_window.rgCalculate->itemIndex(); }
+    double loan() const override { return m_window.edtLoan->Value(); }
+    double term() const override { return m_window.edtTerm->Value(); }
+    double interest() const override { return m_window.edtInterest->Value(); }
+    double payment() const override { return m_window.edtPayment->Value(); }
+    NumberFormat numberFormat() const override { return m_window.numberFormat(); }
+
+private:
+    const TfrmMain &m_window;
+};
+
+} // namespace
+
+void TfrmMain::mnuFilePrintClick(QObject *)
+{
+    // Start-up makes both; a window made without the program's start-up (a test) gets its own.
+    if (!QRPaymentChart)
+        QRPaymentChart = new TQRPaymentChart(nullptr, this);
+    MainWindowChartSource source(*this);
+    struct Detach
+    {
+        ~Detach() { QRPaymentChart->setSource(nullptr); }
+    } detach;
+    QRPaymentChart->setSource(&source);
+    QRPaymentChart->Rep->preview();
+}
+
+void TfrmMain::MyPreview()
+{
+    if (!frmPreview)
+        frmPreview = new TfrmPreview(this);
+    // A failed print leaves the preview open; its error goes to the program's handler.
+    frmPreview->setOnException([](QObject *sender, std::exception_ptr error) {
+        TApplication::handleException(sender, error);
+    });
+    frmPreview->exec();
+}

@@ -268,6 +268,8 @@ void TQRPaymentChart::RepBeforePrint(bool &)
 
 void TQRPaymentChart::TitleBeforePrint(bool &)
 {
+    if (!m_source)
+        return;
     switch (m_source->calcModeIndex()) {
     case 0:
         lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
@@ -285,6 +287,8 @@ void TQRPaymentChart::TitleBeforePrint(bool &)
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool &)
 {
+    if (!m_source)
+        return;
     const NumberFormat format = m_source->numberFormat();
     const QString loan = text(ChartCurrencyText(m_source->loan(), format));
     const QString payment = text(ChartCurrencyText(m_source->payment(), format));
@@ -317,7 +321,7 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool &)
 
 void TQRPaymentChart::RepNeedData(bool &MoreData)
 {
-    const int rows = m_source->rowCount();
+    const int rows = m_source ? m_source->rowCount() : 0;
     const std::array<TQRLabel *, 8> cells {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
                                            lblColumn5, lblColumn6, lblColumn7, lblColumn8};
     for (int c = 0; c < 8; ++c)
