@@ -11,6 +11,7 @@
 #include "LoanGrid.h"
 #include "Nstatln.h"
 #include "Pictures.h"
+#include "QuickReport.h"
 #include "RadioGroup.h"
 #include "SpreadTable.h"
 #include "StringAlignGrid.h"
@@ -548,7 +549,7 @@ void TfrmMain::FormCreate(QObject *)
     TApplication::setOnException(
         [this](QObject *sender, std::exception_ptr e) { AppOnException(sender, e); });
     TApplication::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/RMC.hlp"));
-    // TODO: install MyPreview as the report engine's preview hook once the engine offers it.
+    QRPrinter().setPreviewHook([this] { MyPreview(); });
     TApplication::setHintPause(500);
     FCalcMode = 0;
     readNumberFormat();

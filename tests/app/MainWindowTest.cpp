@@ -1,1 +1,228 @@
 // SPDX-License-Identifier: MIT
+// The main window: its start state, the events that compute the table, and its error handling.
+#include "MainWindowFixture.h"
+
+#include "Nstatln.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const QString kMathMessage = QStringLiteral("Valid results cannot be calculated using\n\r"
+                                            "the variables you have entered.\n\r\n\r"
+                                            "Please try again with reasonable values.");
+
+using MainWindowTest = MainWindowFixture;
+
+TEST_F(MainWindowTest, StartsWithThePaymentsSampleAndNoTable)
+{
+    TStringAlignGrid *g = window->grdLS;
+    EXPECT_EQ(g->cell(0, 0), " Loan / Rate");
+    EXPECT_EQ(g->cell(0, 1), " $95,000");
+    EXPECT_EQ(g->cell(0, 11), " $105,000");
+    EXPECT_EQ(g->cell(1, 0), "8.00%");
+    EXPECT_EQ(g->cell(7, 0), "9.50%");
+    for (int c = 1; c < 8; ++c)
+        for (int r = 1; r < 12; ++r)
+            ASSERT_EQ(g->cell(c, r), "") << "cell " << c << "," << r;
+    EXPECT_EQ(g->colorCol(4), QColor(255, 255, 0));
+    EXPECT_EQ(g->colorRow(6), QColor(255, 255, 0));
+    EXPECT_EQ(g->selectedCol(), 4);
+    EXPECT_EQ(g->selectedRow(), 6);
+    EXPECT_EQ(GridCalculated, 0);
+}
+
+TEST_F(MainWindowTest, StartsWithThePrintCommandsDisabledAndTheFocusInTheLoan)
+{
+    EXPECT_FALSE(window->btnPrint->isEnabled());
+    EXPECT_FALSE(window->mnuPopPrint->isEnabled());
+    EXPECT_FALSE(window->Print1->isEnabled());
+    EXPECT_EQ(focusName(), "edtLoan");
+    EXPECT_EQ(window->calcMode(), 0);
+    EXPECT_EQ(window->edtLoan->text(), "100000.00");
+    EXPECT_EQ(window->edtTerm->text(), "30");
+    EXPECT_EQ(window->edtInterest->text(), "8.750");
+    EXPECT_EQ(window->edtPayment->text(), "786.70");
+    EXPECT_FALSE(window->edtPayment->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, HasTheDesignedWindowAndBands)
+{
+    EXPECT_EQ(window->windowTitle(), "Ratemesh 32, 1.2");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(564, 409));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->Panel2->geometry(), QRect(0, 0, 564, 32));
+    EXPECT_EQ(window->Panel1->geometry(), QRect(0, 32, 564, 97));
+    EXPECT_EQ(window->grdLS->geometry(), QRect(0, 129, 564, 257));
+    EXPECT_EQ(window->NStatusLine1->geometry(), QRect(0, 384, 564, 25));
+    EXPECT_EQ(window->btnPrint->geometry(), QRect(401, 4, 25, 24));
+    EXPECT_EQ(window->btnExit->geometry(), QRect(532, 4, 25, 24));
+    EXPECT_EQ(window->btnPrint->toolTip(), "Print Preview");
+    EXPECT_EQ(window->edtInterest->geometry(), QRect(295, 65, 93, 23));
+    EXPECT_EQ(window->rgInterest->geometry(), QRect(394, 21, 159, 66));
+    EXPECT_EQ(window->grdLS->font().family(), "Arial");
+    EXPECT_EQ(window->grdLS->font().pixelSize(), 11);
+    EXPECT_EQ(window->edtLoan->font().pixelSize(), 12);
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
+{
+    QStringList top;
+    for (QAction *a : window->MainMenu1->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Internet", "&Help"}));
+    QStringList file;
+    for (QAction *a : window->File1->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "-", "E&xit"}));
+    EXPECT_FALSE(window->mnuFileReset->isEnabled());
+    QStringList pop;
+    for (QAction *a : window->mnuPop->actions())
+        pop << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(pop, QStringList({"&Print Preview", "&About...", "-", "E&xit"}));
+    EXPECT_EQ(window->findChild<QAction *>("SupportAddress1"), window->SupportAddress1);
+    EXPECT_TRUE(window->SupportAddress1->text().contains('@'));
+}
+
+TEST_F(MainWindowTest, TabOutOfTheLoanComputesThePaymentTable)
+{
+    press(Qt::Key_Tab);
+    TStringAlignGrid *g = window->grdLS;
+    // Payments on 100,000 over 30 years by hand: 8.75 % gives 786.7004, 8 % 733.7646,
+    // 9.5 % 840.8542; 95,000 at 8.75 % is 0.95 of 786.7004, 747.37.
+    EXPECT_EQ(g->cell(4, 6), " $786.70");
+    EXPECT_EQ(g->cell(1, 6), " $733.76");
+    EXPECT_EQ(g->cell(7, 6), " $840.85");
+    EXPECT_EQ(g->cell(4, 1), " $747.37");
+    EXPECT_EQ(g->cell(4, 0), "  8.75%");
+    EXPECT_EQ(g->cell(0, 6), " $100,000");
+    EXPECT_EQ(g->cell(0, 0), " Loan / Rate");
+    EXPECT_EQ(focusName(), "edtTerm");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, CompletedTableEnablesThePrintCommands)
+{
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(window->btnPrint->isEnabled());
+    EXPECT_TRUE(window->mnuPopPrint->isEnabled());
+    EXPECT_TRUE(window->Print1->isEnabled());
+    EXPECT_EQ(GridCalculated, 1);
+}
+
+TEST_F(MainWindowTest, GridClickRecomputesAndRecentres)
+{
+    window->edtLoan->setValue(200000);
+    clickCell(2, 9);
+    TStringAlignGrid *g = window->grdLS;
+    EXPECT_EQ(g->selectedCol(), 4);
+    EXPECT_EQ(g->selectedRow(), 6);
+    // Twice the loan, twice the payment: 2 x 786.7004.
+    EXPECT_EQ(g->cell(4, 6), " $1,573.40");
+    EXPECT_EQ(g->cell(0, 6), " $200,000");
+}
+
+TEST_F(MainWindowTest, IncrementChangeRecomputesWithTheNewStep)
+{
+    // Item 8 of the loan steps is 5,000: the first row is 25,000 below the loan.
+    QTest::mouseClick(window->rgLoan->button(8), Qt::LeftButton);
+    EXPECT_EQ(window->grdLS->cell(0, 1), " $75,000");
+    EXPECT_EQ(window->grdLS->cell(4, 6), " $786.70");
+}
+
+TEST_F(MainWindowTest, MathFailureInLoansRestoresThatModesInputsAndFocus)
+{
+    chooseMode(1);
+    window->edtLoan->setValue(5000);
+    QTest::mouseClick(window->rgInterest->button(5), Qt::LeftButton);
+    window->edtPayment->setValue(900);
+    window->edtTerm->setValue(25);
+    // 1000 % a year over 25 years overflows the loan formula.
+    window->edtInterest->setValue(1000);
+    messages.clear();
+    window->edtInterest->setFocus();
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(messages, QStringList({kMathMessage}));
+    EXPECT_EQ(window->edtPayment->text(), "786.70");
+    EXPECT_EQ(window->edtInterest->text(), "8.750");
+    EXPECT_EQ(window->edtTerm->text(), "30");
+    EXPECT_EQ(window->edtLoan->text(), "5000.00");
+    EXPECT_EQ(window->rgInterest->itemIndex(), 5);
+    EXPECT_EQ(focusName(), "edtPayment");
+    // The table of the restored inputs: 786.70 a month at 8.75 % repays 100,000.
+    EXPECT_EQ(window->grdLS->cell(0, 0), " Pmt / Rate");
+    EXPECT_EQ(window->grdLS->cell(4, 6), " $100,000");
+}
+
+TEST_F(MainWindowTest, OtherFailureOnlyReportsAndChangesNothing)
+{
+    press(Qt::Key_Tab);
+    const QString centre = window->grdLS->cell(4, 6);
+    // Four billion years do not fit the month count: a conversion failure, not a math one.
+    window->edtTerm->setValue(4e9);
+    messages.clear();
+    clickCell(3, 3);
+
+    EXPECT_EQ(messages, QStringList({"An unidentified error has occurred."}));
+    EXPECT_EQ(window->edtTerm->text(), "4000000000");
+    EXPECT_EQ(window->edtLoan->text(), "100000.00");
+    EXPECT_EQ(window->grdLS->cell(4, 6), centre);
+    // The failed build did not get to recentre the selection.
+    EXPECT_EQ(window->grdLS->selectedCol(), 3);
+    EXPECT_EQ(window->grdLS->selectedRow(), 3);
+}
+
+TEST_F(MainWindowTest, ZeroTermIsCorrectedToThirtyYearsWithItsMessage)
+{
+    window->edtTerm->setValue(0);
+    clickCell(4, 6);
+    EXPECT_EQ(messages, QStringList({"The number of years must be greater than 0."}));
+    EXPECT_EQ(window->edtTerm->text(), "30");
+    EXPECT_EQ(window->grdLS->cell(4, 6), " $786.70");
+    EXPECT_EQ(GridCalculated, 1);
+}
+
+TEST_F(MainWindowTest, LeavingAZeroTermShowsOnlyTheRangeMessage)
+{
+    window->edtTerm->setFocus();
+    window->edtTerm->selectAll();
+    press(Qt::Key_0);
+    ASSERT_EQ(window->edtTerm->text(), "0");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(messages, QStringList({"The number of years must be between 1 and 999."}));
+    EXPECT_EQ(window->edtTerm->text(), "30");
+    EXPECT_EQ(focusName(), "edtTerm");
+    EXPECT_EQ(window->grdLS->cell(4, 6), " $786.70");
+}
+
+TEST_F(MainWindowTest, LeavingATermAbove999ShowsTheRangeMessageAndStillComputes)
+{
+    window->edtTerm->setValue(1000);
+    window->edtTerm->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(messages, QStringList({"The number of years must be between 1 and 999."}));
+    EXPECT_EQ(focusName(), "edtTerm");
+    EXPECT_EQ(window->edtTerm->text(), "1000");
+    // Over 12,000 months the payment is the interest alone: 100,000 x 8.75 / 1200.
+    EXPECT_EQ(window->grdLS->cell(4, 6), " $729.17");
+}
+
+TEST_F(MainWindowTest, EachFieldIsNamedByItsLabel)
+{
+    auto nameOf = [](QWidget *w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(window->edtLoan), "Loan");
+    EXPECT_EQ(nameOf(window->edtTerm), "Years");
+    EXPECT_EQ(nameOf(window->edtInterest), "Rate");
+    EXPECT_EQ(nameOf(window->rgLoan), "Increment Loan Amounts By:");
+    EXPECT_EQ(nameOf(window->btnPrint), "Print Preview");
+}
+
+} // namespace

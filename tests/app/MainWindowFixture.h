@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// A main window shown on the offscreen platform, with its messages captured instead of shown.
+#pragma once
+
+#include "Application.h"
+#include "ExplorerButton.h"
+#include "FnpNumericEdit.h"
+#include "InfoMessage.h"
+#include "Main.h"
+#include "RadioGroup.h"
+#include "StringAlignGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetInfoMessageHook([this](const QString &text) { messages << text; });
+        window = std::make_unique<TfrmMain>();
+        frmMain = window.get();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        TApplication::setOnException({});
+        TApplication::setOnActivate({});
+        SetInfoMessageHook({});
+    }
+
+    // A key as the user presses it: through the window, so focus handling takes part.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    void chooseMode(int index)
+    {
+        QTest::mouseClick(window->rgCalculate->button(index), Qt::LeftButton);
+    }
+
+    void clickCell(int col, int row)
+    {
+        TStringAlignGrid *g = window->grdLS;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, col)).center());
+    }
+
+    QString focusName() const
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("(none)");
+    }
+
+    std::unique_ptr<TfrmMain> window;
+    QStringList messages;
+};
