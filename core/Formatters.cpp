@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 static_assert(std::numeric_limits<long double>::digits == 64
                   && std::numeric_limits<long double>::max_exponent == 16384
@@ -48,12 +49,28 @@ int digitCount(Uint128 n)
     return count;
 }
 
+constexpr char kDigitPairs[]
+    = "00010203040506070809101112131415161718192021222324252627282930313233"
+      "34353637383940414243444546474849505152535455565758596061626364656667"
+      "6869707172737475767778798081828384858687888990919293949596979899";
+
+// Nine digits of v < 10^9, in independent short chains of 32-bit work.
+void writeNineDigits(std::uint32_t v, char *out)
+{
+    out[0] = char('0' + v / 100'000'000);
+    v %= 100'000'000;
+    const std::uint32_t high = v / 10'000;
+    const std::uint32_t low = v % 10'000;
+    std::memcpy(out + 1, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 3, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 5, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 7, kDigitPairs + 2 * (low % 100), 2);
+}
+
 void writeDigits(std::uint64_t q, char (&digits)[kMaxDigits])
 {
-    for (int i = kMaxDigits - 1; i >= 0; --i) {
-        digits[i] = char('0' + q % 10);
-        q /= 10;
-    }
+    writeNineDigits(std::uint32_t(q / 1'000'000'000), digits);
+    writeNineDigits(std::uint32_t(q % 1'000'000'000), digits + 9);
 }
 
 // Exact and correctly rounded, but slow (about 1.5 µs per call): kept for magnitudes outside the
@@ -196,6 +213,7 @@ Rounded cutDigits(const Decimal18 &decimal, int keep)
     while (keep > 0 && r.digits[keep - 1] == '0')
         --keep;
     r.count = keep;
+    std::memset(r.digits + keep, '0', std::size_t(kMaxDigits - keep));
     if (keep == 0)
         r.exponent = std::min(r.exponent, 0); // an empty string: zero, sign as given
     return r;
@@ -261,11 +279,6 @@ template<class Emit> std::string buildText(const Emit &emit)
     return text;
 }
 
-char digitAt(const Rounded &r, int index)
-{
-    return index >= 0 && index < r.count ? r.digits[index] : '0';
-}
-
 template<class Out> void emitGeneral(Out &out, const Rounded &r, int P, const NumberFormat &format)
 {
     if (r.count == 0) {
@@ -301,30 +314,42 @@ template<class Out> void emitGeneral(Out &out, const Rounded &r, int P, const Nu
     }
 }
 
-// The integer part, optionally grouped by threes, then exactly D decimals; no sign.
+// The integer part, optionally grouped by threes, then exactly D decimals; no sign. The digit
+// string is zero-padded to 18 places and e <= P <= 18 here, so the integer digits are all in it.
 template<class Out>
 void emitFixedMagnitude(Out &out, const Rounded &r, int D, bool grouped, const NumberFormat &format)
 {
     const int e = r.exponent;
-    if (e <= 0) {
-        out.put('0');
+    if constexpr (std::is_same_v<Out, LengthCounter>) {
+        std::size_t length = e <= 0 ? 1 : std::size_t(e);
+        if (grouped && e > 3)
+            length += std::size_t((e - 1) / 3) * format.ThousandsSeparator.size();
+        if (D > 0)
+            length += format.DecimalPoint.size() + std::size_t(D);
+        out.fill('0', length);
+        return;
     } else {
-        for (int i = 0; i < e; ++i) {
-            if (grouped && i > 0 && (e - i) % 3 == 0)
-                out.put(format.ThousandsSeparator);
-            out.put(digitAt(r, i));
+        if (e <= 0) {
+            out.put('0');
+        } else if (!grouped || e <= 3) {
+            out.put(r.digits, std::size_t(e));
+        } else {
+            int group = e % 3 == 0 ? 3 : e % 3;
+            for (int i = 0; i < e; i += group, group = 3) {
+                if (i > 0)
+                    out.put(format.ThousandsSeparator);
+                out.put(r.digits + i, std::size_t(group));
+            }
         }
-    }
-    if (D > 0) {
-        out.put(format.DecimalPoint);
-        // Decimal place j (1-based) holds digit index e + j - 1 of the string.
-        const int first = e; // index of the first decimal
-        const int fromString = std::clamp(r.count - std::max(first, 0), 0, D);
-        const int leadingZeros = std::clamp(-first, 0, D);
-        out.fill('0', std::size_t(leadingZeros));
-        const int copied = std::min(fromString, D - leadingZeros);
-        out.put(r.digits + std::max(first, 0), std::size_t(copied));
-        out.fill('0', std::size_t(D - leadingZeros - copied));
+        if (D > 0) {
+            out.put(format.DecimalPoint);
+            // Decimal place j (1-based) holds digit index e + j - 1 of the string.
+            const int leadingZeros = std::clamp(-e, 0, D);
+            const int fromString = std::clamp(r.count - std::max(e, 0), 0, D - leadingZeros);
+            out.fill('0', std::size_t(leadingZeros));
+            out.put(r.digits + std::max(e, 0), std::size_t(fromString));
+            out.fill('0', std::size_t(D - leadingZeros - fromString));
+        }
     }
 }
 
