@@ -24,6 +24,9 @@ class MainWindowFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The expected texts are those of United States conventions, whatever the machine's
+        // own locale; the window reads the conventions from the environment.
+        qputenv("LC_ALL", "en_US.UTF-8");
         SetInfoMessageHook([this](const QString &text) { messages << text; });
         window = std::make_unique<TfrmMain>();
         frmMain = window.get();
