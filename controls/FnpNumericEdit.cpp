@@ -203,6 +203,12 @@ QSize TFnpNumericEdit::sizeHint() const
     return {DefaultWidth, QLineEdit::sizeHint().height()};
 }
 
+void TFnpNumericEdit::setText(const QString &newText)
+{
+    if (newText != text())
+        writeText(newText, !m_loading);
+}
+
 void TFnpNumericEdit::writeText(const QString &newText, bool withOnChange)
 {
     {
@@ -225,8 +231,7 @@ void TFnpNumericEdit::changeNotification(bool withOnChange)
 
 void TFnpNumericEdit::onForeignTextChange()
 {
-    // Text set from outside with QLineEdit's own setText; the field's own writes notify
-    // themselves.
+    // Text set through a QLineEdit pointer; the field's own writes notify themselves.
     if (!m_applying)
         changeNotification(!m_loading);
 }

@@ -94,6 +94,12 @@ public:
     /// is still tested). Raises EConvertError when the text is not a number.
     void Reformat();
 
+    /// Replaces the text as it is, without the editing rules, then raises the change
+    /// notification (which raises EConvertError for a text that is not a number). Meant for
+    /// tests and repairs; numbers are written through setValue. Replaces QLineEdit::setText so
+    /// that the notification runs here and not inside QLineEdit.
+    void setText(const QString &text);
+
     /// While a window applies its stored settings to the field, writing Value does not raise
     /// OnChange.
     void setLoading(bool loading) { m_loading = loading; }

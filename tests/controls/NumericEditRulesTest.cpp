@@ -16,6 +16,12 @@
 #include <string>
 #include <vector>
 
+// Failure messages show texts as texts.
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 using State = NumericEditRules::State;
