@@ -24,7 +24,6 @@ constexpr int kMaxDigits = 18;
 
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
-constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ULL;
 
 struct PowersOfTen
 {
@@ -189,6 +188,7 @@ Rounded cutDigits(const Decimal18 &decimal, int keep)
     r.negative = decimal.negative;
     r.exponent = decimal.exponent;
     if (keep < 0) {
+        std::memset(r.digits, '0', sizeof r.digits);
         r.negative = false;
         r.exponent = 0;
         return r;
