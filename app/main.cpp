@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Start-up of Ratemesh 32: the application, its four windows, the event loop.
 #include "Application.h"
+#include "About.h"
 #include "Main.h"
+#include "Preview.h"
+#include "Qrchart.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -36,8 +39,10 @@ int main(int argc, char **argv)
     // runs before the others exist.
     TfrmMain mainWindow;
     frmMain = &mainWindow;
-    // TODO: create AboutBox (TAboutBox), frmPreview (TfrmPreview) and QRPaymentChart
-    // (TQRPaymentChart) here, in that order, once their classes exist.
+    // The about command shows a fresh box each time; this one is the start-up instance.
+    TAboutBox AboutBox;
+    frmPreview = new TfrmPreview(&mainWindow);
+    QRPaymentChart = new TQRPaymentChart(nullptr, &mainWindow);
 
     mainWindow.show();
     mainWindow.activateWindow();
