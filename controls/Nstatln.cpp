@@ -165,13 +165,19 @@ void TNStatusLine::setClock(Clock clock)
     m_clock = std::move(clock);
 }
 
+void TNStatusLine::setDateTimeLocale(std::optional<QLocale> locale)
+{
+    m_locale = std::move(locale);
+    m_needsMeasure = true;
+}
+
 QString TNStatusLine::dateTimeText(bool showDate, TFormatDate formatDate, bool showTime,
                                    TFormatTime formatTime) const
 {
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     // The user's regional formats; the date/time is formatted as a whole so that a zone in
     // the long time format names the zone of the clock's value.
-    const QLocale locale = QLocale::system();
+    const QLocale locale = m_locale ? *m_locale : QLocale::system();
     const QString date = locale.toString(now,
                                          locale.dateFormat(formatDate == TFormatDate::fdFull
                                                                ? QLocale::LongFormat

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QDateTime>
 #include <QFrame>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -71,6 +73,9 @@ public:
 
     // The source of "now"; tests set a fixed time. An empty function restores the real clock.
     void setClock(Clock clock);
+    // The regional formats of the date and time: the user's (QLocale::system(), read at every
+    // refresh) unless a locale is set here. Takes effect at the next refresh, with a new width.
+    void setDateTimeLocale(std::optional<QLocale> locale);
 
     // Refreshes the date/time text (and its width when NeedsMeasure is set), then arranges.
     void UpdateDateTime();
@@ -111,6 +116,7 @@ private:
     QLabel *m_dateTimePanel = nullptr;
     QTimer m_timer;
     Clock m_clock;
+    std::optional<QLocale> m_locale;
     QPointer<QWidget> m_watchedParent;
 
     int m_space = 5;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <memory>
 
 #include <QFontMetrics>
@@ -14,7 +15,8 @@
 
 namespace {
 
-// Thursday 5 March 2026, 14:07:09 UTC; ctest runs under en_US.UTF-8 and TZ=UTC.
+// Thursday 5 March 2026, 14:07:09 UTC, written in United States English: the expected texts
+// are that region's formats, whatever the machine running the tests is set to.
 const QDateTime Start(QDate(2026, 3, 5), QTime(14, 7, 9), Qt::UTC);
 
 class NstatlnTest : public testing::Test
@@ -26,6 +28,7 @@ protected:
         window->resize(500, 300);
         bar = new TNStatusLine(window.get());
         bar->setClock([this] { return now; });
+        bar->setDateTimeLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         QObject::connect(bar, &TNStatusLine::OnTimerRun, [this](TNStatusLine *sender) {
             EXPECT_EQ(sender, bar);
             ++notifications;
@@ -133,6 +136,19 @@ TEST_F(NstatlnTest, FormatChangesShowAtTheNextRefreshWithANewWidth)
     EXPECT_GT(bar->dateTimePanel()->width(), shortWidth);
 }
 
+TEST_F(NstatlnTest, DateAndTimeFollowTheRegionalFormats)
+{
+    bar->setFormatDate(TFormatDate::fdFull);
+    bar->setDateTimeLocale(QLocale(QLocale::German, QLocale::Germany));
+    bar->UpdateDateTime();
+    EXPECT_EQ(bar->dateTimePanel()->text(),
+              QStringLiteral("Donnerstag, 5. M\u00e4rz 2026 14:07:09 UTC"));
+    bar->setFormatDate(TFormatDate::fdShort);
+    bar->setFormatTime(TFormatTime::ftShort);
+    bar->UpdateDateTime();
+    EXPECT_EQ(bar->dateTimePanel()->text(), QStringLiteral("05.03.26 14:07"));
+}
+
 TEST_F(NstatlnTest, AGrowingTextKeepsTheMeasuredWidthUntilSomethingChanges)
 {
     now = QDateTime(QDate(2026, 3, 5), QTime(9, 59, 59), Qt::UTC);
@@ -178,6 +194,7 @@ struct IntervalCase
     int expectedInterval;
     int expectedTimerPeriod;
     std::vector<int> notifyingTicks; // 1-based firings that raise OnTimerRun, out of 6
+    friend void PrintTo(const IntervalCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class NstatlnIntervalTest : public NstatlnTest, public testing::WithParamInterface<IntervalCase>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ struct TargetCase
     QString url;
     QString caption;
     QString expected; // empty: nothing may be opened
+    friend void PrintTo(const TargetCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class UrlLabelTargetTest : public UrlLabelTest, public testing::WithParamInterface<TargetCase>
