@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ struct Placement
     int top;
     int width; // 0: sized to its text
     int height;
+    friend void PrintTo(const Placement &c, std::ostream *os) { *os << c.name; }
 };
 
 class AboutLayoutTest : public AboutTest, public testing::WithParamInterface<Placement>
