@@ -302,8 +302,14 @@ std::optional<char16_t> TFnpNumericEdit::beforeRules(char16_t key)
 void TFnpNumericEdit::handleChar(char16_t typed)
 {
     const std::optional<char16_t> key = beforeRules(typed);
-    if (!key || isReadOnly())
+    if (!key)
         return;
+    // A read-only field still copies; nothing else reaches its text.
+    if (isReadOnly()) {
+        if (NumericEditRules::commandOf(*key) == NumericEditRules::Command::Copy)
+            copy();
+        return;
+    }
     switch (NumericEditRules::commandOf(*key)) {
     case NumericEditRules::Command::Copy:
         copy();

@@ -39,6 +39,8 @@ class NumericField : public testing::Test
 protected:
     void SetUp() override
     {
+        // The texts below are written with a full stop, whatever the machine's locale says.
+        TFnpNumericEdit::setDecimalSeparator(u'.');
         window.resize(240, 80);
         field = new TFnpNumericEdit(&window);
         other = new TFnpNumericEdit(&window);
@@ -185,7 +187,8 @@ TEST_F(NumericField, ChangesJustificationAndKeepsTheText)
     field->setValue(42);
     field->setAlignment(TAlignment::taCenter);
     EXPECT_TRUE(field->alignment().testFlag(Qt::AlignHCenter));
-    field->setAlignment(TAlignment::taLeftJustify);
+    field->setProperty("Alignment", QVariant::fromValue(TAlignment::taLeftJustify));
+    EXPECT_EQ(field->property("Alignment").value<TAlignment>(), TAlignment::taLeftJustify);
     EXPECT_TRUE(field->alignment().testFlag(Qt::AlignLeft));
     EXPECT_EQ(field->text(), QStringLiteral("42.00"));
 }
@@ -243,6 +246,30 @@ TEST_F(NumericField, DiscardsCtrlZ)
     QTest::keyClicks(field, QStringLiteral("5"));
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(field->text(), QStringLiteral("5.00"));
+    EXPECT_FALSE(field->isUndoAvailable());
+}
+
+TEST_F(NumericField, KeepsTheCaretWhenEnteredWithoutAutoSelect)
+{
+    field->setAutoSelect(false);
+    field->setValue(12);
+    field->setCursorPosition(1);
+    focusField();
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(field->cursorPosition(), 1);
+}
+
+TEST_F(NumericField, ReadOnlyFieldCopiesButKeepsItsText)
+{
+    field->setValue(12);
+    field->setReadOnly(true);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QStringLiteral("7"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(field->text(), QStringLiteral("12.00"));
 }
 
 TEST_F(NumericField, MovesTheCaretWithArrowKeys)
@@ -355,6 +382,7 @@ class FieldInDialog : public testing::Test
 protected:
     void SetUp() override
     {
+        TFnpNumericEdit::setDecimalSeparator(u'.');
         dialog.resize(240, 80);
         field = new TFnpNumericEdit(&dialog);
         ok = new QPushButton(QStringLiteral("OK"), &dialog);
