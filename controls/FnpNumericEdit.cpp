@@ -2,9 +2,10 @@
 // TFnpNumericEdit: the one-line field in which the user types every number of the program.
 #include "FnpNumericEdit.h"
 
+#include "NumberFormat.h"
 #include "NumericEditRules.h"
 
-#include "NumberFormat.h"
+#include <algorithm>
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,6 +84,9 @@ char16_t charCodeOf(const QKeyEvent *event)
     }
     if (control && key >= Qt::Key_A && key <= Qt::Key_Z)
         return char16_t(key - Qt::Key_A + 1);
+    // Ctrl with a digit or a sign types nothing, as in the edits the field's users know.
+    if (control)
+        return 0xFFFF;
     const QString text = event->text();
     if (text.size() == 1)
         return text.at(0).unicode();

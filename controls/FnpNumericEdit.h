@@ -19,8 +19,17 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 /// the decimal separator followed by exactly Decimals digits. Every key, cut and paste goes
 /// through NumericEditRules; the field keeps no number apart from its text.
 ///
-/// Events carry the sender. OnExit and OnInvalidEntry are raised when the focus leaves the field
-/// for another widget (not when a pop-up menu opens or the window is deactivated).
+/// Events carry the sender. OnEnter is raised when the focus arrives from another widget or
+/// when the window first activates with the focus in the field; OnExit and OnInvalidEntry when
+/// the focus leaves for another widget. Opening a pop-up menu, or switching to another window
+/// and back, neither enters nor leaves.
+///
+/// Keys: the arrows, Home and End move the caret (with Shift they select) and Ctrl+A selects
+/// all; Delete deletes with any modifier; Ctrl+C and Ctrl+Insert copy, Ctrl+X cuts, Ctrl+V and
+/// Shift+Insert paste. Enter and Escape are first offered to the window as key presses, so a
+/// QDialog's default and cancel buttons respond; then they change nothing. Every other
+/// character goes through the editing rules (Ctrl+Z and other control characters are dropped:
+/// there is no undo). Tab, function keys and Ctrl with a non-letter are left to the window.
 ///
 /// Failures: reading Value (and everything that reads it: Reformat, setDecimals, leaving the
 /// field with a range, the change notification) raises EConvertError

@@ -2,11 +2,11 @@
 // The editing rules of the numeric field, over its text, caret and selection; no widget.
 #pragma once
 
-#include <QChar>
-#include <QString>
-
 #include <functional>
 #include <optional>
+
+#include <QChar>
+#include <QString>
 
 /// Keeps a numeric field's text in its layout while the user types, deletes, cuts and pastes:
 /// an optional "-", one or more integer digits and, when decimals > 0, the separator followed

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +13,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <QRegularExpression>
 
 // Failure messages show texts as texts.
 [[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
