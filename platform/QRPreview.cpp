@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
 
 TQRPreview::TQRPreview(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -103,17 +102,29 @@ void TQRPreview::applyFit()
     m_zoom = percentFor(room.width(), page.width());
     // A page taller than the control brings the vertical bar, which takes its share of the width.
     if (page.height() * m_zoom / 100.0 > room.height()) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int bar = verticalScrollBar()->sizeHint().width();
         m_zoom = percentFor(room.width() - bar, page.width());
     }
 }
 
 void TQRPreview::updateScrollBars()
 {
+    // The viewport the bars will leave once they have come or gone: the current one may still
+    // be cut by a bar that the new zoom no longer needs.
     const QSize content = zoomedPageSize() + QSize(2 * DeskMargin, 2 * DeskMargin);
-    const QSize view = viewport()->size();
+    const QSize room = maximumViewportSize();
     QScrollBar *h = horizontalScrollBar();
     QScrollBar *v = verticalScrollBar();
+    const int barWidth = v->sizeHint().width();
+    const int barHeight = h->sizeHint().height();
+    bool needH = content.width() > room.width();
+    bool needV = content.height() > room.height();
+    if (needH && !needV)
+        needV = content.height() > room.height() - barHeight;
+    if (needV && !needH)
+        needH = content.width() > room.width() - barWidth;
+    const QSize view(room.width() - (needV ? barWidth : 0),
+                     room.height() - (needH ? barHeight : 0));
     h->setRange(0, std::max(0, content.width() - view.width()));
     h->setPageStep(view.width());
     v->setRange(0, std::max(0, content.height() - view.height()));

@@ -150,9 +150,11 @@ TQRSysData::TQRSysData(TQRBand *band)
 QString TQRSysData::printedText() const
 {
     const QDateTime now = m_clock();
-    const QLocale locale = QLocale::system();
-    return m_text + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(now.time(), QLocale::LongFormat);
+    const QLocale locale; // the user's, unless the program chose another
+    return m_text + locale.toString(now.date(), QLocale::ShortFormat)
+        + QLatin1Char(' ')
+        // Formatted from the date-time, so that a zone in the format is the clock's own.
+        + locale.toString(now, locale.timeFormat(QLocale::LongFormat));
 }
 
 void TQRSysData::print(TQRPage &page, QPointF origin) const

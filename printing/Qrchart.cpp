@@ -164,7 +164,7 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
                           QStringLiteral("credit unions, realtors and lenders, who give them to "
                                          "their customers to plan and compare loans."));
     QRLabel9 = makeLabel(Title, "QRLabel9", 88, 206, arial(12),
-                         QStringLiteral("For more of our work, visit us at"));
+                         QStringLiteral("To see more of our work, visit us at"));
     QRLabel6
         = makeLabel(Title, "QRLabel6", 282, 206, arial(12, true), QString::fromLatin1(WebAddress));
     QRLabel1 = makeLabel(Title, "QRLabel1", 451, 206, arial(12),

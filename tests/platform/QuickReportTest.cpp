@@ -256,8 +256,12 @@ TEST(QuickReportSysData, DateTimeFieldPrintsPrefixShortDateAndLongTime)
     TQRSysData field(&band);
     field.setText(QStringLiteral("Printed at "));
     field.setClock([] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9), Qt::UTC); });
-    // The test runs under en_US: month/day/two-digit year, 12-hour time with seconds and zone.
-    EXPECT_EQ(field.printedText(), QStringLiteral("Printed at 3/7/26 2:05:09 PM UTC"));
+    // United States conventions: month/day/two-digit year, 12-hour time with seconds and zone.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString text = field.printedText();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(text, QStringLiteral("Printed at 3/7/26 2:05:09 PM UTC"));
 }
 
 // ---- preview and page store

@@ -1,1 +1,443 @@
 // SPDX-License-Identifier: MIT
+// The payment chart: its rows, title and header per mode, its layout, and its PDF output.
+#include "Qrchart.h"
+
+#include "FakeChartSource.h"
+#include "NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class ChartFixture : public ::testing::Test
+{
+protected:
+    void build()
+    {
+        ChartRow = 5; // what a previous run could have left
+        chart.Rep->prepare(store);
+        ASSERT_EQ(store.pageCount(), 1);
+    }
+
+    const TQRPageItem *item(const QString &name) const
+    {
+        for (const TQRPageItem &i : store.page(1).items)
+            if (i.name == name)
+                return &i;
+        return nullptr;
+    }
+
+    QString textOf(const char *name) const
+    {
+        const TQRPageItem *i = item(QLatin1String(name));
+        return i ? i->text : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+
+    std::vector<const TQRPageItem *> all(const QString &name) const
+    {
+        std::vector<const TQRPageItem *> result;
+        for (const TQRPageItem &i : store.page(1).items)
+            if (i.name == name)
+                result.push_back(&i);
+        return result;
+    }
+
+    std::vector<QString> header() const
+    {
+        return {textOf("lbl1"),   textOf("lblOne"), textOf("lbl2"),
+                textOf("lblTwo"), textOf("lbl3"),   textOf("lblThree")};
+    }
+
+    FakeChartSource source;
+    TQRPaymentChart chart {&source};
+    TQRPrinter store;
+};
+
+// The band tops on the page: title 0, page header 282, the first detail row 357.
+constexpr int HeaderTop = 282;
+constexpr int DetailTop = 357;
+
+TEST_F(ChartFixture, TwelveDetailRowsRepeatTheGridWithTheHeadingRowFirst)
+{
+    build();
+    for (int c = 0; c < 8; ++c) {
+        const auto cells = all(QStringLiteral("lblColumn%1").arg(c + 1));
+        ASSERT_EQ(cells.size(), 12u) << "column " << c;
+        for (int r = 0; r < 12; ++r) {
+            EXPECT_EQ(cells[r]->text.toStdString(), source.cells[r][c]) << c << "," << r;
+            EXPECT_EQ(cells[r]->rect.top(), DetailTop + 24 * r + 3) << c << "," << r;
+        }
+    }
+    EXPECT_EQ(all(QStringLiteral("lblColumn1")).front()->text, QStringLiteral(" Loan / Rate"));
+}
+
+TEST_F(ChartFixture, EveryRunStartsAtTheGridsFirstRow)
+{
+    build();
+    build();
+    EXPECT_EQ(all(QStringLiteral("lblColumn1")).size(), 12u);
+    EXPECT_EQ(ChartRow, 13);
+}
+
+struct ModeCase
+{
+    const char *name;
+    int mode;
+    const char *title;
+    std::vector<QString> header;
+};
+
+class ChartModes : public ChartFixture, public ::testing::WithParamInterface<ModeCase>
+{
+};
+
+TEST_P(ChartModes, TitleNamesTheChartOfTheMode)
+{
+    source.mode = GetParam().mode;
+    build();
+    EXPECT_EQ(textOf("lblTitle"), QLatin1String(GetParam().title));
+}
+
+TEST_P(ChartModes, HeaderShowsTheModesInputsInItsOrder)
+{
+    source.mode = GetParam().mode;
+    build();
+    EXPECT_EQ(header(), GetParam().header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chart, ChartModes,
+    ::testing::Values(
+        ModeCase {"Payments",
+                  0,
+                  "Chart of Monthly Payments",
+                  {"Loan Amount:", "$100000", "Interest Rate:", "8.75%", "Term:", "30 years"}},
+        ModeCase {"Loans",
+                  1,
+                  "Chart of Loan Amounts",
+                  {"Term:", "30 years", "Interest Rate:", "8.75%", "Payment:", "$786.7"}},
+        ModeCase {"Rates",
+                  2,
+                  "Chart of Interest Rates",
+                  {"Loan Amount:", "$100000", "Payment:", "$786.7", "Term:", "30 years"}}),
+    [](const ::testing::TestParamInfo<ModeCase> &param) { return param.param.name; });
+
+TEST_F(ChartFixture, SecondRunAfterAnInputChangePrintsTheNewValues)
+{
+    build();
+    source.mode = 2;
+    source.loanValue = 125000.5;
+    source.paymentValue = 1000;
+    source.termValue = 15;
+    source.cells[6][4] = "$999.99";
+    build();
+    EXPECT_EQ(textOf("lblTitle"), QStringLiteral("Chart of Interest Rates"));
+    EXPECT_EQ(header(),
+              std::vector<QString>(
+                  {"Loan Amount:", "$125000.5", "Payment:", "$1000", "Term:", "15 years"}));
+    EXPECT_EQ(all(QStringLiteral("lblColumn5"))[6]->text, QStringLiteral("$999.99"));
+}
+
+TEST_F(ChartFixture, HeaderAmountsTakeTheRegionalCurrencyAndDecimalSeparator)
+{
+    // German conventions: the euro after the amount with a space, a decimal comma.
+    source.format.CurrencySymbol = "€";
+    source.format.PositiveCurrencyPattern = 3;
+    source.format.NegativeCurrencyPattern = 8;
+    source.format.DecimalPoint = ",";
+    source.format.ThousandsSeparator = ".";
+    source.mode = 2;
+    build();
+    EXPECT_EQ(header(),
+              std::vector<QString>(
+                  {"Loan Amount:", "100000 €", "Payment:", "786,7 €", "Term:", "30 years"}));
+    source.mode = 0;
+    build();
+    EXPECT_EQ(textOf("lblTwo"), QStringLiteral("8,75%"));
+}
+
+struct CurrencyCase
+{
+    double value;
+    int positive;
+    int negative;
+    const char *symbol;
+    const char *expected;
+};
+
+class ChartCurrency : public ::testing::TestWithParam<CurrencyCase>
+{
+};
+
+TEST_P(ChartCurrency, SymbolIsPlacedByTheRegionalPattern)
+{
+    NumberFormat format = NumberFormat::unitedStates();
+    format.CurrencySymbol = GetParam().symbol;
+    format.PositiveCurrencyPattern = GetParam().positive;
+    format.NegativeCurrencyPattern = GetParam().negative;
+    EXPECT_EQ(ChartCurrencyText(GetParam().value, format), GetParam().expected);
+}
+
+// The placements of the regional currency codes: 0..3 for amounts of 0 and more, 0..15 for
+// negative ones; codes past the end count as the last one.
+INSTANTIATE_TEST_SUITE_P(
+    Chart, ChartCurrency,
+    ::testing::Values(
+        CurrencyCase {100000, 0, 0, "$", "$100000"}, CurrencyCase {786.7, 0, 0, "$", "$786.7"},
+        CurrencyCase {786.7, 1, 0, "€", "786.7€"}, CurrencyCase {786.7, 2, 0, "Fr.", "Fr. 786.7"},
+        CurrencyCase {786.7, 3, 0, "€", "786.7 €"}, CurrencyCase {786.7, 7, 0, "kr", "786.7 kr"},
+        CurrencyCase {0, 0, 0, "$", "$0"}, CurrencyCase {1e15, 0, 0, "$", "$1E15"},
+        CurrencyCase {-786.7, 0, 0, "$", "($786.7)"}, CurrencyCase {-786.7, 0, 1, "$", "-$786.7"},
+        CurrencyCase {-786.7, 0, 5, "€", "-786.7€"}, CurrencyCase {-786.7, 0, 8, "€", "-786.7 €"},
+        CurrencyCase {-786.7, 0, 12, "$", "$ -786.7"},
+        CurrencyCase {-786.7, 0, 15, "€", "(786.7 €)"},
+        CurrencyCase {-786.7, 0, 40, "€", "(786.7 €)"}, CurrencyCase {786.7, 0, 0, "", "786.7"}));
+
+// ---- layout
+
+struct Placement
+{
+    const char *name;
+    double x; ///< left edge; for right-aligned captions, the right edge
+    double y; ///< top, from the band's top
+    int band; ///< the band's top on the page; -1: the footer's, counted from the page's end
+    int pixels; ///< font character height
+    bool bold;
+    bool rightEdge = false;
+    QSizeF fixed {}; ///< the box of a fixed-size label
+};
+
+class ChartLayout : public ChartFixture, public ::testing::WithParamInterface<Placement>
+{
+};
+
+TEST_P(ChartLayout, TextSitsWhereTheChartWasDrawn)
+{
+    build();
+    const Placement &p = GetParam();
+    const TQRPageItem *i = item(QLatin1String(p.name));
+    ASSERT_NE(i, nullptr);
+    const double bandTop = p.band >= 0 ? p.band : store.page(1).size.height() - 109;
+    EXPECT_DOUBLE_EQ(p.rightEdge ? i->rect.right() : i->rect.left(), p.x);
+    EXPECT_DOUBLE_EQ(i->rect.top(), bandTop + p.y);
+    EXPECT_EQ(i->font.pixelSize(), p.pixels);
+    EXPECT_EQ(i->font.bold(), p.bold);
+    EXPECT_EQ(QFontInfo(i->font).family(), QStringLiteral("Liberation Sans"))
+        << "Arial, through fontconfig";
+    if (p.fixed.isValid()) {
+        EXPECT_EQ(i->rect.size(), p.fixed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chart, ChartLayout,
+    ::testing::Values(Placement {"lblTitle", 127, 60, 0, 27, true, false, QSizeF(520, 32)},
+                      Placement {"QRLabel5", 242, 94, 0, 16, true},
+                      Placement {"QRLabel7", 88, 142, 0, 12, true},
+                      Placement {"QRLabel2", 88, 160, 0, 12, false},
+                      Placement {"QRLabel11", 88, 175, 0, 12, false},
+                      Placement {"QRLabel9", 88, 206, 0, 12, false},
+                      Placement {"QRLabel6", 282, 206, 0, 12, true},
+                      Placement {"QRLabel1", 451, 206, 0, 12, false},
+                      Placement {"QRLabel8", 88, 222, 0, 12, false},
+                      Placement {"QRLabel10", 88, 237, 0, 12, false},
+                      Placement {"lbl1", 178, 17, HeaderTop, 13, false, true},
+                      Placement {"lbl2", 426, 17, HeaderTop, 13, false, true},
+                      Placement {"lbl3", 613, 17, HeaderTop, 13, false, true},
+                      Placement {"lblOne", 183, 17, HeaderTop, 13, true},
+                      Placement {"lblTwo", 432, 17, HeaderTop, 13, true},
+                      Placement {"lblThree", 619, 17, HeaderTop, 13, true},
+                      Placement {"lblColumn1", 46, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn2", 134, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn3", 220, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn4", 306, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn5", 393, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn6", 479, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn7", 565, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"lblColumn8", 651, 3, DetailTop, 12, false, false, QSizeF(82, 15)},
+                      Placement {"QRLabel34", 79, 9, -1, 11, false},
+                      Placement {"QRLabel41", 79, 24, -1, 11, false},
+                      Placement {"QRLabel36", 79, 38, -1, 11, false},
+                      Placement {"QRLabel40", 79, 53, -1, 11, false},
+                      Placement {"QRDateTime", 318, 79, -1, 11, false}),
+    [](const ::testing::TestParamInfo<Placement> &param) { return param.param.name; });
+
+struct ShapePlacement
+{
+    const char *name;
+    TQRPageItem::Kind kind;
+    QRectF box; ///< rectangles: the box; rules: the line, at the middle of a 4-unit box
+    int band;
+};
+
+class ChartShapes : public ChartFixture, public ::testing::WithParamInterface<ShapePlacement>
+{
+};
+
+TEST_P(ChartShapes, ShapeSitsWhereTheChartWasDrawn)
+{
+    build();
+    const ShapePlacement &p = GetParam();
+    const TQRPageItem *i = item(QLatin1String(p.name));
+    ASSERT_NE(i, nullptr);
+    const double bandTop = p.band >= 0 ? p.band : store.page(1).size.height() - 109;
+    EXPECT_EQ(i->kind, p.kind);
+    EXPECT_EQ(i->rect, p.box.translated(0, bandTop));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chart, ChartShapes,
+    ::testing::Values(
+        ShapePlacement {"QRShape3", TQRPageItem::Kind::Line, {23, 5, 735, 0}, HeaderTop},
+        ShapePlacement {"QRShape4", TQRPageItem::Kind::Line, {23, 48, 735, 0}, HeaderTop},
+        ShapePlacement {"QRShape1", TQRPageItem::Kind::Rectangle, {42, 0, 90, 22}, DetailTop},
+        ShapePlacement {"QRShape5", TQRPageItem::Kind::Rectangle, {133, 0, 85, 22}, DetailTop},
+        ShapePlacement {"QRShape6", TQRPageItem::Kind::Rectangle, {219, 0, 85, 22}, DetailTop},
+        ShapePlacement {"QRShape7", TQRPageItem::Kind::Rectangle, {305, 0, 85, 22}, DetailTop},
+        ShapePlacement {"QRShape10", TQRPageItem::Kind::Rectangle, {391, 0, 85, 22}, DetailTop},
+        ShapePlacement {"QRShape11", TQRPageItem::Kind::Rectangle, {477, 0, 85, 22}, DetailTop},
+        ShapePlacement {"QRShape8", TQRPageItem::Kind::Rectangle, {563, 0, 85, 22}, DetailTop},
+        ShapePlacement {"QRShape9", TQRPageItem::Kind::Rectangle, {649, 0, 86, 22}, DetailTop},
+        ShapePlacement {"QRShape2", TQRPageItem::Kind::Line, {23, 4, 735, 0}, -1}),
+    [](const ::testing::TestParamInfo<ShapePlacement> &param) { return param.param.name; });
+
+TEST_F(ChartFixture, TitleLineTextsEndBeforeTheNextTextBegins)
+{
+    // The invitation, the address and the words after it share one line.
+    build();
+    EXPECT_LT(item(QStringLiteral("QRLabel9"))->rect.right(), 282);
+    EXPECT_LT(item(QStringLiteral("QRLabel6"))->rect.right(), 451);
+    for (const TQRPageItem &i : store.page(1).items)
+        EXPECT_LE(i.rect.right(), 758) << i.name.toStdString() << " runs past the rules";
+}
+
+TEST_F(ChartFixture, CellTextsFitTheirBoxes)
+{
+    // The widest texts the three modes write: loan headers, payments and amounts.
+    source.cells[1][0] = " $105,000";
+    source.cells[1][1] = "$107,480.00";
+    source.cells[1][2] = " Pmt / Rate";
+    build();
+    for (const TQRPageItem &i : store.page(1).items) {
+        if (!i.name.startsWith(QLatin1String("lblColumn")))
+            continue;
+        const QFontMetricsF metrics(i.font);
+        EXPECT_LE(metrics.horizontalAdvance(i.text), i.rect.width()) << i.text.toStdString();
+        EXPECT_LE(metrics.height(), i.rect.height()) << i.text.toStdString();
+    }
+    const TQRPageItem *title = item(QStringLiteral("lblTitle"));
+    EXPECT_LE(
+        QFontMetricsF(title->font).horizontalAdvance(QStringLiteral("Chart of Monthly Payments")),
+        title->rect.width());
+    EXPECT_LE(QFontMetricsF(title->font).height(), title->rect.height());
+}
+
+TEST_F(ChartFixture, FooterPrintsTheTimeOfPrinting)
+{
+    chart.QRDateTime->setClock(
+        [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 30, 0), Qt::UTC); });
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    build();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(textOf("QRDateTime"), QStringLiteral("Printed at 12/18/26 9:30:00 AM UTC"));
+}
+
+// ---- the chart on paper, without any printer: Qt's PDF output
+
+class ChartPdf : public ChartFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("chart.pdf"));
+        QPrinter &printer = CurrentPrinter();
+        saved = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        chart.Rep->prepare(QRPrinter());
+        QRPrinter().print();
+        QRPrinter().clear();
+    }
+
+    void TearDown() override { CurrentPrinter().setOutputFileName(saved); }
+
+    static QString pdftotext(const QStringList &args)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), args);
+        if (!process.waitForFinished(20000) || process.exitCode() != 0)
+            return QStringLiteral("<pdftotext failed>");
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The left and right edges, in points, of the first word `word` of the PDF.
+    std::pair<double, double> wordEdges(const QString &word) const
+    {
+        const QString boxes = pdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                   "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">%1</word>")
+                                        .arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch m = re.match(boxes);
+        if (!m.hasMatch())
+            return {-1, -1};
+        return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    }
+
+    // Report units from the page area's left edge to points from the paper's.
+    static double points(double units)
+    {
+        return CurrentPrinter().pageLayout().margins(QPageLayout::Point).left() + units * 0.75;
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    QString saved;
+};
+
+TEST_F(ChartPdf, PdfHoldsTheTitleHeaderRowsAndFooter)
+{
+    const QString text = pdftotext({QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char *expected :
+         {"Chart of Monthly Payments", "Compliments of Millbranch Software",
+          "www.millbranch.example", "Loan Amount: $100000", "Interest Rate: 8.75%",
+          "Term: 30 years", "Loan / Rate", "$95,000", "$105,000", "$807.07",
+          "advisor before making any loan decision.", "Printed at "})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\f")), 1) << "one page";
+}
+
+TEST_F(ChartPdf, HeaderValuesFollowTheirCaptions)
+{
+    const auto [amountLeft, amountRight] = wordEdges(QStringLiteral("Amount:"));
+    const auto [valueLeft, valueRight] = wordEdges(QStringLiteral("$100000"));
+    ASSERT_GT(amountRight, 0);
+    ASSERT_GT(valueLeft, 0);
+    EXPECT_NEAR(amountRight, points(178), 1.0);
+    EXPECT_NEAR(valueLeft, points(183), 1.0);
+    const auto [termLeft, termRight] = wordEdges(QStringLiteral("Term:"));
+    EXPECT_NEAR(termRight, points(613), 1.0);
+    EXPECT_NEAR(wordEdges(QStringLiteral("30")).first, points(619), 1.0);
+}
+
+TEST_F(ChartPdf, CellTextsAreCentredInTheirBoxes)
+{
+    // Column 6's box runs from 563 to 648; its heading "9.25%" sits in its middle.
+    const auto [left, right] = wordEdges(QStringLiteral("9.25%"));
+    ASSERT_GT(left, 0);
+    EXPECT_NEAR((left + right) / 2, points(563 + 85 / 2.0), 1.5);
+}
+
+} // namespace
