@@ -127,6 +127,8 @@ void TUrlLabel::mousePressEvent(QMouseEvent *event)
         m_savedColor = fontColor();
         setFontColor(m_activeColor);
         m_leftDown = true;
+        event->accept(); // the press is the link's, not the window's below it
+        return;
     }
     QLabel::mousePressEvent(event);
 }
@@ -143,6 +145,8 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent *event)
                 return; // an OnClick handler closed and deleted the label's window
         }
         setFontColor(m_savedColor);
+        event->accept();
+        return;
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -256,6 +256,10 @@ void HelpViewer::openFirstMatch()
 
 void HelpViewer::openPage(const QString &file)
 {
+    if (!QFile::exists(m_root + QLatin1Char('/') + file)) {
+        m_browser->clear();
+        return;
+    }
     m_browser->setSource(QUrl(pageUrl(file)));
 }
 

@@ -141,6 +141,11 @@ TEST_F(HelpViewerTest, LinksBetweenPagesAreFollowedAndBackReturns)
     EXPECT_EQ(viewer->currentPage(), QStringLiteral("grid.html"));
     viewer->browser()->backward();
     EXPECT_EQ(viewer->currentPage(), QStringLiteral("index.html"));
+    // The keys the page on using the viewer promises.
+    QTest::keyClick(viewer->browser(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(viewer->currentPage(), QStringLiteral("grid.html"));
+    QTest::keyClick(viewer->browser(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer->currentPage(), QStringLiteral("index.html"));
 }
 
 TEST_F(HelpViewerTest, OneViewerServesAWindow)
