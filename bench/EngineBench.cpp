@@ -1,3 +1,178 @@
 // SPDX-License-Identifier: MIT
+// The loan grid engine against its budgets, and against the floor of work no build can avoid.
+#include "LoanGrid.h"
+#include "NumberFormat.h"
+#include "SpreadTable.h"
+
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+NumberFormat unitedStates()
+{
+    NumberFormat f;
+    f.CurrencySymbol = "$";
+    f.ThousandsSeparator = ",";
+    f.DecimalPoint = ".";
+    return f;
+}
+
+SpreadInputs startInputs(CalcMode mode, double years = 30)
+{
+    SpreadInputs in;
+    in.Mode = mode;
+    in.Loan = R6(100000);
+    in.Years = years;
+    in.Rate = R6(8.75L);
+    in.Payment = R6(786.7L);
+    return in;
+}
+
+void build(benchmark::State &state, const SpreadInputs &inputs)
+{
+    const NumberFormat format = unitedStates();
+    MemoryLoanGrid grid;
+    for (auto _ : state) {
+        BuildLoanGrid(inputs, format, grid, [] {});
+        benchmark::DoNotOptimize(grid);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The floor of one build: the work that no implementation can avoid. The logarithms and
+// exponentials of the formulas (the cells of a Payments or Loans column share their rate and
+// term, so a column needs one logarithm and one exponential, two for loan amounts; a rate needs
+// at least one evaluation of the annuity equation per cell), and the decimal conversion of the
+// 95 numbers shown (std::to_chars, shortest form).
+void floorOf(benchmark::State &state, int logarithms, int exponentialsEach)
+{
+    std::vector<long double> rates(static_cast<std::size_t>(logarithms));
+    std::array<double, 95> shown;
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        rates[i] = (8.0L + 0.25L * static_cast<long double>(i % 7)) / 1200;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = 95000 + 1000.0 * static_cast<double>(i % 11) + 0.37;
+    char text[64];
+    for (auto _ : state) {
+        for (long double r : rates) {
+            benchmark::DoNotOptimize(r);
+            const long double l = std::log(r + 1);
+            for (int e = 0; e < exponentialsEach; ++e) {
+                long double v = std::exp((e ? 360 : -360) * l);
+                benchmark::DoNotOptimize(v);
+            }
+        }
+        for (double v : shown) {
+            benchmark::DoNotOptimize(v);
+            const auto result = std::to_chars(text, text + sizeof text, v);
+            benchmark::DoNotOptimize(result.ptr);
+            benchmark::ClobberMemory();
+        }
+    }
+}
+
+void BuildPayments(benchmark::State &state)
+{
+    build(state, startInputs(CalcMode::Payments));
+}
+void BuildLoans(benchmark::State &state)
+{
+    build(state, startInputs(CalcMode::Loans));
+}
+void BuildRates(benchmark::State &state)
+{
+    build(state, startInputs(CalcMode::Rates));
+}
+void BuildRatesOneYear(benchmark::State &state)
+{
+    build(state, startInputs(CalcMode::Rates, 1));
+}
+void FloorPayments(benchmark::State &state)
+{
+    floorOf(state, 7, 1);
+}
+void FloorLoans(benchmark::State &state)
+{
+    floorOf(state, 7, 2);
+}
+void FloorRates(benchmark::State &state)
+{
+    floorOf(state, 77, 1);
+}
+
+BENCHMARK(BuildPayments)->Name("BuildLoanGrid/Payments")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildLoans)->Name("BuildLoanGrid/Loans")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildRates)->Name("BuildLoanGrid/Rates")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildRatesOneYear)->Name("BuildLoanGrid/RatesOneYear")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorPayments)->Name("Floor/Payments")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorLoans)->Name("Floor/Loans")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorRates)->Name("Floor/Rates")->Unit(benchmark::kMicrosecond);
+
+// Keeps the fastest real time of each benchmark besides showing every run, for the summary
+// against the budgets: with repetitions, the fastest is the one least disturbed by the rest of
+// the machine.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const double us = run.GetAdjustedRealTime()
+                * (run.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+            const std::string name = run.run_name.function_name;
+            const auto known = microseconds.find(name);
+            if (known == microseconds.end() || us < known->second)
+                microseconds[name] = us;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> microseconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    struct Line
+    {
+        const char *build;
+        const char *floor;
+        double budget;
+    };
+    const Line lines[] = {
+        {"BuildLoanGrid/Payments", "Floor/Payments", 25},
+        {"BuildLoanGrid/Loans", "Floor/Loans", 25},
+        {"BuildLoanGrid/Rates", "Floor/Rates", 100},
+        {"BuildLoanGrid/RatesOneYear", "Floor/Rates", 100},
+    };
+    std::printf("\nfastest of the runs:\n%-28s %10s %10s %10s %9s\n", "build", "time us",
+                "budget us", "floor us", "x floor");
+    bool withinBudget = true;
+    for (const Line &l : lines) {
+        const auto b = reporter.microseconds.find(l.build);
+        const auto f = reporter.microseconds.find(l.floor);
+        if (b == reporter.microseconds.end() || f == reporter.microseconds.end())
+            continue; // filtered out
+        withinBudget = withinBudget && b->second <= l.budget;
+        std::printf("%-28s %10.2f %10.0f %10.2f %9.1f%s\n", l.build, b->second, l.budget, f->second,
+                    b->second / f->second, b->second <= l.budget ? "" : "  OVER BUDGET");
+    }
+    return withinBudget ? 0 : 1;
+}

@@ -16,130 +16,239 @@ constexpr long double Tolerance = 1e-6L;
 constexpr long double OneThousandth = 0.001L;
 constexpr int IterationCap = 100; // the counter starts at 1 and runs while below the cap
 
-// ln|e^z - 1| for z != 0, without overflow for large z.
-long double lnAbsExpm1(long double z)
-{
-    if (z > 40.0L)
-        return z + std::log1p(-std::exp(-z));
-    return std::log(std::fabs(std::expm1(z)));
-}
-
-// The monthly rate x at which `payment` repays `amount` over `months` months, for payment,
-// amount and months all above 0, where exactly one such rate exists.
-//
-// With w = ln(1 + x) the annuity equation payment = amount * x / (1 - (1 + x)^-n) reads
+// The annuity equation in w = ln(1 + x), x the monthly rate:
 //     G(w) = ln(e^w - 1) - ln(1 - e^(-n w)) - ln(payment / amount) = 0     (w != 0),
-// extended continuously to w = 0 by G(0) = -ln n - ln(payment / amount). G rises strictly, with
-// slope n far left of 0, (n + 1) / 2 at 0 and 1 far right of 0: unlike the fixed-point form of
-// the equation, it has no root at 0 to drift into, and Newton's method converges quickly on
-// it. Each Newton step that would leave the bracket around the root, or would not shrink it
-// fast enough, is replaced by a bisection, so the solver converges for every input.
-long double solveMonthlyRate(long double amount, long double payment, long double months)
+// extended continuously to w = 0 by G(0) = -ln n - ln(payment / amount). G rises strictly and
+// is concave, with slope n far left of 0, (n + 1) / 2 at 0 and 1 far right of 0: unlike the
+// fixed-point form of the equation, it has no root at 0 to drift into, and Newton's method
+// converges quickly on it.
+template<typename T> struct AnnuityEquation
 {
-    const long double n = months;
-    if (payment * n == amount)
-        return 0.0L;
-    const long double c = std::log(payment) - std::log(amount); // ln(payment / amount)
-    const long double g0 = -std::log(n) - c;
-    if (g0 == 0.0L)
-        return 0.0L;
+    T n;
+    T c; // ln(payment / amount)
+    T g0; // G(0)
 
-    auto g = [&](long double w) {
-        if (std::fabs(n * w) < 1e-4L) // series about 0, where the two logarithms cancel
-            return g0 + w * (n + 1) / 2 + w * w * (1 - n * n) / 24;
-        return lnAbsExpm1(w) - lnAbsExpm1(-n * w) - c;
-    };
-    auto slope = [&](long double w) {
-        if (std::fabs(n * w) < 1e-4L)
-            return (n + 1) / 2 + w * (1 - n * n) / 12;
-        return 1.0L / -std::expm1(-w) - n / std::expm1(n * w);
+    struct Point
+    {
+        T value; // G(w)
+        T slope; // G'(w)
+        T expm1w; // e^w - 1, the monthly rate at w
+        T curvature; // G''(w), where it comes cheaply (0 elsewhere)
     };
 
+    // ln|e^z - 1| for z != 0, without overflow for large z.
+    static T lnAbsExpm1(T z)
+    {
+        if (z > T(40))
+            return z + std::log1p(-std::exp(-z));
+        return std::log(std::fabs(std::expm1(z)));
+    }
+
+    Point at(T w) const
+    {
+        const T nw = n * w;
+        if (std::fabs(nw) < T(1e-4)) {
+            // The two logarithms cancel near 0: their series, exact here far below the
+            // precision of T.
+            const T w2 = w * w;
+            return {g0 + w * (n + 1) / 2 + w2 * (1 - n * n) / 24,
+                    (n + 1) / 2 + w * (1 - n * n) / 12,
+                    w + w2 / 2 + w2 * w / 6 + w2 * w2 / 24 + w2 * w2 * w / 120, (1 - n * n) / 12};
+        }
+        if (std::fabs(w) < T(40) && std::fabs(nw) < T(40)) {
+            // G and its slope from the same two exponentials: e^-w - 1 and e^(n w) - 1 follow
+            // from e^w - 1 and e^(-n w) - 1.
+            const T e1 = std::expm1(w);
+            const T e2 = std::expm1(-nw);
+            const T r1 = 1 / e1;
+            const T r2 = 1 / e2;
+            return {std::log(std::fabs(e1 * r2)) - c, (1 + e1) * r1 + n * (1 + e2) * r2, e1,
+                    n * n * (1 + e2) * r2 * r2 - (1 + e1) * r1 * r1};
+        }
+        return {lnAbsExpm1(w) - lnAbsExpm1(-nw) - c, T(1) / -std::expm1(-w) - n / std::expm1(nw),
+                std::expm1(w), T(0)};
+    }
+};
+
+// The root of G, by Halley's method safeguarded with bisection: a step that would leave the
+// bracket around the root, or would not shrink it fast enough, becomes a bisection, so the
+// solver converges for every input. In double precision, where the transcendental functions
+// cost a fraction of their extended versions; good to about 1e-15.
+struct DoubleRoot
+{
+    double w;
+    double slope; // G' near w
+};
+
+DoubleRoot solveInDouble(const AnnuityEquation<double> &g)
+{
     // The root lies between 0 and these bounds: for w > 0, e^w - 1 <= payment / amount; for
     // w < 0, e^(n |w|) - 1 <= amount / payment.
-    long double lo;
-    long double hi;
-    if (g0 < 0.0L) {
-        lo = 0.0L;
-        hi = c > 40.0L ? c + 1.0L : std::log1p(std::exp(c));
+    double lo;
+    double hi;
+    if (g.g0 == 0)
+        return {0, (g.n + 1) / 2};
+    double w = -g.g0 / ((g.n + 1) / 2); // the tangent at 0 lies above G: its root is left of G's
+    if (g.g0 < 0) {
+        lo = 0;
+        hi = g.c > 40 ? g.c + 1 : std::log1p(std::exp(g.c));
+        // Where the discount over the term is small, the root lies close below the bound.
+        if (g.n * hi > 3)
+            w = hi;
     } else {
-        hi = 0.0L;
-        lo = -(-c > 40.0L ? -c + 1.0L : std::log1p(std::exp(-c))) / n;
+        hi = 0;
+        lo = -(-g.c > 40 ? -g.c + 1 : std::log1p(std::exp(-g.c))) / g.n;
     }
-    // The tangent at 0 lies above the concave G, so its root is a start left of the root.
-    long double w = -g0 / ((n + 1) / 2);
-    if (!(w > lo && w < hi))
+    if (!(w >= lo && w <= hi))
         w = (lo + hi) / 2;
 
-    long double stepBefore = hi - lo;
-    long double step = stepBefore;
+    double stepBefore = hi - lo;
+    double step = stepBefore;
+    double slope = (g.n + 1) / 2;
     for (int i = 0; i < 200; ++i) {
-        const long double gw = g(w);
-        if (gw == 0.0L)
-            return std::expm1(w);
-        if (gw < 0.0L)
+        const auto p = g.at(w);
+        slope = p.slope;
+        if (p.value == 0)
+            return {w, slope};
+        if (p.value < 0)
             lo = w;
         else
             hi = w;
-        const long double dw = gw / slope(w);
-        const long double next = w - dw;
+        // Halley's step (Newton's corrected for the curvature) converges cubically.
+        const double dw = 2 * p.value * p.slope / (2 * p.slope * p.slope - p.value * p.curvature);
+        const double next = w - dw;
+        stepBefore = step;
+        const double scale = std::fmax(std::fabs(w), 1e-300);
         if (!(next > lo && next < hi) || std::fabs(2 * dw) > std::fabs(stepBefore)) {
-            stepBefore = step;
             step = (hi - lo) / 2;
             w = lo + step;
+            if (hi - lo <= 1e-15 * scale)
+                break;
         } else {
-            stepBefore = step;
             step = dw;
             w = next;
+            // After a step this small the cubic convergence (quadratic where the curvature is
+            // negligible anyway) has taken the error to about 1e-15.
+            if (std::fabs(step) <= 1e-5 * scale)
+                break;
         }
-        const long double resolution = 4 * std::numeric_limits<long double>::epsilon()
-            * std::fmax(std::fabs(w), std::numeric_limits<long double>::min());
-        if (std::fabs(step) <= resolution || hi - lo <= resolution)
-            break;
     }
-    return std::expm1(w);
+    return {w, slope};
+}
+
+// The monthly rate x at which `payment` repays `amount` over `months` months, for payment,
+// amount and months all above 0, where exactly one such rate exists: the root found in double
+// precision, then settled by one Newton step in extended precision, which from a root good to
+// about 1e-15 brings it to the extended precision.
+long double solveMonthlyRate(long double amount, long double payment, long double months)
+{
+    if (payment * months == amount)
+        return 0.0L;
+    // Both Real6 values lie within 2^-128 .. 2^127: their ratio cannot overflow.
+    const long double ratio = payment / amount;
+    AnnuityEquation<double> g;
+    g.n = static_cast<double>(months);
+    g.c = std::log(static_cast<double>(ratio));
+    g.g0 = -std::log(g.n * static_cast<double>(ratio));
+    const DoubleRoot root = solveInDouble(g);
+    const long double x = std::expm1(root.w);
+
+    // The Newton step in w = ln(1 + x) on G = ln(amount x / (payment D)), D = 1 - (1 + x)^-n:
+    // at a root good to double precision G is tiny, ln(1 + rho) = rho to the extended precision,
+    // and the slope need not be more exact than the double one.
+    if (x == 0.0L)
+        return x;
+    const long double d = -std::expm1(-months * std::log1p(x));
+    const long double rho = (amount * x - payment * d) / (payment * d);
+    const long double step = rho / root.slope;
+    if (!std::isfinite(step) || !(std::fabs(step) <= 1e-6L * std::fmax(1.0L, std::fabs(root.w))))
+        return x; // no sound step: keep the double root
+    return x - (1 + x) * step; // e^(w - step) - 1, to first order in the step
 }
 
 } // namespace
 
+PaymentAtRate::PaymentAtRate(Real6 MonthlyRate, std::int32_t Months)
+    : m_rate(MonthlyRate)
+    , m_months(Months)
+{ }
+
+void PaymentAtRate::prepare()
+{
+    const long double n = m_months;
+    if (m_rate != 0.0L) {
+        m_discount = R6(ext::exp(ext::mul(-n, ext::ln(ext::add(m_rate, 1.0L)))));
+        // A rate so close to 0 that (1 + r)^-n rounds to 1 has the zero-rate payment as its
+        // limit; the closed formula would divide by zero there.
+        m_zeroRate = m_discount == 1.0L;
+    } else {
+        m_zeroRate = true;
+    }
+    m_prepared = true;
+}
+
+Real6 PaymentAtRate::operator()(Real6 Amount)
+{
+    if (m_months == 0)
+        return Real6();
+    if (!m_prepared)
+        prepare();
+    if (m_zeroRate)
+        return R6(ext::div(Amount, static_cast<long double>(m_months)));
+    return R6(ext::div(ext::mul(m_rate, Amount), ext::sub(1.0L, m_discount)));
+}
+
 Real6 CalcPayment(Real6 Amount, Real6 MonthlyRate, std::int32_t Months)
 {
-    if (Months == 0)
-        return Real6();
-    const long double n = Months;
-    if (MonthlyRate == 0.0L)
-        return R6(ext::div(Amount, n));
-    const Real6 t = R6(ext::exp(ext::mul(-n, ext::ln(ext::add(MonthlyRate, 1.0L)))));
-    // A rate so close to 0 that (1 + r)^-n rounds to 1 has the zero-rate payment as its limit;
-    // the closed formula would divide by zero there.
-    if (t == 1.0L)
-        return R6(ext::div(Amount, n));
-    return R6(ext::div(ext::mul(MonthlyRate, Amount), ext::sub(1.0L, t)));
+    return PaymentAtRate(MonthlyRate, Months)(Amount);
+}
+
+PresentValueAtRate::PresentValueAtRate(Real6 FutureValue, Real6 AnnualRate, std::int32_t Months)
+    : m_futureValue(FutureValue)
+    , m_annualRate(AnnualRate)
+    , m_months(Months)
+{ }
+
+void PresentValueAtRate::prepare()
+{
+    const long double n = m_months;
+    m_zeroRate = m_annualRate == 0.0L;
+    if (!m_zeroRate) {
+        m_rate = R6(ext::mul(m_annualRate, PerCentPerYearToMonthly));
+        const Real6 q = R6(ext::add(m_rate, 1.0L));
+        // A rate so close to 0 that 1 + r rounds to 1 would give 0 (or 0 / 0 when r itself
+        // rounds to 0); its limit is the zero-rate amount.
+        m_zeroRate = q == 1.0L;
+        if (!m_zeroRate) {
+            const long double lnQ = ext::ln(q);
+            m_discount = R6(ext::exp(ext::mul(-n, lnQ)));
+            m_growth = ext::exp(ext::mul(n, lnQ)); // q^n afresh from q, not 1 / the discount
+        }
+    }
+    m_prepared = true;
+}
+
+Real6 PresentValueAtRate::operator()(Real6 Payment)
+{
+    if (!m_prepared)
+        prepare();
+    if (m_zeroRate)
+        return R6(ext::mul(Payment, static_cast<long double>(m_months)));
+    const long double a = ext::add(ext::mul(m_rate, m_futureValue), Payment);
+    const Real6 u = R6(ext::sub(a, ext::mul(Payment, m_growth)));
+    return R6(ext::div(-ext::mul(m_discount, u), m_rate));
 }
 
 Real6 CalcPV(Real6 FutureValue, Real6 AnnualRate, Real6 Payment, std::int32_t Months)
 {
-    const long double n = Months;
-    if (AnnualRate == 0.0L)
-        return R6(ext::mul(Payment, n));
-    const Real6 r = R6(ext::mul(AnnualRate, PerCentPerYearToMonthly));
-    const Real6 q = R6(ext::add(r, 1.0L));
-    // A rate so close to 0 that 1 + r rounds to 1 would give 0 (or 0 / 0 when r itself rounds
-    // to 0); its limit is the zero-rate amount.
-    if (q == 1.0L)
-        return R6(ext::mul(Payment, n));
-    const long double lnQ = ext::ln(q);
-    const Real6 t = R6(ext::exp(ext::mul(-n, lnQ)));
-    const long double a = ext::add(ext::mul(r, FutureValue), Payment);
-    const Real6 u = R6(ext::sub(a, ext::mul(Payment, ext::exp(ext::mul(n, lnQ)))));
-    return R6(ext::div(-ext::mul(t, u), r));
+    return PresentValueAtRate(FutureValue, AnnualRate, Months)(Payment);
 }
 
 Real6 CalcIR(Real6 Amount, Real6 DeductFraction, Real6 Payment, std::int32_t Months)
 {
     const Real6 amount = R6(ext::mul(Amount, ext::sub(1.0L, DeductFraction)));
     long double y = 0.0L; // the last iterate, monthly fraction
-    if (Months > 0 && amount > 0.0L && Payment > 0.0L) {
+    if (Months > 0 && amount > 0.0L && Payment > 0.0L) [[likely]] {
         // A rate exists and is unique: settle it instead of stopping at an iteration's cap or
         // tolerance, or drifting into the trivial root 0 of the fixed-point form.
         y = R6(solveMonthlyRate(amount, Payment, Months));

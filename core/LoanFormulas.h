@@ -24,3 +24,46 @@ Real6 CalcPV(Real6 FutureValue, Real6 AnnualRate, Real6 Payment, std::int32_t Mo
 /// Wherever a rate exists (payment, months and amount above 0) the result is that rate,
 /// negative rates included, correct to far more digits than a cell shows.
 Real6 CalcIR(Real6 Amount, Real6 DeductFraction, Real6 Payment, std::int32_t Months);
+
+/// CalcPayment for amounts that share one rate and term, as a column of the grid does: the
+/// discount factor (1 + r)^-n is computed once, at the first call. Every call gives exactly what
+/// CalcPayment(Amount, MonthlyRate, Months) gives, and raises what it raises; a failure of the
+/// rate or the term itself arises at the first call.
+class PaymentAtRate
+{
+public:
+    PaymentAtRate(Real6 MonthlyRate, std::int32_t Months);
+    Real6 operator()(Real6 Amount);
+
+private:
+    void prepare();
+
+    Real6 m_rate;
+    std::int32_t m_months;
+    bool m_prepared = false;
+    bool m_zeroRate = false;
+    Real6 m_discount;
+};
+
+/// CalcPV for payments that share one future value, rate and term, as a column of the grid does:
+/// the monthly rate, q^-n and q^n are computed once, at the first call. Every call gives exactly
+/// what CalcPV(FutureValue, AnnualRate, Payment, Months) gives, and raises what it raises; a
+/// failure of the rate or the term itself arises at the first call.
+class PresentValueAtRate
+{
+public:
+    PresentValueAtRate(Real6 FutureValue, Real6 AnnualRate, std::int32_t Months);
+    Real6 operator()(Real6 Payment);
+
+private:
+    void prepare();
+
+    Real6 m_futureValue;
+    Real6 m_annualRate;
+    std::int32_t m_months;
+    bool m_prepared = false;
+    bool m_zeroRate = false;
+    Real6 m_rate;
+    Real6 m_discount;
+    long double m_growth = 0.0L;
+};

@@ -186,47 +186,56 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     const auto columns = columnValues(columnCentre, columnStep, ratesInColumns);
     const auto rows = rowValues(rowCentre, rowStep);
 
+    std::string text;
+    auto write
+        = [&](int col, int row, const char *lead, std::string &&number, const char *trail = "") {
+              text.assign(lead);
+              text += number;
+              text += trail;
+              grid.setCell(col, row, text);
+          };
+
     for (int c = 1; c <= ColumnOffsets; ++c) {
         const Real6 v = columns[static_cast<std::size_t>(c - 1)];
-        grid.setCell(c, 0,
-                     ratesInColumns ? "  " + FormatGeneral(v, 5, format) + "%"
-                                    : "  " + FormatCurrency(v, 10, 2, format));
+        if (ratesInColumns)
+            write(c, 0, "  ", FormatGeneral(v, 5, format), "%");
+        else
+            write(c, 0, "  ", FormatCurrency(v, 10, 2, format));
     }
     for (int r = 1; r <= RowOffsets; ++r) {
         const Real6 v = rows[static_cast<std::size_t>(r - 1)];
-        grid.setCell(0, r,
-                     mode == CalcMode::Loans ? " " + FormatCurrency(v, 10, 2, format)
-                                             : " " + FormatCurrency(v, 10, 0, format));
+        write(0, r, " ", FormatCurrency(v, 10, mode == CalcMode::Loans ? 2 : 0, format));
     }
 
+    // Each inner cell is computed just before it is written. The cells of a column share their
+    // rate and term, so the Payments and Loans formulas take the part that depends on those
+    // alone once per column; the results and failures are those of the formula cell by cell.
     for (int c = 1; c <= ColumnOffsets; ++c) {
         const Real6 columnValue = columns[static_cast<std::size_t>(c - 1)];
-        // The monthly rate of a Payments column, as the formula takes it.
-        const Real6 monthlyRate = mode == CalcMode::Payments
-            ? R6(ext::mul(columnValue, PerCentPerYearToMonthly))
-            : Real6();
-        for (int r = 1; r <= RowOffsets; ++r) {
-            const Real6 rowValue = rows[static_cast<std::size_t>(r - 1)];
-            switch (mode) {
-            case CalcMode::Payments:
-                grid.setCell(c, r,
-                             " "
-                                 + FormatCurrency(CalcPayment(rowValue, monthlyRate, months), 10, 2,
-                                                  format));
-                break;
-            case CalcMode::Loans:
-                grid.setCell(c, r,
-                             " "
-                                 + FormatCurrency(CalcPV(Real6(), columnValue, rowValue, months),
-                                                  10, 0, format));
-                break;
-            case CalcMode::Rates:
-                grid.setCell(
-                    c, r,
-                    " " + FormatFixed(CalcIR(rowValue, Real6(), columnValue, months), 10, 3, format)
-                        + "%");
-                break;
-            }
+        switch (mode) {
+        case CalcMode::Payments: {
+            PaymentAtRate payment(R6(ext::mul(columnValue, PerCentPerYearToMonthly)), months);
+            for (int r = 1; r <= RowOffsets; ++r)
+                write(
+                    c, r, " ",
+                    FormatCurrency(payment(rows[static_cast<std::size_t>(r - 1)]), 10, 2, format));
+            break;
+        }
+        case CalcMode::Loans: {
+            PresentValueAtRate amount(Real6(), columnValue, months);
+            for (int r = 1; r <= RowOffsets; ++r)
+                write(c, r, " ",
+                      FormatCurrency(amount(rows[static_cast<std::size_t>(r - 1)]), 10, 0, format));
+            break;
+        }
+        case CalcMode::Rates:
+            for (int r = 1; r <= RowOffsets; ++r)
+                write(c, r, " ",
+                      FormatFixed(CalcIR(rows[static_cast<std::size_t>(r - 1)], Real6(),
+                                         columnValue, months),
+                                  10, 3, format),
+                      "%");
+            break;
         }
     }
 }
