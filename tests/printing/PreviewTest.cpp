@@ -347,6 +347,23 @@ TEST_F(PreviewFixture, ClosingByTheWindowsCloseCommandResetsToo)
     EXPECT_FALSE(window.bbPrev->isEnabled());
 }
 
+TEST_F(PreviewFixture, AcceleratorsRunTheirButtons)
+{
+    // An accelerator shows its button pressed for a moment before it clicks.
+    showWith(1);
+    press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.bbZoomOut->isEnabled(); }, 2000))
+        << "Alt+O: Zoom Out";
+    press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.bbZoomW->isEnabled(); }, 2000))
+        << "Alt+I: Zoom in";
+    press(Qt::Key_1, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.bbZoomIn->isEnabled(); }, 2000))
+        << "Alt+1: 100%";
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.isVisible(); }, 2000)) << "Alt+C: Close";
+}
+
 // ---- as the print command uses it: shown modally by the engine's preview hook
 
 TEST(PreviewHook, EngineShowsTheWindowModallyAndDiscardsThePagesWhenItCloses)
