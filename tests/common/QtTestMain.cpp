@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // main() of the widget test executables: GoogleTest inside a running QApplication.
+#include "TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    ratemesh::test::useFixedEnvironment();
     // ctest sets the platform; a developer running a test binary by hand gets the same
     // headless behaviour instead of a window on the desktop.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
