@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -27,6 +28,12 @@ struct OpCase
     long double b;
     Outcome expected;
 };
+
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const OpCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const OpCase opCases[] = {
     {"AddFinite", '+', 1, 2, Outcome::None},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -128,6 +129,12 @@ struct RateCase
     int months;
     long double rate; // annual percent, the root of the annuity equation
 };
+
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const RateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Where a rate exists it is the root, correct far beyond the three decimals a cell shows.
 // The fixed-point iteration alone gives 8.824 (cap reached) for the one-year case, 4.923 and

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,12 @@ struct RoundCase
     long double in;
     long double stored;
 };
+
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const RoundCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Near 1 a Real6 step is 2^-39; between 2 and 4 it is 2^-38.
 const RoundCase roundCases[] = {
@@ -91,6 +98,12 @@ struct BytesCase
     long double value;
     std::array<std::uint8_t, 6> bytes;
 };
+
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const BytesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // The 6-byte form: exponent byte (bias 129), then 39 fraction bits, the sign on top.
 const BytesCase bytesCases[] = {

@@ -9,6 +9,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,12 @@ struct TableCase
     Inputs inputs;
     Texts expected; // [row][column]
 };
+
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const TableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Expected texts worked out apart from this program: the loan formulas evaluated in 60-digit
 // decimal arithmetic with every Real6 store rounded exactly (rational arithmetic), the rates as
@@ -683,6 +690,12 @@ struct TermCase
     const char *message;
 };
 
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const TermCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BadTermTest : public testing::TestWithParam<TermCase>
 {
 };
@@ -870,6 +883,11 @@ struct SampleCase
     const char *corner;
     const char *firstRow, *lastRow, *firstColumn, *lastColumn;
 };
+
+void PrintTo(const SampleCase &c, std::ostream *os)
+{
+    *os << c.corner;
+}
 
 class SampleGridTest : public testing::TestWithParam<SampleCase>
 {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,12 @@ struct CentreCase
     const char *centre;
 };
 
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const CentreCase &c, std::ostream *os)
+{
+    *os << c.mode;
+}
+
 class CentreCellTest : public testing::TestWithParam<CentreCase>
 {
 };
@@ -289,6 +296,12 @@ struct FailureCase
     int cellsWritten; // headers and inner cells rewritten before the failure, of 95
 };
 
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class FailureTest : public testing::TestWithParam<FailureCase>
 {
 };
@@ -345,6 +358,12 @@ struct UsageCase
     const char *name;
     std::vector<std::string> args;
 };
+
+// Test names carry the case name; print that instead of the bytes.
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class UsageTest : public testing::TestWithParam<UsageCase>
 {
