@@ -9,6 +9,10 @@
 #include "RadioGroup.h"
 #include "StringAlignGrid.h"
 
+#include <QDir>
+#include <QPrinter>
+#include <QStandardPaths>
+
 namespace {
 
 // The chart reads the window while the engine builds its pages, and changes nothing on it.
@@ -35,6 +39,18 @@ private:
     const TfrmMain &m_window;
 };
 
+// Without any printer Qt prints to a PDF file; until Print Setup names one, the chart goes to
+// the user's documents folder, where Print Setup shows it as the file to print to.
+void chooseDefaultPdfFile(QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Payment Chart.pdf")));
+}
+
 } // namespace
 
 void TfrmMain::mnuFilePrintClick(QObject *)
@@ -42,6 +58,7 @@ void TfrmMain::mnuFilePrintClick(QObject *)
     // Start-up makes both; a window made without the program's start-up (a test) gets its own.
     if (!QRPaymentChart)
         QRPaymentChart = new TQRPaymentChart(nullptr, this);
+    chooseDefaultPdfFile(CurrentPrinter());
     MainWindowChartSource source(*this);
     struct Detach
     {
