@@ -142,8 +142,8 @@ private:
 };
 
 /// A field the engine fills when it prints: the date and time the page was built, after the
-/// prefix Text, as the default locale (the user's) writes them: short date, a blank, long time. It takes the size
-/// of its text, keeping its left edge.
+/// prefix Text, as the default locale (the user's) writes them: short date, a blank, long time. It
+/// takes the size of its text, keeping its left edge.
 class TQRSysData : public TQRPrintable
 {
     Q_OBJECT
