@@ -305,6 +305,9 @@ void TfrmPreview::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         qApp->installEventFilter(this);
         FormShow();
+        // Sized before it appears too, so that it opens at its full size at once, also where
+        // no window manager activates it.
+        FormActivate();
     }
     QDialog::showEvent(event);
 }
