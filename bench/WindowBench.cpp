@@ -1,3 +1,85 @@
 // SPDX-License-Identifier: MIT
+// Whole-window timings: from a field losing the focus to the repainted grid, and building the
+// main window. The start of the real program to its first shown window is timed from outside:
+//   RATEMESH_QUIT_AFTER_SHOW=1 /usr/bin/time -v ratemesh32   (under Xvfb, several runs)
+#include "Application.h"
+#include "FnpNumericEdit.h"
+#include "InfoMessage.h"
+#include "Main.h"
+#include "StringAlignGrid.h"
+
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TfrmMain> shownWindow()
+{
+    auto w = std::make_unique<TfrmMain>();
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return nullptr;
+    QApplication::processEvents();
+    return w;
+}
+
+// Each iteration changes the value in the focused field, as typing does, and moves the focus
+// to the other field: the field that loses it recomputes the whole table, in which every inner
+// cell has changed, and the grid then repaints all of its cells.
+void BM_FieldExitToRepaintedGrid(benchmark::State &state)
+{
+    auto w = shownWindow();
+    if (!w) {
+        state.SkipWithError("the window did not become active");
+        return;
+    }
+    TFnpNumericEdit *fields[2] = {w->edtLoan, w->edtTerm};
+    const double values[2][2] = {{100000, 100500}, {30, 29}};
+    int current = 0;
+    long changes = 0;
+    fields[0]->setFocus();
+    for (auto _ : state) {
+        fields[current]->setValue(values[current][changes++ / 2 % 2]);
+        current = 1 - current;
+        fields[current]->setFocus(Qt::TabFocusReason);
+        w->grdLS->viewport()->repaint();
+    }
+    benchmark::DoNotOptimize(w->grdLS->cell(4, 6));
+    if (w->grdLS->cell(4, 6).isEmpty())
+        state.SkipWithError("the table was not computed");
+}
+BENCHMARK(BM_FieldExitToRepaintedGrid)->Unit(benchmark::kMicrosecond);
+
+// The window's share of the start-up: building every control, menu and the sample grid.
+void BM_CreateMainWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TfrmMain w;
+        benchmark::DoNotOptimize(&w);
+    }
+}
+BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A message box would stop the run; none is expected, but never wait for one.
+    SetInfoMessageHook([](const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TApplication::setOnException({});
+    TApplication::setOnActivate({});
+    return 0;
+}

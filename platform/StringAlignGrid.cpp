@@ -7,7 +7,14 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+
+#include <cmath>
+#include <utility>
 
 // The grid line that QTableView draws inside each section, to the right of and below the cell.
 static constexpr int kLineWidth = 1;
@@ -82,8 +89,19 @@ public:
         if (slot == text)
             return;
         slot = text;
+        if (m_updating > 0) {
+            m_pendingChange = true;
+            return;
+        }
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+
+    void beginUpdate() { ++m_updating; }
+    void endUpdate()
+    {
+        if (m_updating > 0 && --m_updating == 0 && std::exchange(m_pendingChange, false))
+            emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1), {Qt::DisplayRole});
     }
 
     void clearCells()
@@ -147,6 +165,8 @@ private:
     QVector<QString> m_cells;
     QVector<QColor> m_colorCol;
     QVector<QColor> m_colorRow;
+    int m_updating = 0;
+    bool m_pendingChange = false;
 };
 
 TStringAlignGrid::TStringAlignGrid(QWidget *parent)
@@ -224,6 +244,16 @@ void TStringAlignGrid::setCell(int col, int row, const QString &text)
     m_model->setCell(col, row, text);
 }
 
+void TStringAlignGrid::beginUpdate()
+{
+    m_model->beginUpdate();
+}
+
+void TStringAlignGrid::endUpdate()
+{
+    m_model->endUpdate();
+}
+
 void TStringAlignGrid::clearCells()
 {
     m_model->clearCells();
@@ -296,6 +326,104 @@ int TStringAlignGrid::selectedRow() const
 {
     const QModelIndexList sel = selectionModel()->selectedIndexes();
     return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+// The grid paints its cells itself: a fill, a centred text and the line to the right and below.
+// The style's per-cell panel and its text layout (eliding, wrapping, line breaking) cost
+// several times as much, and the grid repaints all 96 cells, most with new texts, every time
+// the table is recomputed. Cell texts are single lines of digits and signs, so each is laid out
+// once into glyphs of the grid's font and kept until the text changes; a text with a character
+// the font lacks goes through the full text engine, which finds a fallback font for it.
+void TStringAlignGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter p(viewport());
+    const QRect dirty = event->rect();
+    const QPalette &pal = palette();
+    const QColor gridColor = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
+    const QColor button = pal.color(QPalette::Button);
+    const int selCol = selectedCol();
+    const int selRow = selectedRow();
+    const int cols = m_model->columnCount();
+    if (m_rawFontKey != font()) {
+        m_rawFontKey = font();
+        m_rawFont = QRawFont::fromFont(font());
+        m_textCache.clear();
+    }
+    m_textCache.resize(m_model->rowCount() * cols);
+    const QFontMetrics fm(font());
+    p.setFont(font());
+
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const int y = rowViewportPosition(row);
+        const int h = rowHeight(row);
+        if (y > dirty.bottom() || y + h <= dirty.top())
+            continue;
+        for (int col = 0; col < cols; ++col) {
+            const int x = columnViewportPosition(col);
+            const int w = columnWidth(col);
+            if (x > dirty.right() || x + w <= dirty.left())
+                continue;
+            const QRect cellRect(x, y, w - kLineWidth, h - kLineWidth);
+            const bool selected = col == selCol && row == selRow;
+            QColor fill = Qt::white;
+            if (selected)
+                fill = pal.color(QPalette::Highlight);
+            else if (m_model->isFixed(col, row))
+                fill = button;
+            else if (m_model->colorCol(col).isValid())
+                fill = m_model->colorCol(col);
+            else if (m_model->colorRow(row).isValid())
+                fill = m_model->colorRow(row);
+            p.fillRect(cellRect, fill);
+
+            const QString text = m_model->cell(col, row);
+            if (!text.isEmpty()) {
+                p.setPen(selected ? pal.color(QPalette::HighlightedText) : QColor(Qt::black));
+                CachedText &cached = m_textCache[row * cols + col];
+                if (cached.source != text)
+                    cached = layoutText(text);
+                if (cached.glyphs.glyphIndexes().isEmpty()) {
+                    p.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+                } else {
+                    const qreal left = cellRect.left() + (cellRect.width() - cached.width) / 2;
+                    const qreal baseline = cellRect.top()
+                        + (cellRect.height() - fm.ascent() - fm.descent()) / 2.0 + fm.ascent();
+                    p.drawGlyphRun(QPointF(std::round(left), std::round(baseline)), cached.glyphs);
+                }
+            }
+            p.setPen(gridColor);
+            p.drawLine(cellRect.right() + 1, cellRect.top(), cellRect.right() + 1,
+                       cellRect.bottom() + 1);
+            p.drawLine(cellRect.left(), cellRect.bottom() + 1, cellRect.right() + 1,
+                       cellRect.bottom() + 1);
+        }
+    }
+}
+
+TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text) const
+{
+    CachedText cached;
+    cached.source = text;
+    if (!m_rawFont.isValid())
+        return cached;
+    const QList<quint32> indexes = m_rawFont.glyphIndexesForString(text);
+    // Glyph 0 is the font's "missing" box: leave such texts to the full text engine.
+    if (indexes.isEmpty() || indexes.contains(0u))
+        return cached;
+    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    qreal x = 0;
+    for (const QPointF &a : advances) {
+        positions.append(QPointF(x, 0));
+        x += a.x();
+    }
+    cached.glyphs.setRawFont(m_rawFont);
+    cached.glyphs.setGlyphIndexes(indexes);
+    cached.glyphs.setPositions(positions);
+    cached.width = x;
+    return cached;
 }
 
 void TStringAlignGrid::applySizes()

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <QTableView>
 #include <QVector>
@@ -39,6 +42,11 @@ public:
 
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
+    /// Between these, cell changes are collected and announced once at endUpdate(), so that
+    /// writing a whole table repaints and informs assistive technology once. Calls nest.
+    void beginUpdate();
+    void endUpdate();
+
     /// Empties every cell.
     void clearCells();
 
@@ -72,6 +80,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applySizes();
@@ -83,4 +92,15 @@ private:
     int m_defaultRowHeight = 24;
     QVector<int> m_colWidths;
     bool m_pressed = false;
+
+    struct CachedText
+    {
+        QString source;
+        QGlyphRun glyphs; // empty: drawn through the text engine
+        qreal width = 0;
+    };
+    CachedText layoutText(const QString &text) const;
+    QVector<CachedText> m_textCache;
+    QFont m_rawFontKey;
+    QRawFont m_rawFont;
 };

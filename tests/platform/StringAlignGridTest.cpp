@@ -146,6 +146,44 @@ TEST_F(StringAlignGridTest, TakesNoFocusAndNoEdits)
     EXPECT_EQ(grid.findChild<QLineEdit *>(), nullptr);
 }
 
+TEST_F(StringAlignGridTest, WritesInsideAnUpdateAreAnnouncedOnce)
+{
+    QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.beginUpdate();
+    grid.setCell(1, 1, QStringLiteral("a"));
+    grid.setCell(2, 2, QStringLiteral("b"));
+    EXPECT_EQ(changes.size(), 0);
+    grid.endUpdate();
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(grid.cell(2, 2), "b");
+}
+
+// Dark pixels inside a cell: its text was drawn.
+int inkIn(TStringAlignGrid &grid, int col, int row)
+{
+    grid.viewport()->repaint();
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect r = grid.visualRect(grid.model()->index(row, col)).adjusted(1, 1, -2, -2);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x * image.devicePixelRatio(), y * image.devicePixelRatio()))
+                < 100)
+                ++n;
+    return n;
+}
+
+TEST_F(StringAlignGridTest, DrawsEveryTextIncludingCharactersTheFontLacks)
+{
+    EXPECT_EQ(inkIn(grid, 3, 3), 0);
+    grid.setCell(3, 3, QStringLiteral(" $786.70"));
+    grid.setCell(3, 4, QStringLiteral("786,70\u202F\u20AC"));
+    grid.setCell(3, 5, QStringLiteral("\u4E07"));
+    EXPECT_GT(inkIn(grid, 3, 3), 10);
+    EXPECT_GT(inkIn(grid, 3, 4), 10);
+    EXPECT_GT(inkIn(grid, 3, 5), 5);
+}
+
 TEST_F(StringAlignGridTest, CellTextsAreReadableByAssistiveTechnology)
 {
     grid.setCell(0, 0, QStringLiteral(" Loan / Rate"));
