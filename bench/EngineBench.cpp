@@ -6,6 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,6 +20,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -108,13 +117,96 @@ void FloorRates(benchmark::State &state)
     floorOf(state, 77, 1);
 }
 
-BENCHMARK(BuildPayments)->Name("BuildLoanGrid/Payments")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BuildLoans)->Name("BuildLoanGrid/Loans")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BuildRates)->Name("BuildLoanGrid/Rates")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BuildRatesOneYear)->Name("BuildLoanGrid/RatesOneYear")->Unit(benchmark::kMicrosecond);
-BENCHMARK(FloorPayments)->Name("Floor/Payments")->Unit(benchmark::kMicrosecond);
-BENCHMARK(FloorLoans)->Name("Floor/Loans")->Unit(benchmark::kMicrosecond);
-BENCHMARK(FloorRates)->Name("Floor/Rates")->Unit(benchmark::kMicrosecond);
+double fastestOf(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(BuildPayments)
+    ->Name("BuildLoanGrid/Payments")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+BENCHMARK(BuildLoans)
+    ->Name("BuildLoanGrid/Loans")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+BENCHMARK(BuildRates)
+    ->Name("BuildLoanGrid/Rates")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+BENCHMARK(BuildRatesOneYear)
+    ->Name("BuildLoanGrid/RatesOneYear")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+BENCHMARK(FloorPayments)
+    ->Name("Floor/Payments")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+BENCHMARK(FloorLoans)
+    ->Name("Floor/Loans")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+BENCHMARK(FloorRates)
+    ->Name("Floor/Rates")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+#ifdef RATEMESH_TABLE_EXE
+// ratemesh-table as a whole process, from the spawn to its exit, for each mode at the start
+// inputs; its output goes to /dev/null. The peak resident memory of the runs is a counter.
+void ToolProcess(benchmark::State &state)
+{
+    static const char *const modes[] = {"payments", "loans", "rates"};
+    std::string exe = RATEMESH_TABLE_EXE;
+    std::string modeOption = "--mode";
+    std::string mode = modes[state.range(0)];
+    char *argv[] = {exe.data(), modeOption.data(), mode.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    long peakKb = 0;
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start ratemesh-table");
+            break;
+        }
+        int status = 0;
+        rusage usage {};
+        wait4(pid, &status, 0, &usage);
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("ratemesh-table failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
+    state.SetLabel(mode);
+}
+
+BENCHMARK(ToolProcess)
+    ->Name("Process/ratemesh-table")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastestOf);
+#endif
+
+double microsecondsPer(benchmark::TimeUnit unit)
+{
+    switch (unit) {
+    case benchmark::kNanosecond:
+        return 1e-3;
+    case benchmark::kMicrosecond:
+        return 1;
+    case benchmark::kMillisecond:
+        return 1e3;
+    case benchmark::kSecond:
+        return 1e6;
+    }
+    return 1;
+}
 
 // Keeps the fastest real time of each benchmark besides showing every run, for the summary
 // against the budgets: with repetitions, the fastest is the one least disturbed by the rest of
@@ -125,18 +217,23 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            // Single runs, or the "min" statistic of repeated ones.
+            const bool single = run.run_type == Run::RT_Iteration;
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (run.error_occurred || !(single || fastest))
                 continue;
-            const double us = run.GetAdjustedRealTime()
-                * (run.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
-            const std::string name = run.run_name.function_name;
+            const double us = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
+            const std::string name = run.run_name.str();
             const auto known = microseconds.find(name);
             if (known == microseconds.end() || us < known->second)
                 microseconds[name] = us;
+            if (const auto peak = run.counters.find("peak_MB"); peak != run.counters.end())
+                peakMegabytes[name] = std::max(peakMegabytes[name], peak->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> microseconds;
+    std::map<std::string, double> peakMegabytes;
 };
 
 } // namespace
@@ -173,6 +270,23 @@ int main(int argc, char **argv)
         withinBudget = withinBudget && b->second <= l.budget;
         std::printf("%-28s %10.2f %10.0f %10.2f %9.1f%s\n", l.build, b->second, l.budget, f->second,
                     b->second / f->second, b->second <= l.budget ? "" : "  OVER BUDGET");
+    }
+    for (const char *mode : {"payments", "loans", "rates"}) {
+        const std::string name = std::string("Process/ratemesh-table/")
+            + (mode[0] == 'p'       ? "0"
+                   : mode[0] == 'l' ? "1"
+                                    : "2")
+            + "/real_time";
+        const auto t = reporter.microseconds.find(name);
+        if (t == reporter.microseconds.end())
+            continue;
+        const double ms = t->second / 1000;
+        const double mb = reporter.peakMegabytes[name];
+        const bool within = ms <= 5 && mb <= 8;
+        withinBudget = withinBudget && within;
+        std::printf("%-32s %6.2f ms (budget 5 ms), peak %.1f MB (budget 8 MB)%s\n",
+                    ("ratemesh-table --mode " + std::string(mode)).c_str(), ms, mb,
+                    within ? "" : "  OVER BUDGET");
     }
     return withinBudget ? 0 : 1;
 }
