@@ -204,7 +204,10 @@ TQRBand *TQuickReport::band(TQRBandType type) const
 
 QSizeF TQuickReport::pageAreaOf(const QPrinter &printer)
 {
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+    // A full-page printer paints from the paper's corner; otherwise from the margins'.
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF area = printer.fullPage() ? layout.fullRect(QPageLayout::Inch)
+                                           : layout.paintRect(QPageLayout::Inch);
     return area.size() * ReportUnitsPerInch;
 }
 

@@ -553,7 +553,8 @@ private:
 };
 
 // A CUPS scheduler of the test's own (tests/printing/private-cupsd), with three raw queues
-// that send to the listener: "Chart" takes jobs, "Stopped" is stopped, "Refusing" rejects them.
+// that send to the listener: "Chart" takes jobs, "Stopped" is stopped, "Refusing" rejects them;
+// "Removed" is there to be chosen and then deleted.
 class PrivateCups : public PrintFixture
 {
 protected:
@@ -588,7 +589,7 @@ protected:
             return;
         }
         const QString device = QStringLiteral("socket://127.0.0.1:%1").arg(listener.port());
-        for (const char *queue : {"Chart", "Stopped", "Refusing"})
+        for (const char *queue : {"Chart", "Stopped", "Refusing", "Removed"})
             if (!admin(QStringLiteral("lpadmin"),
                        {QStringLiteral("-p"), QLatin1String(queue), QStringLiteral("-v"), device,
                         QStringLiteral("-E")}))
@@ -639,6 +640,22 @@ protected:
         return text;
     }
 
+    static bool admin(const QString &command, const QStringList &args)
+    {
+        const QString program = QStandardPaths::findExecutable(
+            command, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program.isEmpty() ? command : program, args);
+        if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0)
+            return true;
+        setupFailure = (command + QLatin1Char(' ') + args.join(QLatin1Char(' '))
+                        + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll()))
+                           .toStdString();
+        return false;
+    }
+
 private:
     static bool waitForScheduler()
     {
@@ -660,27 +677,11 @@ private:
         return false;
     }
 
-    static bool admin(const QString &command, const QStringList &args)
-    {
-        const QString program = QStandardPaths::findExecutable(
-            command, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program.isEmpty() ? command : program, args);
-        if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0)
-            return true;
-        setupFailure = (command + QLatin1Char(' ') + args.join(QLatin1Char(' '))
-                        + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll()))
-                           .toStdString();
-        return false;
-    }
-
     static inline std::string skipReason;
-    static inline std::string setupFailure;
     static inline QProcess *scheduler = nullptr;
 
 protected:
+    static inline std::string setupFailure;
     static inline JobListener listener;
 };
 
@@ -711,6 +712,16 @@ TEST_F(PrivateCups, PrintButtonSendsTheChartToThePrinterAsOneJob)
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
                                                             << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
+}
+
+TEST_F(PrivateCups, PrinterRemovedAfterItWasChosenKeepsThePreviewOpen)
+{
+    usePrinter("Removed");
+    ASSERT_EQ(CurrentPrinter().printerName(), QStringLiteral("Removed"));
+    ASSERT_TRUE(admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Removed")}))
+        << setupFailure;
+    QTest::mouseClick(window.bbPrint, Qt::LeftButton);
+    expectStillOpenAfterFailure();
 }
 
 class PrivateCupsFailures : public PrivateCups, public ::testing::WithParamInterface<const char *>
