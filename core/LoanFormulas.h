@@ -20,9 +20,12 @@ Real6 CalcPayment(Real6 Amount, Real6 MonthlyRate, std::int32_t Months);
 Real6 CalcPV(Real6 FutureValue, Real6 AnnualRate, Real6 Payment, std::int32_t Months);
 
 /// The annual rate in percent at which `Payment` repays `Amount * (1 - DeductFraction)` over
-/// `Months` months. Gives 0 for 0 months, a zero (deducted) amount or a zero payment.
-/// Wherever a rate exists (payment, months and amount above 0) the result is that rate,
-/// negative rates included, correct to far more digits than a cell shows.
+/// `Months` months. Wherever a rate exists (payment, months and amount above 0) the result is
+/// that rate, negative rates included, correct to far more digits than a cell shows. Otherwise
+/// the fixed-point iteration x <- Payment * (1 - (1 + x)^-Months) / amount from x = 10/12 gives
+/// its last iterate (at most 99 updates, stopping once they change by 1e-6 or less): 0 for 0
+/// months, a zero amount or a zero payment. Raises EInvalidOp / EZeroDivide when an iterate
+/// reaches x + 1 <= 0, EOverflow for a value of 2^127 or more.
 Real6 CalcIR(Real6 Amount, Real6 DeductFraction, Real6 Payment, std::int32_t Months);
 
 /// CalcPayment for amounts that share one rate and term, as a column of the grid does: the

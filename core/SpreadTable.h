@@ -13,8 +13,8 @@
 /// Which quantity the inner cells hold; the value is the item index of the mode radio group.
 enum class CalcMode : std::int32_t {
     Payments = 0, ///< monthly payments for loan amounts (rows) and rates (columns)
-    Loans = 1,    ///< loan amounts for payments (rows) and rates (columns)
-    Rates = 2,    ///< rates for loan amounts (rows) and payments (columns)
+    Loans = 1, ///< loan amounts for payments (rows) and rates (columns)
+    Rates = 2, ///< rates for loan amounts (rows) and payments (columns)
 };
 
 /// One build's inputs. Rates are annual percent, the term is in years, amounts in currency units.
@@ -25,25 +25,41 @@ struct SpreadInputs
     double Years = 0;
     Real6 Rate;
     Real6 Payment;
-    int LoanStep = 3;    ///< index 0..8 into LoanIncrements()
-    int RateStep = 3;    ///< index 0..8 into RateIncrements()
+    int LoanStep = 3; ///< index 0..8 into LoanIncrements()
+    int RateStep = 3; ///< index 0..8 into RateIncrements()
     int PaymentStep = 3; ///< index 0..8 into PaymentIncrements()
 };
 
 /// The increments behind the items of the three increment groups, each the nearest Real6.
-const std::array<Real6, 9> &LoanIncrements();    ///< 100 .. 5000
-const std::array<Real6, 9> &RateIncrements();    ///< 0.1 .. 1.0 percentage points (index 4 is 1/3)
+const std::array<Real6, 9> &LoanIncrements(); ///< 100 .. 5000
+const std::array<Real6, 9> &RateIncrements(); ///< 0.1 .. 1.0 percentage points (index 4 is 1/3)
 const std::array<Real6, 9> &PaymentIncrements(); ///< 10 .. 200
 
 /// Writes the 95 cells of the mode's table (all but the corner caption) into `grid`, in this
-/// order: the 7 column headers, the 11 row headers, then the inner cells column by column.
-/// A failure stops the build where it happens and leaves the cells already written.
+/// order: the 7 column headers, the 11 row headers, then the inner cells column by column, each
+/// computed just before it is written. A failure stops the build where it happens and leaves
+/// the cells already written.
+///
+/// The texts, with the NumberFormat given:
+/// - Payments: column headers "  " + FormatGeneral(rate, 5) + "%", row headers
+///   " " + FormatCurrency(loan, 10, 0), cells " " + FormatCurrency(CalcPayment(...), 10, 2);
+/// - Loans: column headers as Payments, row headers " " + FormatCurrency(payment, 10, 2), cells
+///   " " + FormatCurrency(CalcPV(...), 10, 0);
+/// - Rates: column headers "  " + FormatCurrency(payment, 10, 2), row headers as Payments,
+///   cells " " + FormatFixed(CalcIR(...), 10, 3) + "%" (10 digits, so that every digit shown
+///   is the value's own).
+///
+/// Row r holds centre + (r - 6) steps, column c centre + (c - 4) steps, each stored as a Real6.
+/// A rate step value within the rounding of its two stored operands of 0 (1 % less three thirds
+/// of a point, 0.3 % less three tenths) is 0 %, and its column takes the zero-rate branch.
 ///
 /// Raises EConvertError "'<text>' is not a valid integer value" before writing anything when the
-/// term is not a whole number of years in the 32-bit range (or its months are not), and passes on
-/// every EMathError of the formulas. In the Payments mode a term of 0 years is corrected to 360
-/// months: `onTermCorrected` is called once, before any cell is written. A step index outside
-/// 0..8 raises std::out_of_range before anything is written.
+/// term is not a whole number of years in the 32-bit range (or its months are not), the text
+/// being the years as FormatGeneral(Years, 15) writes them; passes on every EMathError of the
+/// formulas. In the Payments mode a term of 0 years is corrected to 360 months:
+/// `onTermCorrected` is called once, before any cell is written. An unknown mode, or a step
+/// index outside 0..8 of the increments the mode uses, raises std::out_of_range before anything
+/// is written.
 void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
                    const std::function<void()> &onTermCorrected);
 
