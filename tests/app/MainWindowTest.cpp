@@ -213,6 +213,23 @@ TEST_F(MainWindowTest, LeavingATermAbove999ShowsTheRangeMessageAndStillComputes)
     EXPECT_EQ(window->grdLS->cell(4, 6), " $729.17");
 }
 
+TEST_F(MainWindowTest, LocaleChangeRereadsTheNumberFormat)
+{
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(window.get(), &change);
+    press(Qt::Key_Tab);
+    const QString centre = window->grdLS->cell(4, 6);
+    const QString loan = window->edtLoan->text();
+    // Back to the conventions the other tests expect; the separator is shared by all fields.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication::sendEvent(window.get(), &change);
+    EXPECT_TRUE(centre.contains(QStringLiteral("786,70"))) << centre.toStdString();
+    EXPECT_TRUE(centre.contains(QStringLiteral("\u20AC"))) << centre.toStdString();
+    EXPECT_EQ(loan, "100000,00");
+    EXPECT_EQ(window->edtLoan->text(), "100000.00");
+}
+
 TEST_F(MainWindowTest, EachFieldIsNamedByItsLabel)
 {
     auto nameOf = [](QWidget *w) {
