@@ -261,6 +261,12 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     QRDateTime->setColor(WindowText);
 }
 
+TQRPaymentChart::~TQRPaymentChart()
+{
+    if (QRPaymentChart == this)
+        QRPaymentChart = nullptr;
+}
+
 void TQRPaymentChart::RepBeforePrint(bool &)
 {
     ChartRow = 0;

@@ -29,6 +29,7 @@ class TQRPaymentChart : public QObject
 
 public:
     explicit TQRPaymentChart(ChartSource *source, QObject *parent = nullptr);
+    ~TQRPaymentChart() override;
 
     void setSource(ChartSource *source) { m_source = source; }
     ChartSource *source() const { return m_source; }

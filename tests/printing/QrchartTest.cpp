@@ -203,6 +203,16 @@ INSTANTIATE_TEST_SUITE_P(
         CurrencyCase {-786.7, 0, 15, "€", "(786.7 €)"},
         CurrencyCase {-786.7, 0, 40, "€", "(786.7 €)"}, CurrencyCase {786.7, 0, 0, "", "786.7"}));
 
+TEST(ChartInstance, TheProgramsChartForgetsItselfWhenDestroyed)
+{
+    // The print command makes the chart when start-up has not; a window that goes takes its
+    // chart along, and the next command must not find a stale one.
+    auto *chart = new TQRPaymentChart(nullptr);
+    QRPaymentChart = chart;
+    delete chart;
+    EXPECT_EQ(QRPaymentChart, nullptr);
+}
+
 // ---- layout
 
 struct Placement
