@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -179,6 +180,39 @@ TEST(CalcIR, RootsFitTheirPayments)
             EXPECT_NEAR(paid / payment, 1.0L, 1e-10L)
                 << months << " months at " << static_cast<double>(percent) << " %";
         }
+    }
+}
+
+TEST(CalcIR, AgreesWithBisectionOverAWideRange)
+{
+    // Amounts and payments from 1E-6 to 1E12 and terms from 1 month to 100 years: wherever a
+    // rate exists, the result is the root that plain bisection on the annuity equation finds.
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> exponent(-6, 12);
+    std::uniform_int_distribution<int> term(1, 1200);
+    for (int i = 0; i < 3000; ++i) {
+        const Real6 amount = R6(std::pow(10.0L, exponent(random)));
+        const Real6 payment = R6(std::pow(10.0L, exponent(random)));
+        const int months = term(random);
+        const long double rate = CalcIR(amount, Real6(), payment, months);
+
+        auto excess = [&](long double x) { // payment that x needs, less the payment given
+            if (x == 0)
+                return amount / months - payment;
+            return amount * x / -std::expm1(-months * std::log1p(x)) - payment;
+        };
+        long double lo = -1;
+        long double hi = std::fmax(1.0L, 2 * payment / amount);
+        for (int k = 0; k < 400; ++k) {
+            const long double mid = lo + (hi - lo) / 2;
+            if (mid <= lo || mid >= hi)
+                break;
+            (excess(mid) < 0 ? lo : hi) = mid;
+        }
+        const long double root = (lo + hi) / 2 * 1200;
+        EXPECT_NEAR(rate, root, 1e-9L * std::fmax(1, std::fabs(root)))
+            << "amount " << static_cast<double>(amount) << ", payment "
+            << static_cast<double>(payment) << ", " << months << " months";
     }
 }
 
