@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace {
 
@@ -68,6 +69,14 @@ TEST_F(MainWindowTest, HasTheDesignedWindowAndBands)
     EXPECT_EQ(window->grdLS->font().family(), "Arial");
     EXPECT_EQ(window->grdLS->font().pixelSize(), 11);
     EXPECT_EQ(window->edtLoan->font().pixelSize(), 12);
+}
+
+TEST_F(MainWindowTest, CreationMakesTheApplicationSettings)
+{
+    // Beside the program file, wherever the program was started from.
+    EXPECT_EQ(TApplication::helpFile(), QCoreApplication::applicationDirPath() + "/RMC.hlp");
+    // Qt asks the style how long the pointer must rest before a tool tip shows.
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
