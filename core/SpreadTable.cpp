@@ -186,14 +186,12 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     const auto columns = columnValues(columnCentre, columnStep, ratesInColumns);
     const auto rows = rowValues(rowCentre, rowStep);
 
-    std::string text;
-    auto write
-        = [&](int col, int row, const char *lead, std::string &&number, const char *trail = "") {
-              text.assign(lead);
-              text += number;
-              text += trail;
-              grid.setCell(col, row, text);
-          };
+    auto write = [&](int col, int row, std::string_view lead, std::string &&number,
+                     std::string_view trail = {}) {
+        number.insert(0, lead);
+        number.append(trail);
+        grid.setCell(col, row, number);
+    };
 
     for (int c = 1; c <= ColumnOffsets; ++c) {
         const Real6 v = columns[static_cast<std::size_t>(c - 1)];
