@@ -5,7 +5,6 @@
 #include "Extended.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -20,53 +19,49 @@ constexpr int IterationCap = 100; // the counter starts at 1 and runs while belo
 //     G(w) = ln(e^w - 1) - ln(1 - e^(-n w)) - ln(payment / amount) = 0     (w != 0),
 // extended continuously to w = 0 by G(0) = -ln n - ln(payment / amount). G rises strictly and
 // is concave, with slope n far left of 0, (n + 1) / 2 at 0 and 1 far right of 0: unlike the
-// fixed-point form of the equation, it has no root at 0 to drift into, and Newton's method
-// converges quickly on it.
-template<typename T> struct AnnuityEquation
+// fixed-point form of the equation, it has no root at 0 to drift into, and Newton's and
+// Halley's methods converge quickly on it.
+struct AnnuityEquation
 {
-    T n;
-    T c; // ln(payment / amount)
-    T g0; // G(0)
+    double n;
+    double c; // ln(payment / amount)
+    double g0; // G(0)
 
     struct Point
     {
-        T value; // G(w)
-        T slope; // G'(w)
-        T expm1w; // e^w - 1, the monthly rate at w
-        T curvature; // G''(w), where it comes cheaply (0 elsewhere)
+        double value; // G(w)
+        double slope; // G'(w)
+        double curvature; // G''(w), 0 far from 0 where G is straight to the precision
     };
 
     // ln|e^z - 1| for z != 0, without overflow for large z.
-    static T lnAbsExpm1(T z)
+    static double lnAbsExpm1(double z)
     {
-        if (z > T(40))
+        if (z > 40)
             return z + std::log1p(-std::exp(-z));
         return std::log(std::fabs(std::expm1(z)));
     }
 
-    Point at(T w) const
+    Point at(double w) const
     {
-        const T nw = n * w;
-        if (std::fabs(nw) < T(1e-4)) {
-            // The two logarithms cancel near 0: their series, exact here far below the
-            // precision of T.
-            const T w2 = w * w;
-            return {g0 + w * (n + 1) / 2 + w2 * (1 - n * n) / 24,
-                    (n + 1) / 2 + w * (1 - n * n) / 12,
-                    w + w2 / 2 + w2 * w / 6 + w2 * w2 / 24 + w2 * w2 * w / 120, (1 - n * n) / 12};
+        const double nw = n * w;
+        if (std::fabs(nw) < 1e-4) {
+            // The two logarithms cancel near 0: their series instead, whose first omitted
+            // terms lie far below the precision here.
+            return {g0 + w * (n + 1) / 2 + w * w * (1 - n * n) / 24,
+                    (n + 1) / 2 + w * (1 - n * n) / 12, (1 - n * n) / 12};
         }
-        if (std::fabs(w) < T(40) && std::fabs(nw) < T(40)) {
-            // G and its slope from the same two exponentials: e^-w - 1 and e^(n w) - 1 follow
-            // from e^w - 1 and e^(-n w) - 1.
-            const T e1 = std::expm1(w);
-            const T e2 = std::expm1(-nw);
-            const T r1 = 1 / e1;
-            const T r2 = 1 / e2;
-            return {std::log(std::fabs(e1 * r2)) - c, (1 + e1) * r1 + n * (1 + e2) * r2, e1,
+        if (std::fabs(w) < 40 && std::fabs(nw) < 40) {
+            // G and its derivatives from the same two exponentials: e^-w - 1 and e^(n w) - 1
+            // follow from e^w - 1 and e^(-n w) - 1.
+            const double e1 = std::expm1(w);
+            const double e2 = std::expm1(-nw);
+            const double r1 = 1 / e1;
+            const double r2 = 1 / e2;
+            return {std::log(std::fabs(e1 * r2)) - c, (1 + e1) * r1 + n * (1 + e2) * r2,
                     n * n * (1 + e2) * r2 * r2 - (1 + e1) * r1 * r1};
         }
-        return {lnAbsExpm1(w) - lnAbsExpm1(-nw) - c, T(1) / -std::expm1(-w) - n / std::expm1(nw),
-                std::expm1(w), T(0)};
+        return {lnAbsExpm1(w) - lnAbsExpm1(-nw) - c, 1 / -std::expm1(-w) - n / std::expm1(nw), 0};
     }
 };
 
@@ -80,7 +75,7 @@ struct DoubleRoot
     double slope; // G' near w
 };
 
-DoubleRoot solveInDouble(const AnnuityEquation<double> &g)
+DoubleRoot solveInDouble(const AnnuityEquation &g)
 {
     // The root lies between 0 and these bounds: for w > 0, e^w - 1 <= payment / amount; for
     // w < 0, e^(n |w|) - 1 <= amount / payment.
@@ -146,7 +141,7 @@ long double solveMonthlyRate(long double amount, long double payment, long doubl
         return 0.0L;
     // Both Real6 values lie within 2^-128 .. 2^127: their ratio cannot overflow.
     const long double ratio = payment / amount;
-    AnnuityEquation<double> g;
+    AnnuityEquation g;
     g.n = static_cast<double>(months);
     g.c = std::log(static_cast<double>(ratio));
     g.g0 = -std::log(g.n * static_cast<double>(ratio));

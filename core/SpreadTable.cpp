@@ -20,8 +20,7 @@ constexpr long double PerCentPerYearToMonthly = 1.0L / 1200.0L;
 constexpr int RowOffsets = 11; // rows 1..11, offsets -5..+5 around row 6
 constexpr int ColumnOffsets = 7; // columns 1..7, offsets -3..+3 around column 4
 
-// Reads a decimal integer (optional sign, digits) in the signed 32-bit range; nullopt-like
-// failure is reported through `ok`.
+// Reads a decimal integer: an optional sign, then digits only, within the signed 32-bit range.
 bool readInt32(std::string_view text, std::int64_t &value)
 {
     std::size_t i = 0;
