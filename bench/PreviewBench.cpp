@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The print preview command, from the click to the shown preview window, and its parts.
+#include "Application.h"
+#include "InfoMessage.h"
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -7,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,6 +82,23 @@ void BM_BuildChartPages(benchmark::State &state)
 }
 BENCHMARK(BM_BuildChartPages)->Unit(benchmark::kMillisecond);
 
+// Keeps the fastest run of the whole command, the one least disturbed by the rest of the machine.
+class BudgetReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration
+                && run.benchmark_name().rfind("BM_PrintPreviewCommand", 0) == 0)
+                fastestMs = std::min(fastestMs, run.GetAdjustedRealTime());
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double fastestMs = std::numeric_limits<double>::infinity();
+};
+
+constexpr double BudgetMs = 150;
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,8 +106,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A message box would stop the run; none is expected, but never wait for one.
+    SetInfoMessageHook([](const QString &) {});
 
-    // The first command of a run also creates the preview's native window; time it apart.
+    // The first command of a run also creates the preview's native window: what the user waits
+    // for on the first preview.
+    double firstMs = 0;
     {
         TfrmMain &window = mainWindowWithTable();
         CloseAfterFirstPaint closer;
@@ -94,14 +119,27 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         printPreviewCommand(window, closer);
-        std::printf("first print preview command: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+        firstMs = timer.nsecsElapsed() / 1e6;
         frmPreview->removeEventFilter(&closer);
     }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+
+    bool within = firstMs <= BudgetMs;
+    std::printf("print preview command, first: %.1f ms (budget %.0f ms)%s\n", firstMs, BudgetMs,
+                within ? "" : "  OVER BUDGET");
+    if (reporter.fastestMs < std::numeric_limits<double>::infinity()) {
+        within = within && reporter.fastestMs <= BudgetMs;
+        std::printf("print preview command, again: %.1f ms (budget %.0f ms)%s\n",
+                    reporter.fastestMs, BudgetMs,
+                    reporter.fastestMs <= BudgetMs ? "" : "  OVER BUDGET");
+    }
+    TApplication::setOnException({});
+    TApplication::setOnActivate({});
+    return within ? 0 : 1;
 }
