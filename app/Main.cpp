@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 int GridCalculated = 0;
@@ -521,6 +522,21 @@ bool TfrmMain::event(QEvent *event)
         guarded(this, [this] { FormActivate(this); });
     }
     return QMainWindow::event(event);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    // The first showing puts the window in the middle of the screen; after that it stays where
+    // the user moved it.
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen *screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 void TfrmMain::changeEvent(QEvent *event)

@@ -163,6 +163,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -193,4 +194,5 @@ private:
     QList<QWidget *> m_tabList;
     bool m_termRangeReported = false;
     bool m_activated = false;
+    bool m_centred = false;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -77,6 +78,13 @@ TEST_F(MainWindowTest, CreationMakesTheApplicationSettings)
     EXPECT_EQ(TApplication::helpFile(), QCoreApplication::applicationDirPath() + "/RMC.hlp");
     // Qt asks the style how long the pointer must rest before a tool tip shows.
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+TEST_F(MainWindowTest, OpensCentredOnTheScreen)
+{
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    const QPoint windowCentre = window->frameGeometry().center();
+    EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 2);
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
