@@ -265,18 +265,20 @@ int main(int argc, char **argv)
     for (const Line &l : lines) {
         const auto b = reporter.microseconds.find(l.build);
         const auto f = reporter.microseconds.find(l.floor);
-        if (b == reporter.microseconds.end() || f == reporter.microseconds.end())
+        if (b == reporter.microseconds.end())
             continue; // filtered out
         withinBudget = withinBudget && b->second <= l.budget;
-        std::printf("%-28s %10.2f %10.0f %10.2f %9.1f%s\n", l.build, b->second, l.budget, f->second,
-                    b->second / f->second, b->second <= l.budget ? "" : "  OVER BUDGET");
+        const char *verdict = b->second <= l.budget ? "" : "  OVER BUDGET";
+        if (f == reporter.microseconds.end())
+            std::printf("%-28s %10.2f %10.0f %10s %9s%s\n", l.build, b->second, l.budget, "-", "-",
+                        verdict);
+        else
+            std::printf("%-28s %10.2f %10.0f %10.2f %9.1f%s\n", l.build, b->second, l.budget,
+                        f->second, b->second / f->second, verdict);
     }
     for (const char *mode : {"payments", "loans", "rates"}) {
-        const std::string name = std::string("Process/ratemesh-table/")
-            + (mode[0] == 'p'       ? "0"
-                   : mode[0] == 'l' ? "1"
-                                    : "2")
-            + "/real_time";
+        const char *index = mode[0] == 'p' ? "0" : mode[0] == 'l' ? "1" : "2";
+        const std::string name = std::string("Process/ratemesh-table/") + index + "/real_time";
         const auto t = reporter.microseconds.find(name);
         if (t == reporter.microseconds.end())
             continue;
