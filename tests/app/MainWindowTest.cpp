@@ -5,6 +5,7 @@
 #include "Nstatln.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,6 +105,19 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
     EXPECT_EQ(pop, QStringList({"&Print Preview", "&About...", "-", "E&xit"}));
     EXPECT_EQ(window->findChild<QAction *>("SupportAddress1"), window->SupportAddress1);
     EXPECT_TRUE(window->SupportAddress1->text().contains('@'));
+}
+
+TEST_F(MainWindowTest, RightClickOnGridPanelsAndGroupsOpensThePopupMenu)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {window->grdLS->viewport(), window->Panel1,
+                                           window->Panel2, window->rgLoan, window->lbl1}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &event);
+        EXPECT_TRUE(window->mnuPop->isVisible()) << w->objectName().toStdString();
+        window->mnuPop->hide();
+    }
 }
 
 TEST_F(MainWindowTest, TabOutOfTheLoanComputesThePaymentTable)
