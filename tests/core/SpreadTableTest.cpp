@@ -683,6 +683,21 @@ TEST(SpreadTableBuild, OverflowInTheMiddleKeepsTheCellsAlreadyWritten)
     EXPECT_EQ(grid.writes.size(), 18u); // the headers only
 }
 
+TEST(SpreadTableBuild, OverflowInALaterColumnKeepsTheColumnsBefore)
+{
+    // A loan just below 2^127 over one year at about 100 % a month: the payment exceeds the
+    // amount by the factor r / (1 - (1 + r)^-12), which passes 2^127 / amount from column 5 on.
+    Inputs inputs = paymentsStart;
+    inputs.loan = 0x1p127L / 1.0005L;
+    inputs.years = 1;
+    inputs.rate = 1200;
+    inputs.rateStep = 8; // columns 1197 % .. 1203 %
+    RecordingGrid grid;
+    EXPECT_THROW(BuildLoanGrid(inputs.spread(), us(), grid, [] {}), EOverflow);
+    ASSERT_EQ(grid.writes.size(), 18u + 4 * 11);
+    EXPECT_EQ(grid.writes.back(), std::make_pair(4, 11));
+}
+
 struct TermCase
 {
     const char *name;
