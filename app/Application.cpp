@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QPrinter>
 #include <QProxyStyle>
 #include <QStyle>
 
@@ -21,7 +20,6 @@ struct Settings
     TApplication::ExceptionHandler onException;
     TApplication::ActivateHandler onActivate;
     QMetaObject::Connection activateConnection;
-    std::unique_ptr<QPrinter> printer;
     bool handling = false;
 };
 
@@ -141,15 +139,4 @@ void TApplication::setOnActivate(ActivateHandler handler)
             if (state == Qt::ApplicationActive && settings().onActivate)
                 settings().onActivate();
         });
-}
-
-QPrinter &TApplication::printer()
-{
-    Settings &s = settings();
-    if (!s.printer) {
-        s.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The printer must go while the application that it talks through still exists.
-        qAddPostRoutine([] { settings().printer.reset(); });
-    }
-    return *s.printer;
 }

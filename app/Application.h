@@ -8,8 +8,6 @@
 #include <exception>
 #include <functional>
 
-class QPrinter;
-
 /// The application object of Ratemesh 32. Its settings (title, help file, hint pause, the
 /// exception and activation handlers) are static so that the main window can make them whether
 /// it runs in this application or in a test's plain QApplication.
@@ -50,8 +48,4 @@ public:
 
     /// Runs whenever the program becomes the active application.
     static void setOnActivate(ActivateHandler handler);
-
-    /// The printer the program prints to and that Print Setup changes; made on first use,
-    /// because asking the print system for its printers takes time the start-up need not spend.
-    static QPrinter &printer();
 };

@@ -34,6 +34,11 @@ int GridCalculated = 0;
 TfrmMain *frmMain = nullptr;
 
 namespace {
+// The window whose FormCreate installed the application's handlers and the preview hook.
+TfrmMain *handlersOwner = nullptr;
+} // namespace
+
+namespace {
 
 const QColor kYellow(255, 255, 0);
 const QColor kNavy(0, 0, 128);
@@ -193,6 +198,14 @@ TfrmMain::~TfrmMain()
 {
     if (frmMain == this)
         frmMain = nullptr;
+    // The application's handlers and the preview hook call into this window: they must not
+    // outlive it.
+    if (handlersOwner == this) {
+        handlersOwner = nullptr;
+        QRPrinter().setPreviewHook({});
+        TApplication::setOnException({});
+        TApplication::setOnActivate({});
+    }
 }
 
 void TfrmMain::createComponents()
@@ -561,6 +574,7 @@ void TfrmMain::FormCreate(QObject *)
     grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
     grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
     grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    handlersOwner = this;
     TApplication::setOnActivate([this] { ApplicationActivate(qApp); });
     TApplication::setOnException(
         [this](QObject *sender, std::exception_ptr e) { AppOnException(sender, e); });
@@ -639,7 +653,8 @@ void TfrmMain::CalculatePaymentTable(QObject *)
     grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
     grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
     grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
-    btnPrint->setEnabled(true);
+    // The toolbar stays locked while the disclaimer shows; agreeing enables the button again.
+    btnPrint->setEnabled(pnlDisclaim->isHidden());
     GridCalculated = 1;
     mnuPopPrint->setEnabled(true);
     // File > Print runs the same command and is there once a table is.

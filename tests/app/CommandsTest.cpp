@@ -163,6 +163,9 @@ TEST_F(CommandsTest, WhileTheDisclaimerShowsTheFieldsStillCompute)
     EXPECT_EQ(GridCalculated, 1);
     EXPECT_EQ(window->grdLS->cell(4, 6), QStringLiteral(" $786.70"));
     EXPECT_TRUE(window->pnlDisclaim->isVisible());
+    EXPECT_FALSE(window->btnPrint->isEnabled()) << "the toolbar stays locked under the notice";
+    QTest::mouseClick(window->btnAgree, Qt::LeftButton);
+    EXPECT_TRUE(window->btnPrint->isEnabled());
 }
 
 // --- About ------------------------------------------------------------------------------------
