@@ -6,6 +6,7 @@
 #include "Extended.h"
 #include "Formatters.h"
 #include "LoanFormulas.h"
+#include "TextToNumber.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,41 +21,13 @@ constexpr long double PerCentPerYearToMonthly = 1.0L / 1200.0L;
 constexpr int RowOffsets = 11; // rows 1..11, offsets -5..+5 around row 6
 constexpr int ColumnOffsets = 7; // columns 1..7, offsets -3..+3 around column 4
 
-// Reads a decimal integer: an optional sign, then digits only, within the signed 32-bit range.
-bool readInt32(std::string_view text, std::int64_t &value)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size())
-        return false;
-    std::int64_t v = 0;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch < '0' || ch > '9')
-            return false;
-        v = v * 10 + (ch - '0');
-        if (v > std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1)
-            return false;
-    }
-    value = negative ? -v : v;
-    return value >= std::numeric_limits<std::int32_t>::min()
-        && value <= std::numeric_limits<std::int32_t>::max();
-}
-
 // The term in months: the years as the grid would show them with 15 digits, read as a whole
 // number, times 12. A fraction, an exponent form, or a term whose years or months leave the
 // 32-bit range is no valid term.
 std::int32_t termInMonths(double years, const NumberFormat &format)
 {
     const std::string text = FormatGeneral(years, 15, format);
-    std::int64_t wholeYears = 0;
-    if (!readInt32(text, wholeYears))
-        throw EConvertError("'" + text + "' is not a valid integer value");
-    const std::int64_t months = wholeYears * 12;
+    const std::int64_t months = std::int64_t {TextToInt(text)} * 12;
     if (months < std::numeric_limits<std::int32_t>::min()
         || months > std::numeric_limits<std::int32_t>::max())
         throw EConvertError("'" + text + "' is not a valid integer value");
