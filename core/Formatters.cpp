@@ -420,6 +420,35 @@ std::string FormatFixed(long double value, int P, int D, const NumberFormat &for
     });
 }
 
+namespace {
+
+// The placements of the regional settings: '$' stands for the symbol, '1' for the number.
+const char *currencyLayout(bool negative, const NumberFormat &format)
+{
+    static const char *const positiveLayouts[] = {"$1", "1$", "$ 1", "1 $"};
+    static const char *const negativeLayouts[]
+        = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
+           "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+    return negative ? negativeLayouts[std::clamp(format.NegativeCurrencyPattern, 0, 15)]
+                    : positiveLayouts[std::clamp(format.PositiveCurrencyPattern, 0, 3)];
+}
+
+} // namespace
+
+std::string PlaceCurrency(std::string_view number, bool negative, const NumberFormat &format)
+{
+    std::string text;
+    for (const char *p = currencyLayout(negative, format); *p; ++p) {
+        if (*p == '$')
+            text += format.CurrencySymbol;
+        else if (*p == '1')
+            text += number;
+        else
+            text += *p;
+    }
+    return text;
+}
+
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format)
 {
     const Decimal18 decimal = ToDecimal18(value);
@@ -431,13 +460,7 @@ std::string FormatCurrency(long double value, int P, int D, const NumberFormat &
     if (r.exponent > P)
         return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
 
-    // The placements of the regional settings: '$' stands for the symbol, '1' for the number.
-    static const char *const positive[] = {"$1", "1$", "$ 1", "1 $"};
-    static const char *const negative[]
-        = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
-           "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
-    const char *layout = r.negative ? negative[std::clamp(format.NegativeCurrencyPattern, 0, 15)]
-                                    : positive[std::clamp(format.PositiveCurrencyPattern, 0, 3)];
+    const char *layout = currencyLayout(r.negative, format);
     return buildText([&](auto &out) {
         for (const char *p = layout; *p; ++p) {
             if (*p == '$')

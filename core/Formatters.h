@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 
 #include <string>
+#include <string_view>
 
 /// The shortest text of `value` with at most `P` significant digits (P limited to 2..18):
 /// no trailing zeros, DecimalPoint, scientific form ("2E6", "1.5E-5") when the decimal exponent
@@ -22,6 +23,10 @@ std::string FormatFixed(long double value, int P, int D, const NumberFormat &for
 /// three integer digits, placed with CurrencySymbol by PositiveCurrencyPattern (value >= 0) or
 /// NegativeCurrencyPattern (value < 0). Too large for P digits: FormatGeneral, without symbol.
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format);
+
+/// Places an unsigned number text with the currency symbol, as PositiveCurrencyPattern (or, for
+/// a negative amount, NegativeCurrencyPattern) of `format` says: "$100000", "(€ 5)".
+std::string PlaceCurrency(std::string_view number, bool negative, const NumberFormat &format);
 
 /// The first step of every formatter, exposed for the benchmarks and the tests: the magnitude of
 /// a value as 18 significant decimal digits, rounded to nearest (ties to even), with no

@@ -6,7 +6,6 @@
 #include "Formatters.h"
 #include "NumberFormat.h"
 
-#include <algorithm>
 #include <array>
 
 int ChartRow = 0;
@@ -82,55 +81,8 @@ QString text(const std::string &utf8)
 
 std::string ChartCurrencyText(double value, const NumberFormat &format)
 {
-    const std::string &s = format.CurrencySymbol;
-    if (!(value < 0)) {
-        const std::string n = FormatGeneral(value, 15, format);
-        switch (std::clamp(format.PositiveCurrencyPattern, 0, 3)) {
-        case 0:
-            return s + n;
-        case 1:
-            return n + s;
-        case 2:
-            return s + " " + n;
-        default:
-            return n + " " + s;
-        }
-    }
-    const std::string n = FormatGeneral(-value, 15, format);
-    switch (std::clamp(format.NegativeCurrencyPattern, 0, 15)) {
-    case 0:
-        return "(" + s + n + ")";
-    case 1:
-        return "-" + s + n;
-    case 2:
-        return s + "-" + n;
-    case 3:
-        return s + n + "-";
-    case 4:
-        return "(" + n + s + ")";
-    case 5:
-        return "-" + n + s;
-    case 6:
-        return n + "-" + s;
-    case 7:
-        return n + s + "-";
-    case 8:
-        return "-" + n + " " + s;
-    case 9:
-        return "-" + s + " " + n;
-    case 10:
-        return n + " " + s + "-";
-    case 11:
-        return s + " " + n + "-";
-    case 12:
-        return s + " -" + n;
-    case 13:
-        return n + "- " + s;
-    case 14:
-        return "(" + s + " " + n + ")";
-    default:
-        return "(" + n + " " + s + ")";
-    }
+    const bool negative = value < 0;
+    return PlaceCurrency(FormatGeneral(negative ? -value : value, 15, format), negative, format);
 }
 
 TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
