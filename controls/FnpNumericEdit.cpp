@@ -84,8 +84,9 @@ char16_t charCodeOf(const QKeyEvent *event)
     }
     if (control && key >= Qt::Key_A && key <= Qt::Key_Z)
         return char16_t(key - Qt::Key_A + 1);
-    // Ctrl with a digit or a sign types nothing, as in the edits the field's users know.
-    if (control)
+    // Ctrl with a digit or a sign types nothing, as in the edits the field's users know; Alt with
+    // a key is a menu or button accelerator and types nothing either.
+    if (control || event->modifiers().testFlag(Qt::AltModifier))
         return 0xFFFF;
     const QString text = event->text();
     if (text.size() == 1)
@@ -369,12 +370,23 @@ void TFnpNumericEdit::pasteText(const QString &clip)
     const NumericEditRules r = rules();
     NumericEditRules::State state = stateOf(*this);
     const NumericEditRules::State before = state;
-    const NumericEditRules::Effect effect
-        = r.paste(state, clip, [this](char16_t key) { return beforeRules(key); });
-    // A pasted Enter may have closed and deleted the window around the field.
-    if (!self)
-        return;
-    applyState(before, state, effect);
+    r.deleteSelection(state);
+    applyState(before, state, {});
+    // Each pasted character is handled as if typed: the window (for a pasted Enter) and the
+    // key-press handler see the field as the characters before it left it.
+    for (const QChar ch : clip) {
+        if (!self)
+            return;
+        const std::optional<char16_t> key = beforeRules(ch.unicode());
+        // A pasted Enter may have closed and deleted the window around the field.
+        if (!key || !self)
+            return;
+        NumericEditRules::State typed = stateOf(*this);
+        const NumericEditRules::State previous = typed;
+        // keyChar, not handleChar: a Ctrl+V code inside the clipboard must not paste again.
+        const NumericEditRules::Effect effect = r.keyChar(typed, *key);
+        applyState(previous, typed, effect);
+    }
 }
 
 void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)

@@ -249,6 +249,15 @@ TEST_F(NumericField, DiscardsCtrlZ)
     EXPECT_FALSE(field->isUndoAvailable());
 }
 
+TEST_F(NumericField, AltWithADigitTypesNothing)
+{
+    // Alt+digit is an accelerator of the window; it must not reach the number.
+    field->setValue(1);
+    field->setCursorPosition(1);
+    QTest::keyClick(field, Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("1.00"));
+}
+
 TEST_F(NumericField, KeepsTheCaretWhenEnteredWithoutAutoSelect)
 {
     field->setAutoSelect(false);
@@ -425,8 +434,11 @@ TEST_F(FieldInDialog, PastedEnterIsOfferedToTheDialogToo)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("7\r"));
     QSignalSpy clicked(ok, &QPushButton::clicked);
+    QString seenByTheButton;
+    QObject::connect(ok, &QPushButton::clicked, [&] { seenByTheButton = field->text(); });
     field->paste();
     EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(seenByTheButton, QStringLiteral("7.00")) << "the digit pasted before the Enter";
     EXPECT_EQ(field->text(), QStringLiteral("7.00"));
 }
 

@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase {"HalfASecond", 500, 500, 500, {1, 2, 3, 4, 5, 6}},
         IntervalCase {"TwoAndAHalfSecondsEveryThird", 2500, 2500, 1000, {3, 6}},
         IntervalCase {"JustBelowTwoSecondsEverySecondFiring", 1999, 1999, 1000, {2, 4, 6}},
+        IntervalCase {"OneMillisecondBelowTwoAndAHalf", 2499, 2499, 1000, {2, 4, 6}},
         IntervalCase {"JustBelowOneAndAHalfEveryFiring", 1499, 1499, 1000, {1, 2, 3, 4, 5, 6}},
         IntervalCase {"OneAndAHalfRoundsUp", 1500, 1500, 1000, {2, 4, 6}},
         IntervalCase {"ThreeSeconds", 3000, 3000, 1000, {3, 6}}),
