@@ -18,7 +18,8 @@ class TQRPreview;
 ///
 /// The window sees every key before the control that has the focus: Home, End, Page Up and
 /// Page Down (with Ctrl for the first and last page) page through the chart, the arrow keys
-/// scroll it by 50 pixels.
+/// scroll it by 50 pixels. Escape closes it as it closes any dialog, with the same reset as
+/// the Close button.
 class TfrmPreview : public QDialog
 {
     Q_OBJECT
