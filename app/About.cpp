@@ -3,6 +3,7 @@
 #include "About.h"
 
 #include "Addresses.h"
+#include "BevelPanel.h"
 #include "ExplorerButton.h"
 #include "Pictures.h"
 #include "UrlLabel.h"
@@ -13,25 +14,8 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QShowEvent>
-#include <qdrawutil.h>
 
 namespace {
-
-// A white panel with a lowered outer and a raised inner bevel, as the classic about boxes had.
-class BevelPanel : public QFrame
-{
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        qDrawShadePanel(&p, rect(), palette(), true, 1);
-        qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
-    }
-};
 
 QFont arial(int pixels)
 {
@@ -82,7 +66,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    Panel1 = new BevelPanel(this);
+    Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(4, 6, 421, 226);
 

@@ -76,8 +76,10 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 
 void TApplication::setTitle(const QString &title)
 {
+    // Only kept: as the application's display name, Qt on X11 would append it to the title of
+    // every other window ("Information — Ratemesh 32, 1.2"). The task bar shows the main
+    // window's caption, which is the same text.
     settings().title = title;
-    QGuiApplication::setApplicationDisplayName(title);
 }
 
 QString TApplication::title()

@@ -4,6 +4,7 @@
 
 #include "Addresses.h"
 #include "Application.h"
+#include "BevelPanel.h"
 #include "Errors.h"
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
@@ -233,8 +234,11 @@ void TfrmMain::createToolbar(QWidget *client)
 
     lblTitle = named(new QLabel(QStringLiteral("Millbranch Software"), Panel2), "lblTitle");
     lblTitle->setFont(arial(16, true));
+    // Black while enabled; the disabled colour group keeps the style's grey, so the title reads
+    // as locked while the disclaimer shows.
     QPalette pal = lblTitle->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
     lblTitle->setPalette(pal);
     lblTitle->adjustSize();
     lblTitle->move(16, 7);
@@ -339,13 +343,8 @@ void TfrmMain::createInputPanel(QWidget *client)
 
 void TfrmMain::createDisclaimer()
 {
-    Panel3 = named(new QFrame(pnlDisclaim), "Panel3");
+    Panel3 = named(new TBevelPanel(pnlDisclaim), "Panel3");
     Panel3->setGeometry(2, 3, 550, 84);
-    Panel3->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    Panel3->setAutoFillBackground(true);
-    QPalette white = Panel3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel3->setPalette(white);
 
     auto disclaimerText
         = [this](const char *name, const QString &text, int left, int top, int width) {

@@ -42,7 +42,11 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the group; a click takes the focus only once the click is complete (see
+    // rebuild()). Taking it on the press would let the field being left show its message
+    // between press and release: the release then went to the message box, the choice was
+    // lost and the button stayed drawn pressed.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TRadioGroup::setItems(const QStringList &items)
