@@ -40,7 +40,8 @@ int main(int argc, char **argv)
     TfrmMain mainWindow;
     frmMain = &mainWindow;
     // The about command shows a fresh box each time; this one is the start-up instance.
-    TAboutBox AboutBox;
+    TAboutBox startupAboutBox;
+    AboutBox = &startupAboutBox;
     frmPreview = new TfrmPreview(&mainWindow);
     QRPaymentChart = new TQRPaymentChart(nullptr, &mainWindow);
 
