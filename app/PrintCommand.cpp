@@ -3,13 +3,16 @@
 #include "Application.h"
 #include "ChartSource.h"
 #include "FnpNumericEdit.h"
+#include "InfoMessage.h"
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
 #include "RadioGroup.h"
 #include "StringAlignGrid.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QStandardPaths>
 
@@ -40,16 +43,34 @@ private:
 };
 
 // Without any printer Qt prints to a PDF file; until Print Setup names one, the chart goes to
-// the user's documents folder, where Print Setup shows it as the file to print to.
-void chooseDefaultPdfFile(QPrinter &printer)
+// the user's documents folder, where Print Setup shows it as the file to print to. Returns the
+// file when it is the one chosen here, so that the user can be told where the chart went.
+QString chooseDefaultPdfFile(QPrinter &printer)
 {
-    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
-        return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Payment Chart.pdf")));
+    static QString chosen;
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return {};
+    if (printer.outputFileName().isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        chosen = QDir(folder).filePath(QStringLiteral("Payment Chart.pdf"));
+        printer.setOutputFileName(chosen);
+    }
+    return printer.outputFileName() == chosen ? chosen : QString();
 }
+
+// When the file changed while the preview was open.
+struct FileStamp
+{
+    explicit FileStamp(const QString &path)
+        : exists(QFileInfo::exists(path))
+        , modified(QFileInfo(path).lastModified())
+    { }
+    bool operator==(const FileStamp &) const = default;
+    bool exists;
+    QDateTime modified;
+};
 
 } // namespace
 
@@ -58,7 +79,8 @@ void TfrmMain::mnuFilePrintClick(QObject *)
     // Start-up makes both; a window made without the program's start-up (a test) gets its own.
     if (!QRPaymentChart)
         QRPaymentChart = new TQRPaymentChart(nullptr, this);
-    chooseDefaultPdfFile(CurrentPrinter());
+    const QString defaultFile = chooseDefaultPdfFile(CurrentPrinter());
+    const FileStamp before(defaultFile);
     MainWindowChartSource source(*this);
     struct Detach
     {
@@ -66,6 +88,11 @@ void TfrmMain::mnuFilePrintClick(QObject *)
     } detach;
     QRPaymentChart->setSource(&source);
     QRPaymentChart->Rep->preview();
+    // The user chose no file for the chart: say where the program put it.
+    if (!defaultFile.isEmpty() && FileStamp(defaultFile) != before
+        && QFileInfo::exists(defaultFile))
+        ShowInfoMessage(QStringLiteral("The chart was saved as \"%1\".")
+                            .arg(QDir::toNativeSeparators(defaultFile)));
 }
 
 void TfrmMain::MyPreview()

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -131,6 +133,31 @@ TEST_F(PrintCommandTest, PrintButtonPrintsTheChartAndClosesThePreview)
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("Loan Amount: $100000"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(window->grdLS->cell(4, 6))) << printed.toStdString();
+}
+
+TEST_F(PrintCommandTest, WithoutAChosenFileTheChartGoesToTheDocumentsFolderAndTheUserIsTold)
+{
+    // No printer and no file from Print Setup: the program picks the file and must say which.
+    struct RestoreHome
+    {
+        QByteArray home = qgetenv("HOME");
+        ~RestoreHome() { qputenv("HOME", home); }
+    } restoreHome;
+    qputenv("HOME", dir.path().toLocal8Bit());
+    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+    CurrentPrinter().setOutputFileName(QString());
+    const QString expected = dir.filePath(QStringLiteral("Documents/Payment Chart.pdf"));
+
+    ASSERT_TRUE(runPrintCommand([&] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); }));
+    EXPECT_TRUE(QFileInfo::exists(expected));
+    EXPECT_EQ(messages,
+              QStringList {QStringLiteral("The chart was saved as \"%1\".")
+                               .arg(QDir::toNativeSeparators(expected))});
+
+    // Closing the preview without printing writes nothing, so there is nothing to tell.
+    messages.clear();
+    ASSERT_TRUE(runPrintCommand([] {}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PrintCommandTest, FailedPrintShowsTheUnidentifiedErrorAndKeepsThePreview)
