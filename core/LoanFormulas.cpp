@@ -208,13 +208,14 @@ void PresentValueAtRate::prepare()
 {
     const long double n = m_months;
     m_zeroRate = m_annualRate == 0.0L;
+    m_tinyRate = false;
     if (!m_zeroRate) {
         m_rate = R6(ext::mul(m_annualRate, PerCentPerYearToMonthly));
         const Real6 q = R6(ext::add(m_rate, 1.0L));
         // A rate so close to 0 that 1 + r rounds to 1 would give 0 (or 0 / 0 when r itself
-        // rounds to 0); its limit is the zero-rate amount.
-        m_zeroRate = q == 1.0L;
-        if (!m_zeroRate) {
+        // rounds to 0); its limit is the zero-rate amount less the future value.
+        m_tinyRate = q == 1.0L;
+        if (!m_tinyRate) {
             const long double lnQ = ext::ln(q);
             m_discount = R6(ext::exp(ext::mul(-n, lnQ)));
             m_growth = ext::exp(ext::mul(n, lnQ)); // q^n afresh from q, not 1 / the discount
@@ -229,6 +230,8 @@ Real6 PresentValueAtRate::operator()(Real6 Payment)
         prepare();
     if (m_zeroRate)
         return R6(ext::mul(Payment, static_cast<long double>(m_months)));
+    if (m_tinyRate)
+        return R6(ext::sub(ext::mul(Payment, static_cast<long double>(m_months)), m_futureValue));
     const long double a = ext::add(ext::mul(m_rate, m_futureValue), Payment);
     const Real6 u = R6(ext::sub(a, ext::mul(Payment, m_growth)));
     return R6(ext::div(-ext::mul(m_discount, u), m_rate));

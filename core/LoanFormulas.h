@@ -65,7 +65,8 @@ private:
     Real6 m_annualRate;
     std::int32_t m_months;
     bool m_prepared = false;
-    bool m_zeroRate = false;
+    bool m_zeroRate = false; // the rate is 0: Payment * Months
+    bool m_tinyRate = false; // 1 + r rounds to 1: the limit Payment * Months - FutureValue
     Real6 m_rate;
     Real6 m_discount;
     long double m_growth = 0.0L;

@@ -82,6 +82,8 @@ struct Options
     double rate = 8.75;
     double payment = 786.7;
     OutputFormat output = OutputFormat::Text;
+    bool help = false;
+    bool version = false;
     std::optional<std::string> currencySymbol;
     std::optional<int> positivePattern;
     std::optional<int> negativePattern;
@@ -97,6 +99,9 @@ double readNumber(std::string_view option, std::string_view text)
     std::string_view body = text;
     if (!body.empty() && body.front() == '+')
         body.remove_prefix(1);
+    // One sign only: "+-5" is no number.
+    if (!body.empty() && (body.front() == '+' || body.front() == '-') && text.front() == '+')
+        throw bad;
     bool digit = false;
     for (char ch : body) {
         if (ch >= '0' && ch <= '9')
@@ -148,6 +153,26 @@ std::string readCharacter(std::string_view option, std::string_view text)
     if (!single)
         throw UsageError {std::string(option) + ": '" + std::string(text)
                           + "' is not one character"};
+    // Digits, signs, exponent letters and control characters would make the numbers the grid
+    // shows (and the term the engine reads back) mean something else, or break the output.
+    const unsigned char ch = static_cast<unsigned char>(text[0]);
+    if (text.size() == 1
+        && (ch < 0x20 || ch == 0x7F || (ch >= '0' && ch <= '9') || ch == '+' || ch == '-'
+            || ch == 'e' || ch == 'E'))
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                          + "' cannot separate the digits of a number"};
+    return std::string(text);
+}
+
+// A currency symbol with control characters (tabs, line breaks) would break the tsv and csv
+// layout of one line per grid row.
+std::string readSymbol(std::string_view option, std::string_view text)
+{
+    for (const char c : text) {
+        const unsigned char ch = static_cast<unsigned char>(c);
+        if (ch < 0x20 || ch == 0x7F)
+            throw UsageError {std::string(option) + ": the symbol holds a control character"};
+    }
     return std::string(text);
 }
 
@@ -171,7 +196,11 @@ Options parse(const std::vector<std::string_view> &args)
             return args[++i];
         };
 
-        if (name == "--mode") {
+        if (arg == "--help") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (name == "--mode") {
             const std::string_view v = value();
             if (v == "payments")
                 o.inputs.Mode = CalcMode::Payments;
@@ -197,7 +226,7 @@ Options parse(const std::vector<std::string_view> &args)
         } else if (name == "--payment-step") {
             o.inputs.PaymentStep = readInteger(name, value(), 0, 8);
         } else if (name == "--currency-symbol") {
-            o.currencySymbol = std::string(value());
+            o.currencySymbol = readSymbol(name, value());
         } else if (name == "--positive-currency-pattern") {
             o.positivePattern = readInteger(name, value(), 0, 3);
         } else if (name == "--negative-currency-pattern") {
@@ -287,6 +316,16 @@ void complain(const std::string &message)
     std::fprintf(stderr, "%s: %s\n", Program, message.c_str());
 }
 
+// A table that could not be written (a full disk, a closed pipe) is no success.
+int finishOutput(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain("cannot write the output");
+        return status == ExitComplete ? ExitFailure : status;
+    }
+    return status;
+}
+
 const char *mathErrorKind(const EMathError &e)
 {
     if (dynamic_cast<const EInvalidOp *>(&e))
@@ -305,23 +344,20 @@ const char *mathErrorKind(const EMathError &e)
 int main(int argc, char **argv)
 {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    for (std::string_view arg : args) {
-        if (arg == "--help") {
-            std::fputs(HelpText, stdout);
-            return ExitComplete;
-        }
-        if (arg == "--version") {
-            std::printf("%s (Ratemesh 32) %s\n", Program, RATEMESH_VERSION);
-            return ExitComplete;
-        }
-    }
-
     Options options;
     try {
         options = parse(args);
     } catch (const UsageError &e) {
         complain(e.reason);
         return ExitUsage;
+    }
+    if (options.help) {
+        std::fputs(HelpText, stdout);
+        return finishOutput(ExitComplete);
+    }
+    if (options.version) {
+        std::printf("%s (Ratemesh 32) %s\n", Program, RATEMESH_VERSION);
+        return finishOutput(ExitComplete);
     }
 
     NumberFormat format = ReadNumberFormat();
@@ -357,5 +393,5 @@ int main(int argc, char **argv)
         status = ExitFailure;
     }
     print(grid, options.output);
-    return status;
+    return finishOutput(status);
 }

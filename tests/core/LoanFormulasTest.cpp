@@ -122,6 +122,13 @@ TEST(CalcPV, RateSoSmallThatOnePlusItRoundsToOneGivesTheZeroRateAmount)
               R6(R6(786.7L) * 360).value());
 }
 
+TEST(CalcPV, RateSoSmallThatOnePlusItRoundsToOneStillDeductsTheFutureValue)
+{
+    // The limit of the formula as the rate goes to 0 is Payment * Months - FutureValue:
+    // 786.7 * 360 - 1000 = 282212.
+    EXPECT_NEAR(CalcPV(R6(1000), R6(1e-12L), R6(786.7L), 360), 282212.0L, 0.01L);
+}
+
 struct RateCase
 {
     const char *name;

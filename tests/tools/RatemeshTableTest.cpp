@@ -294,6 +294,9 @@ struct FailureCase
     int status;
     const char *message;
     int cellsWritten; // headers and inner cells rewritten before the failure, of 95
+    // Cell (1, 0) after the failure: the first column header as the build wrote it, or the
+    // sample's when the build failed before writing anything.
+    const char *firstColumnHeader;
 };
 
 // Test names carry the case name; print that instead of the bytes.
@@ -322,23 +325,30 @@ TEST_P(FailureTest, ReportsTheFailureAndPrintsTheGridAsItStands)
         for (int c = 1; c < 8; ++c)
             inner += !rows[r][c].empty();
     EXPECT_EQ(inner + (f.cellsWritten >= 18 ? 18 : 0), f.cellsWritten);
+    EXPECT_EQ(rows[0][1], f.firstColumnHeader);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RatemeshTable, FailureTest,
     testing::Values(
-        FailureCase {"InvalidOp", {"--rate", "-1200"}, 3, "EInvalidOp", 18},
+        FailureCase {"InvalidOp", {"--rate", "-1200"}, 3, "EInvalidOp", 18, "  -1200.8%"},
         // Column 1 is exactly -1200 %: the logarithm of 0.
-        FailureCase {"ZeroDivide", {"--rate", "-1199.25"}, 3, "EZeroDivide", 18},
-        FailureCase {"Overflow", {"--mode", "loans", "--rate", "1000"}, 3, "EOverflow", 18},
-        FailureCase {"InputTooLarge", {"--loan", "1e39"}, 3, "EOverflow", 0},
+        FailureCase {"ZeroDivide", {"--rate", "-1199.25"}, 3, "EZeroDivide", 18, "  -1200%"},
         FailureCase {
-            "FractionalTerm", {"--years", "2.5"}, 4, "'2.5' is not a valid integer value", 0},
+            "Overflow", {"--mode", "loans", "--rate", "1000"}, 3, "EOverflow", 18, "  999.25%"},
+        FailureCase {"InputTooLarge", {"--loan", "1e39"}, 3, "EOverflow", 0, "8.00%"},
+        FailureCase {"FractionalTerm",
+                     {"--years", "2.5"},
+                     4,
+                     "'2.5' is not a valid integer value",
+                     0,
+                     "8.00%"},
         FailureCase {"TermMonthsBeyond32Bits",
                      {"--mode", "rates", "--years", "200000000"},
                      4,
                      "'200000000' is not a valid integer value",
-                     0}),
+                     0,
+                     "$650.00"}),
     [](const testing::TestParamInfo<FailureCase> &caseInfo) {
         return std::string(caseInfo.param.name);
     });
@@ -392,7 +402,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase {"UnknownMode", {"--mode", "annuities"}},
         UsageCase {"UnknownFormat", {"--format", "json"}},
         UsageCase {"PatternOutOfRange", {"--negative-currency-pattern", "16"}},
-        UsageCase {"SeparatorOfTwoCharacters", {"--thousands-separator", ".."}}),
+        UsageCase {"SeparatorOfTwoCharacters", {"--thousands-separator", ".."}},
+        UsageCase {"HelpAfterAnUnknownOption", {"--colour", "--help"}},
+        UsageCase {"VersionAsAModeValue", {"--mode", "--version"}},
+        UsageCase {"TwoSigns", {"--loan", "+-5"}},
+        UsageCase {"DigitAsDecimalPoint", {"--years", "2.5", "--decimal-point", "5"}},
+        UsageCase {"MinusAsThousandsSeparator", {"--thousands-separator", "-"}},
+        UsageCase {"TabInTheCurrencySymbol", {"--currency-symbol", "\t"}}),
     [](const testing::TestParamInfo<UsageCase> &caseInfo) {
         return std::string(caseInfo.param.name);
     });
@@ -406,6 +422,17 @@ TEST(RatemeshTable, HelpShowsTheOptions)
           "--payment-step", "--currency-symbol", "--positive-currency-pattern",
           "--negative-currency-pattern", "--thousands-separator", "--decimal-point", "--format"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(RatemeshTable, OutputThatCannotBeWrittenIsAFailure)
+{
+    // /dev/full takes no byte: a table that never arrived must not exit 0.
+    for (const std::string args : {"", " --help", " --version"}) {
+        const int status
+            = std::system(("'" RATEMESH_TABLE_EXE "'" + args + " >/dev/full 2>/dev/null").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << args;
+        EXPECT_NE(WEXITSTATUS(status), 0) << args;
+    }
 }
 
 TEST(RatemeshTable, VersionNamesTheRelease)
