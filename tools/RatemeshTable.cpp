@@ -63,9 +63,9 @@ Output:
   --help                        show this help and exit
   --version                     show the version and exit
 
-Exit status: 0 the table is complete; 2 bad usage; 3 a calculation failed (the grid is
-printed as far as it was built); 4 the term is not a whole number of years (the grid is
-printed as it stands).
+Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
+3 a calculation failed (the grid is printed as far as it was built); 4 the term is not a
+whole number of years (the grid is printed as it stands).
 )help";
 
 struct UsageError
