@@ -29,17 +29,25 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 int GridCalculated = 0;
 TfrmMain *frmMain = nullptr;
 
 namespace {
+
 // The window whose FormCreate installed the application's handlers and the preview hook.
 TfrmMain *handlersOwner = nullptr;
-} // namespace
 
-namespace {
+// Sends the user to `field`. A failure reported while the focus was on its way elsewhere (Tab
+// out of a field runs the table computation from inside Qt's focus change) would otherwise see
+// that change complete after the message and take the focus past the field again.
+void sendFocusTo(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+}
 
 const QColor kYellow(255, 255, 0);
 const QColor kNavy(0, 0, 128);
@@ -686,19 +694,19 @@ void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
             edtLoan->setValue(100000);
             edtInterest->setValue(8.75);
             edtTerm->setValue(30);
-            edtLoan->setFocus(Qt::OtherFocusReason);
+            sendFocusTo(edtLoan);
             break;
         case 1:
             edtPayment->setValue(786.7);
             edtInterest->setValue(8.75);
             edtTerm->setValue(30);
-            edtPayment->setFocus(Qt::OtherFocusReason);
+            sendFocusTo(edtPayment);
             break;
         case 2:
             edtTerm->setValue(30);
             edtLoan->setValue(100000);
             edtPayment->setValue(786.7);
-            edtLoan->setFocus(Qt::OtherFocusReason);
+            sendFocusTo(edtLoan);
             break;
         default:
             break;

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,7 +30,20 @@ protected:
         // The expected texts are those of United States conventions, whatever the machine's
         // own locale; the window reads the conventions from the environment.
         qputenv("LC_ALL", "en_US.UTF-8");
-        SetInfoMessageHook([this](const QString &text) { messages << text; });
+        SetInfoMessageHook([this](const QString &text) {
+            messages << text;
+            // As the real message box does: a modal window takes the activation and the focus,
+            // runs its own event loop, and gives both back when it closes. Without this, focus
+            // changes that a message interrupts in the program complete in the tests.
+            QWidget *owner = QApplication::activeWindow();
+            QDialog box(owner);
+            box.setModal(true);
+            QTimer::singleShot(0, &box, &QDialog::accept);
+            box.exec();
+            // A desktop hands the activation back to the owner; the offscreen platform does not.
+            if (owner)
+                owner->activateWindow();
+        });
         window = std::make_unique<TfrmMain>();
         frmMain = window.get();
         window->show();
@@ -63,6 +79,11 @@ protected:
 
     QString focusName() const
     {
+        // A message hands the activation back to the window only once its own loop has ended,
+        // and the window moves the focus once the event that failed has run its course.
+        QCoreApplication::processEvents();
+        if (!window->isActiveWindow())
+            (void)QTest::qWaitForWindowActive(window.get());
         QWidget *f = QApplication::focusWidget();
         return f ? f->objectName() : QStringLiteral("(none)");
     }

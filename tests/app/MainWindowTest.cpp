@@ -191,6 +191,46 @@ TEST_F(MainWindowTest, MathFailureInLoansRestoresThatModesInputsAndFocus)
     EXPECT_EQ(window->grdLS->cell(4, 6), " $100,000");
 }
 
+TEST_F(MainWindowTest, MathFailureInPaymentsRestoresThatModesInputsAndFocus)
+{
+    window->edtPayment->setValue(450);
+    window->edtLoan->setValue(5000);
+    window->edtTerm->setValue(12);
+    // Below -1200 % a year the monthly discount factor has no logarithm.
+    window->edtInterest->setValue(-1300);
+    messages.clear();
+    window->edtInterest->setFocus();
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(messages, QStringList({kMathMessage}));
+    EXPECT_EQ(window->edtLoan->text(), "100000.00");
+    EXPECT_EQ(window->edtInterest->text(), "8.750");
+    EXPECT_EQ(window->edtTerm->text(), "30");
+    EXPECT_EQ(window->edtPayment->text(), "450.00") << "the hidden field keeps its value";
+    EXPECT_EQ(focusName(), "edtLoan");
+    EXPECT_EQ(window->grdLS->cell(4, 6), " $786.70");
+}
+
+TEST_F(MainWindowTest, MathFailureInRatesRestoresThatModesInputsAndFocus)
+{
+    chooseMode(2);
+    window->edtInterest->setValue(5);
+    window->edtLoan->setValue(5000);
+    // A payment of -2,000 on 5,000 over 30 years drives the rate past every bound.
+    window->edtPayment->setValue(-2000);
+    messages.clear();
+    window->edtPayment->setFocus();
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(messages, QStringList({kMathMessage}));
+    EXPECT_EQ(window->edtTerm->text(), "30");
+    EXPECT_EQ(window->edtLoan->text(), "100000.00");
+    EXPECT_EQ(window->edtPayment->text(), "786.70");
+    EXPECT_EQ(window->edtInterest->text(), "5.000") << "the hidden field keeps its value";
+    EXPECT_EQ(focusName(), "edtLoan");
+    EXPECT_EQ(window->grdLS->cell(4, 6), " 8.750%");
+}
+
 TEST_F(MainWindowTest, OtherFailureOnlyReportsAndChangesNothing)
 {
     press(Qt::Key_Tab);
