@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The loan schedule: a loan month by month in integer cents, with its totals and savings.
+#pragma once
+
+#include "SpreadTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A day of the proleptic Gregorian calendar.
+struct CivilDate
+{
+    int Year = 1970;
+    int Month = 1; ///< 1..12
+    int Day = 1; ///< 1..31
+
+    friend bool operator==(const CivilDate &, const CivilDate &) = default;
+};
+
+/// The date `months` months after `first`, on `first`'s day of the month or the month's last
+/// day where that month is shorter (31 January + 1 month is 28 or 29 February).
+CivilDate AddMonths(const CivilDate &first, int months);
+
+/// "YYYY-MM-DD", or nothing where `text` is not a valid date of years 1..9999 in that form.
+std::optional<CivilDate> ParseIsoDate(std::string_view text);
+std::string FormatIsoDate(const CivilDate &date);
+
+/// An annual rate in percent held exactly as billionths of a percent (8.75 % is 8'750'000'000).
+using NanoPercent = std::int64_t;
+/// An amount of money in cents.
+using Cents = std::int64_t;
+
+/// `value` rounded half away from zero to the cent. Raises EOverflow outside ±9E15 cents.
+Cents CentsFromValue(long double value);
+/// `value` (annual percent) rounded half away from zero to 9 decimals. Raises EOverflow
+/// outside ±9E9 percent.
+NanoPercent NanoPercentFromValue(long double value);
+/// A decimal text ("8.75", "-0.5", "1e-3" is refused) read exactly, more than 9 decimals
+/// rounded half away from zero; nothing where the text is not a plain decimal or out of range.
+std::optional<NanoPercent> ParseNanoPercent(std::string_view text);
+/// A decimal text read exactly to the cent, more than 2 decimals rounded half away from zero.
+std::optional<Cents> ParseCents(std::string_view text);
+/// "-1234.50": plain, "." and exactly two decimals, no grouping (the tool's tsv and csv).
+std::string FormatPlainCents(Cents cents);
+
+/// One loan to lay out month by month.
+struct ScheduleInputs
+{
+    Cents Amount = 0; ///< above 0
+    NanoPercent Rate = 0; ///< annual percent; zero and negative rates are allowed
+    int Years = 30; ///< 1..999; the term is Years * 12 months
+    Cents Payment = 0; ///< the monthly payment; with Extra, above 0
+    Cents Extra = 0; ///< an extra payment each month, 0 or more
+    CivilDate FirstPayment; ///< the date of payment 1
+};
+
+/// One month (or, in ScheduleByYear, one year) of the schedule. All amounts in cents.
+struct ScheduleRow
+{
+    int Number = 0; ///< 1-based month (or year) index
+    CivilDate Date; ///< the payment date (a year's last payment date)
+    Cents Payment = 0; ///< the regular payment made; the last month's settles the balance
+    Cents Interest = 0; ///< negative under a negative rate
+    Cents Principal = 0; ///< Payment + Extra - Interest
+    Cents Extra = 0;
+    Cents Balance = 0; ///< owed after this payment
+};
+
+struct ScheduleTotals
+{
+    Cents Payments = 0; ///< sum of Payment (without the extra)
+    Cents Interest = 0;
+    Cents Principal = 0; ///< always the amount
+    Cents Extra = 0;
+    int Count = 0; ///< number of payments
+    CivilDate Payoff; ///< the last payment's date
+};
+
+/// What an extra payment saves against the same loan without it.
+struct ScheduleSavings
+{
+    int PaymentsSaved = 0; ///< months
+    Cents InterestSaved = 0;
+};
+
+struct Schedule
+{
+    std::vector<ScheduleRow> Months;
+    ScheduleTotals Totals;
+    /// The first month's payment (with the extra) did not cover its interest, so the balance
+    /// grew and the last payment repays it (a balloon).
+    bool PaymentBelowInterest = false;
+    /// Only where Extra is above 0.
+    std::optional<ScheduleSavings> Savings;
+};
+
+/// Lays the loan out month by month. For month k: interest I = B(k-1) * rate / 1200 rounded
+/// half away from zero to the cent, computed exactly; due D = B(k-1) + I; payment
+/// min(Payment, D); extra min(Extra, D - payment); in the term's last month the payment is
+/// D - extra, so that it settles what is left. The schedule ends at the first month whose
+/// balance is 0. Raises std::invalid_argument for inputs outside the ranges above, EOverflow
+/// where a balance or a total leaves the 64-bit range of cents.
+Schedule BuildSchedule(const ScheduleInputs &inputs);
+
+/// One row per year of `schedule`: the year's index, its last payment date, its sums and the
+/// balance at its end.
+std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule);
+
+/// The loan behind one inner cell of a completed table, as the table's cells hold it (the
+/// stored Real6 values of the row, the column and the cell, before formatting).
+struct CellLoan
+{
+    Real6 Loan;
+    Real6 Rate; ///< annual percent
+    double Years = 0;
+    Real6 Payment;
+};
+
+/// The loan of inner cell (col 1..7, row 1..11) of the table that BuildLoanGrid writes for
+/// `inputs`; the cell's own value is computed again with the formula that filled it. Raises
+/// std::out_of_range for a header cell, and what BuildLoanGrid raises for that cell.
+CellLoan LoanAtCell(const SpreadInputs &inputs, int col, int row);
