@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "Real6.h"
 #include "SpreadTable.h"
+#include "Version.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,10 +16,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#ifndef RATEMESH_VERSION
-#define RATEMESH_VERSION "1.2.0"
-#endif
 
 namespace {
 
@@ -356,7 +353,7 @@ int main(int argc, char **argv)
         return finishOutput(ExitComplete);
     }
     if (options.version) {
-        std::printf("%s (Ratemesh 32) %s\n", Program, RATEMESH_VERSION);
+        std::printf("%s (Ratemesh 32) %s\n", Program, ProgramVersion());
         return finishOutput(ExitComplete);
     }
 
