@@ -6,6 +6,7 @@
 #include "NumberFormat.h"
 #include "Real6.h"
 #include "SpreadTable.h"
+#include "Version.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,10 +19,6 @@
 #include <system_error>
 #include <tuple>
 #include <vector>
-
-#ifndef RATEMESH_VERSION
-#define RATEMESH_VERSION "1.2.0"
-#endif
 
 namespace {
 
@@ -458,7 +455,7 @@ int main(int argc, char **argv)
         return finishOutput(ExitComplete);
     }
     if (options.version) {
-        std::printf("%s (Ratemesh 32) %s\n", Program, RATEMESH_VERSION);
+        std::printf("%s (Ratemesh 32) %s\n", Program, ProgramVersion());
         return finishOutput(ExitComplete);
     }
 
