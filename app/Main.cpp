@@ -4,6 +4,7 @@
 
 #include "Addresses.h"
 #include "Application.h"
+#include "ArialFont.h"
 #include "BevelPanel.h"
 #include "Errors.h"
 #include "ExplorerButton.h"
@@ -17,7 +18,10 @@
 #include "SpreadTable.h"
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
+#include "Version.h"
 
+#include <array>
+#include <tuple>
 #include <utility>
 
 #include <QAction>
@@ -62,16 +66,6 @@ const QString kUnidentifiedMessage = QStringLiteral("An unidentified error has o
 const QString kTermRangeMessage = QStringLiteral("The number of years must be between 1 and 999.");
 const QString kTermZeroMessage = QStringLiteral("The number of years must be greater than 0.");
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    // Liberation Sans stands in for Arial where Arial itself is not installed.
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
-
 // The window's grid as the engine sees it.
 class GridAdapter : public LoanGrid
 {
@@ -101,7 +95,7 @@ template<class T> T *named(T *object, const char *name)
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
     auto *l = named(new QLabel(text, parent), name);
-    l->setFont(arial(11));
+    l->setFont(ArialFont(11));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(pal);
@@ -114,7 +108,7 @@ TRadioGroup *makeGroup(QWidget *parent, const char *name, const QStringList &ite
                        int left, int top)
 {
     auto *g = named(new TRadioGroup(parent), name);
-    g->setFont(arial(11));
+    g->setFont(ArialFont(11));
     g->setGeometry(left, top, columns == 1 ? 79 : 159, 66);
     g->setColumns(columns);
     g->setItems(items);
@@ -126,7 +120,7 @@ TFnpNumericEdit *makeField(QWidget *parent, const char *name, int decimals, doub
 {
     auto *e = named(new TFnpNumericEdit(parent), name);
     e->setAlignment(TAlignment::taCenter);
-    e->setFont(arial(12));
+    e->setFont(ArialFont(12));
     QPalette pal = e->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
@@ -191,7 +185,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Ratemesh 32, 1.2"));
+    setWindowTitle(QString::fromStdString(ProgramTitle()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont system = font();
@@ -241,7 +235,7 @@ void TfrmMain::createToolbar(QWidget *client)
     Panel2->setGeometry(0, 0, 564, 32);
 
     lblTitle = named(new QLabel(QStringLiteral("Millbranch Software"), Panel2), "lblTitle");
-    lblTitle->setFont(arial(16, true));
+    lblTitle->setFont(ArialFont(16, true));
     // Black while enabled; the disabled colour group keeps the style's grey, so the title reads
     // as locked while the disclaimer shows.
     QPalette pal = lblTitle->palette();
@@ -281,9 +275,10 @@ void TfrmMain::createInputPanel(QWidget *client)
     Panel1->setGeometry(0, 32, 564, 97);
 
     Label7 = makeLabel(Panel1, "Label7", QStringLiteral("Calculate:"), 27, 7);
-    rgCalculate = makeGroup(
-        Panel1, "rgCalculate",
-        {QStringLiteral("Payments"), QStringLiteral("Loans"), QStringLiteral("Rates")}, 1, 11, 21);
+    QStringList modeNames;
+    for (const CalcModeInfo &mode : CalcModes())
+        modeNames << QString::fromUtf8(mode.name);
+    rgCalculate = makeGroup(Panel1, "rgCalculate", modeNames, 1, 11, 21);
     rgCalculate->setItemIndex(0);
 
     lblLeft = makeLabel(Panel1, "lblLeft", QStringLiteral("Increment Loan Amounts By:"), 103, 7);
@@ -357,7 +352,7 @@ void TfrmMain::createDisclaimer()
     auto disclaimerText
         = [this](const char *name, const QString &text, int left, int top, int width) {
               auto *l = named(new QLabel(text, Panel3), name);
-              l->setFont(arial(11));
+              l->setFont(ArialFont(11));
               QPalette pal = l->palette();
               pal.setColor(QPalette::WindowText, kNavy);
               l->setPalette(pal);
@@ -384,7 +379,7 @@ void TfrmMain::createDisclaimer()
     btnAgree = named(new TExplorerButton(Panel3), "btnAgree");
     btnAgree->setText(QStringLiteral("  I Agree"));
     btnAgree->setPicture(PictureIcon(Picture::Agree), PictureSize(Picture::Agree));
-    btnAgree->setFont(arial(12));
+    btnAgree->setFont(ArialFont(12));
     btnAgree->setCaptionColor(Qt::black);
     btnAgree->setHotCaptionColor(Qt::red);
     btnAgree->setHint(QStringLiteral("Click To Continue"));
@@ -394,7 +389,7 @@ void TfrmMain::createDisclaimer()
 void TfrmMain::createGridAndStatusLine(QWidget *client)
 {
     grdLS = named(new TStringAlignGrid(client), "grdLS");
-    grdLS->setFont(arial(11));
+    grdLS->setFont(ArialFont(11));
     grdLS->setColCount(LoanGrid::ColCount);
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->setDefaultColWidth(69);
@@ -402,7 +397,7 @@ void TfrmMain::createGridAndStatusLine(QWidget *client)
     grdLS->setGeometry(0, 129, 564, 257);
 
     NStatusLine1 = named(new TNStatusLine(client), "NStatusLine1");
-    NStatusLine1->setFont(arial(11));
+    NStatusLine1->setFont(ArialFont(11));
     NStatusLine1->setSpace(2);
     NStatusLine1->setVertMargin(2);
     NStatusLine1->setHorizMargin(2);
@@ -578,9 +573,7 @@ void TfrmMain::readNumberFormat()
 void TfrmMain::FormCreate(QObject *)
 {
     GridCalculated = 0;
-    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
-    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    markCentre();
     handlersOwner = this;
     TApplication::setOnActivate([this] { ApplicationActivate(qApp); });
     TApplication::setOnException(
@@ -588,15 +581,14 @@ void TfrmMain::FormCreate(QObject *)
     TApplication::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/RMC.hlp"));
     QRPrinter().setPreviewHook([this] { MyPreview(); });
     TApplication::setHintPause(500);
-    FCalcMode = 0;
+    FCalcMode = CalcMode::Payments;
     readNumberFormat();
     CleanGrid(this);
 }
 
 void TfrmMain::FormActivate(QObject *)
 {
-    (FCalcMode == int(CalcMode::Loans) ? edtPayment : edtLoan)
-        ->setFocus(Qt::ActiveWindowFocusReason);
+    field(CalcModeOf(FCalcMode).focus)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmMain::ApplicationActivate(QObject *)
@@ -609,57 +601,36 @@ void TfrmMain::CleanGrid(QObject *)
 {
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->clearCells();
-    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
-    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
-    if (FCalcMode < 0 || FCalcMode > 2)
+    markCentre();
+    if (!FindCalcMode(FCalcMode))
         return;
     for (int c = 0; c < LoanGrid::ColCount; ++c)
         grdLS->setColWidth(c, 69);
     GridAdapter grid(*grdLS);
-    WriteSampleGrid(CalcMode(FCalcMode), grid);
+    TGridUpdate batch(*grdLS);
+    WriteSampleGrid(FCalcMode, grid);
 }
 
 void TfrmMain::CalculatePaymentTable(QObject *)
 {
     // A range message shown just before, on leaving the term field, stands for this exit.
     const bool rangeJustReported = std::exchange(m_termRangeReported, false);
-    if (FCalcMode < 0 || FCalcMode > 2)
+    if (!FindCalcMode(FCalcMode))
         return;
 
-    SpreadInputs in;
-    in.Mode = CalcMode(FCalcMode);
-    auto real = [](TFnpNumericEdit *e) { return Real6(static_cast<long double>(e->Value())); };
-    switch (in.Mode) {
-    case CalcMode::Payments:
-        in.Loan = real(edtLoan);
-        in.Years = edtTerm->Value();
-        in.Rate = real(edtInterest);
-        in.LoanStep = rgLoan->itemIndex();
-        in.RateStep = rgInterest->itemIndex();
-        break;
-    case CalcMode::Loans:
-        in.Rate = real(edtInterest);
-        in.Years = edtTerm->Value();
-        in.Payment = real(edtPayment);
-        in.PaymentStep = rgPayments->itemIndex();
-        in.RateStep = rgInterest->itemIndex();
-        break;
-    case CalcMode::Rates:
-        in.Loan = real(edtLoan);
-        in.Years = edtTerm->Value();
-        in.Payment = real(edtPayment);
-        in.LoanStep = rgLoan->itemIndex();
-        in.PaymentStep = rgPayments->itemIndex();
-        break;
-    }
-
+    const SpreadInputs in = ReadSpreadInputs(
+        FCalcMode, [this](LoanQuantity q) { return field(q)->Value(); },
+        [this](IncrementGroup g) { return group(g)->itemIndex(); });
     GridAdapter grid(*grdLS);
-    BuildLoanGrid(in, m_numberFormat, grid, [&] { TermCorrected(rangeJustReported); });
+    {
+        // One repaint for the whole table; a build stopped by a failure still shows the cells
+        // it wrote.
+        TGridUpdate batch(*grdLS);
+        BuildLoanGrid(in, m_numberFormat, grid, [&] { TermCorrected(rangeJustReported); });
+    }
+    m_tableInputs = in;
 
-    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
-    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    markCentre();
     // The toolbar stays locked while the disclaimer shows; agreeing enables the button again.
     btnPrint->setEnabled(pnlDisclaim->isHidden());
     GridCalculated = 1;
@@ -689,27 +660,10 @@ void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
         std::rethrow_exception(E);
     } catch (const EMathError &) {
         ShowInfoMessage(kMathErrorMessage);
-        switch (rgCalculate->itemIndex()) {
-        case 0:
-            edtLoan->setValue(100000);
-            edtInterest->setValue(8.75);
-            edtTerm->setValue(30);
-            sendFocusTo(edtLoan);
-            break;
-        case 1:
-            edtPayment->setValue(786.7);
-            edtInterest->setValue(8.75);
-            edtTerm->setValue(30);
-            sendFocusTo(edtPayment);
-            break;
-        case 2:
-            edtTerm->setValue(30);
-            edtLoan->setValue(100000);
-            edtPayment->setValue(786.7);
-            sendFocusTo(edtLoan);
-            break;
-        default:
-            break;
+        if (const CalcModeInfo *mode = FindCalcMode(CalcMode(rgCalculate->itemIndex()))) {
+            for (const RestoredValue &restored : mode->restored)
+                field(restored.quantity)->setValue(restored.value);
+            sendFocusTo(field(mode->focus));
         }
         CleanGrid(Sender);
         CalculatePaymentTable(Sender);
@@ -742,96 +696,61 @@ void TfrmMain::setRightLabel(QLabel *label, const QString &text)
 
 void TfrmMain::rgCalculateClick(QObject *Sender)
 {
-    const int index = rgCalculate->itemIndex();
-    if (index == 0) {
-        FCalcMode = 0;
-        rgPayments->hide();
-        edtPayment->hide();
-        setTabPosition(edtPayment, 3);
-        setRightLabel(lbl1, QStringLiteral("Loan"));
-        setRightLabel(lbl2, QStringLiteral("Years"));
-        setRightLabel(lbl3, QStringLiteral("Rate"));
-        edtLoan->show();
-        setTabPosition(edtLoan, 0);
-        edtLoan->move(295, 9);
-        edtInterest->show();
-        setTabPosition(edtInterest, 2);
-        edtInterest->move(295, 65);
-        edtTerm->show();
-        setTabPosition(edtTerm, 1);
-        edtTerm->move(295, 37);
-        rgLoan->move(93, 21);
-        rgLoan->show();
-        rgInterest->move(394, 21);
-        rgInterest->show();
-        lblLeft->setText(QStringLiteral("Increment Loan Amounts By:"));
-        lblRight->setText(QStringLiteral("Increment Interest Rates By:"));
-        lbl1->setBuddy(edtLoan);
-        lbl3->setBuddy(edtInterest);
-        lblLeft->setBuddy(rgLoan);
-        lblRight->setBuddy(rgInterest);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-    }
-    if (index == 1) {
-        FCalcMode = 1;
-        rgLoan->hide();
-        edtLoan->hide();
-        setTabPosition(edtLoan, 3);
-        setRightLabel(lbl1, QStringLiteral("PMT:"));
-        setRightLabel(lbl2, QStringLiteral("Years:"));
-        setRightLabel(lbl3, QStringLiteral("Rate:"));
-        edtPayment->show();
-        setTabPosition(edtPayment, 0);
-        edtPayment->move(295, 9);
-        edtTerm->show();
-        setTabPosition(edtTerm, 1);
-        edtTerm->move(295, 37);
-        edtInterest->show();
-        setTabPosition(edtInterest, 2);
-        edtInterest->move(295, 65);
-        rgInterest->move(394, 21);
-        rgInterest->show();
-        rgPayments->move(93, 21);
-        rgPayments->show();
-        lblLeft->setText(QStringLiteral("Increment Payments By:"));
-        lblRight->setText(QStringLiteral("Increment Interest Rates By:"));
-        lbl1->setBuddy(edtPayment);
-        lbl3->setBuddy(edtInterest);
-        lblLeft->setBuddy(rgPayments);
-        lblRight->setBuddy(rgInterest);
-        edtPayment->setFocus(Qt::OtherFocusReason);
-    }
-    if (index == 2) {
-        FCalcMode = 2;
-        rgInterest->hide();
-        edtInterest->hide();
-        setTabPosition(edtInterest, 3);
-        setRightLabel(lbl1, QStringLiteral("Loan:"));
-        setRightLabel(lbl2, QStringLiteral("Years:"));
-        setRightLabel(lbl3, QStringLiteral("PMT:"));
-        rgLoan->show();
-        edtLoan->show();
-        setTabPosition(edtLoan, 0);
-        edtLoan->move(295, 9);
-        edtTerm->show();
-        setTabPosition(edtTerm, 1);
-        edtTerm->move(295, 37);
-        edtPayment->show();
-        setTabPosition(edtPayment, 2);
-        edtPayment->move(295, 65);
-        rgLoan->move(93, 21);
-        rgPayments->move(394, 21);
-        rgPayments->show();
-        lblLeft->setText(QStringLiteral("Increment Loan Amounts By:"));
-        lblRight->setText(QStringLiteral("Increment Payments By:"));
-        lbl1->setBuddy(edtLoan);
-        lbl3->setBuddy(edtPayment);
-        lblLeft->setBuddy(rgLoan);
-        lblRight->setBuddy(rgPayments);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-    }
-    for (QLabel *l : {lblLeft, lblRight})
-        l->adjustSize();
+    if (const CalcModeInfo *mode = FindCalcMode(CalcMode(rgCalculate->itemIndex())))
+        showMode(*mode);
     CleanGrid(Sender);
     CalculatePaymentTable(Sender);
+}
+
+void TfrmMain::showMode(const CalcModeInfo &mode)
+{
+    FCalcMode = mode.mode;
+    group(HiddenGroup(mode))->hide();
+    TFnpNumericEdit *hidden = field(HiddenField(mode));
+    hidden->hide();
+    setTabPosition(hidden, 3);
+
+    // The shown fields take the first three tab stops, top to bottom, one above the other.
+    const std::array<QLabel *, 3> captions {lbl1, lbl2, lbl3};
+    constexpr std::array<int, 3> fieldTops {9, 37, 65};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        setRightLabel(captions[i], QString::fromUtf8(mode.fields[i].caption));
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        TFnpNumericEdit *edit = field(mode.fields[i].quantity);
+        edit->show();
+        setTabPosition(edit, int(i));
+        edit->move(295, fieldTops[i]);
+        captions[i]->setBuddy(edit);
+    }
+
+    const std::tuple<QLabel *, ModeGroup, QPoint> groups[]
+        = {{lblLeft, mode.left, {93, 21}}, {lblRight, mode.right, {394, 21}}};
+    for (const auto &[caption, shown, place] : groups) {
+        TRadioGroup *g = group(shown.group);
+        g->move(place);
+        g->show();
+        caption->setText(QString::fromUtf8(shown.caption));
+        caption->setBuddy(g);
+        caption->adjustSize();
+    }
+    field(mode.focus)->setFocus(Qt::OtherFocusReason);
+}
+
+TFnpNumericEdit *TfrmMain::field(LoanQuantity quantity) const
+{
+    const std::array<TFnpNumericEdit *, 4> fields {edtLoan, edtTerm, edtInterest, edtPayment};
+    return fields.at(static_cast<std::size_t>(quantity)); // in the order of LoanQuantity
+}
+
+TRadioGroup *TfrmMain::group(IncrementGroup group) const
+{
+    const std::array<TRadioGroup *, 3> groups {rgLoan, rgInterest, rgPayments};
+    return groups.at(static_cast<std::size_t>(group)); // in the order of IncrementGroup
+}
+
+void TfrmMain::markCentre()
+{
+    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
+    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
+    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
 }

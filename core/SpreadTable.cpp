@@ -75,11 +75,11 @@ const Real6 &increment(const std::array<Real6, 9> &table, int index, const char 
     return table[static_cast<std::size_t>(index)];
 }
 
-struct Steps
+// The monthly rate that the Payments formula receives for a column's annual percent.
+Real6 monthlyRate(Real6 annualPercent)
 {
-    std::array<Real6, ColumnOffsets> columns;
-    std::array<Real6, RowOffsets> rows;
-};
+    return R6(ext::mul(annualPercent, PerCentPerYearToMonthly));
+}
 
 std::array<Real6, RowOffsets> rowValues(Real6 centre, Real6 step)
 {
@@ -130,8 +130,7 @@ const std::array<Real6, 9> &PaymentIncrements()
     return table;
 }
 
-void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
-                   const std::function<void()> &onTermCorrected)
+LoanGridSteps ComputeLoanGridSteps(const SpreadInputs &inputs, const NumberFormat &format)
 {
     const CalcMode mode = inputs.Mode;
     if (mode != CalcMode::Payments && mode != CalcMode::Loans && mode != CalcMode::Rates)
@@ -146,17 +145,45 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         ? increment(RateIncrements(), inputs.RateStep, "rate increment")
         : increment(PaymentIncrements(), inputs.PaymentStep, "payment increment");
 
-    std::int32_t months = termInMonths(inputs.Years, format);
-    if (mode == CalcMode::Payments && months == 0) {
-        months = 360;
-        if (onTermCorrected)
-            onTermCorrected();
+    LoanGridSteps steps;
+    steps.Months = termInMonths(inputs.Years, format);
+    if (mode == CalcMode::Payments && steps.Months == 0) {
+        steps.Months = 360;
+        steps.TermCorrected = true;
     }
 
     const Real6 rowCentre = mode == CalcMode::Loans ? inputs.Payment : inputs.Loan;
     const Real6 columnCentre = ratesInColumns ? inputs.Rate : inputs.Payment;
-    const auto columns = columnValues(columnCentre, columnStep, ratesInColumns);
-    const auto rows = rowValues(rowCentre, rowStep);
+    steps.Columns = columnValues(columnCentre, columnStep, ratesInColumns);
+    steps.Rows = rowValues(rowCentre, rowStep);
+    return steps;
+}
+
+Real6 LoanGridCellValue(CalcMode mode, Real6 columnValue, Real6 rowValue, std::int32_t months)
+{
+    switch (mode) {
+    case CalcMode::Payments:
+        return PaymentAtRate(monthlyRate(columnValue), months)(rowValue);
+    case CalcMode::Loans:
+        return PresentValueAtRate(Real6(), columnValue, months)(rowValue);
+    case CalcMode::Rates:
+        return CalcIR(rowValue, Real6(), columnValue, months);
+    }
+    throw std::out_of_range("calculation mode " + std::to_string(static_cast<int>(mode))
+                            + " is outside 0..2");
+}
+
+void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
+                   const std::function<void()> &onTermCorrected)
+{
+    const CalcMode mode = inputs.Mode;
+    const LoanGridSteps steps = ComputeLoanGridSteps(inputs, format);
+    if (steps.TermCorrected && onTermCorrected)
+        onTermCorrected();
+    const bool ratesInColumns = mode != CalcMode::Rates;
+    const std::int32_t months = steps.Months;
+    const auto &columns = steps.Columns;
+    const auto &rows = steps.Rows;
 
     auto write = [&](int col, int row, std::string_view lead, std::string &&number,
                      std::string_view trail = {}) {
@@ -184,7 +211,7 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         const Real6 columnValue = columns[static_cast<std::size_t>(c - 1)];
         switch (mode) {
         case CalcMode::Payments: {
-            PaymentAtRate payment(R6(ext::mul(columnValue, PerCentPerYearToMonthly)), months);
+            PaymentAtRate payment(monthlyRate(columnValue), months);
             for (int r = 1; r <= RowOffsets; ++r)
                 write(
                     c, r, " ",
@@ -210,48 +237,61 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     }
 }
 
+Real6 FieldReal6(double value)
+{
+    return Real6(static_cast<long double>(value));
+}
+
+SpreadInputs ReadSpreadInputs(CalcMode mode, const std::function<double(LoanQuantity)> &fieldValue,
+                              const std::function<int(IncrementGroup)> &selectedStep)
+{
+    const CalcModeInfo &info = CalcModeOf(mode);
+    SpreadInputs in;
+    in.Mode = mode;
+    for (const ModeField &field : info.fields) {
+        switch (field.quantity) {
+        case LoanQuantity::Loan:
+            in.Loan = FieldReal6(fieldValue(LoanQuantity::Loan));
+            break;
+        case LoanQuantity::Term:
+            in.Years = fieldValue(LoanQuantity::Term);
+            break;
+        case LoanQuantity::Rate:
+            in.Rate = FieldReal6(fieldValue(LoanQuantity::Rate));
+            break;
+        case LoanQuantity::Payment:
+            in.Payment = FieldReal6(fieldValue(LoanQuantity::Payment));
+            break;
+        }
+    }
+    for (const ModeGroup &group : {info.left, info.right}) {
+        switch (group.group) {
+        case IncrementGroup::Loan:
+            in.LoanStep = selectedStep(IncrementGroup::Loan);
+            break;
+        case IncrementGroup::Rate:
+            in.RateStep = selectedStep(IncrementGroup::Rate);
+            break;
+        case IncrementGroup::Payment:
+            in.PaymentStep = selectedStep(IncrementGroup::Payment);
+            break;
+        }
+    }
+    return in;
+}
+
 void WriteSampleGrid(CalcMode mode, LoanGrid &grid)
 {
     for (int r = 0; r < LoanGrid::RowCount; ++r)
         for (int c = 0; c < LoanGrid::ColCount; ++c)
             grid.setCell(c, r, std::string());
 
-    static constexpr std::array<const char *, RowOffsets> loanRows
-        = {" $95,000",  " $96,000",  " $97,000",  " $98,000",  " $99,000", " $100,000",
-           " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
-    static constexpr std::array<const char *, RowOffsets> rateRows
-        = {" 7.50%", " 7.75%", " 8.00%", " 8.25%", " 8.50%", " 8.75%",
-           " 9.00%", " 9.25%", " 9.50%", " 9.75%", "10.00%"};
-    static constexpr std::array<const char *, ColumnOffsets> rateColumns
-        = {"8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"};
-    static constexpr std::array<const char *, ColumnOffsets> paymentColumns
-        = {"$650.00", "$700.00", "$750.00", "$800.00", "$850.00", "$900.00", "$950.00"};
-
-    const char *corner = nullptr;
-    const std::array<const char *, RowOffsets> *rows = nullptr;
-    const std::array<const char *, ColumnOffsets> *columns = nullptr;
-    switch (mode) {
-    case CalcMode::Payments:
-        corner = " Loan / Rate";
-        rows = &loanRows;
-        columns = &rateColumns;
-        break;
-    case CalcMode::Loans:
-        corner = " Pmt / Rate";
-        rows = &rateRows;
-        columns = &paymentColumns;
-        break;
-    case CalcMode::Rates:
-        corner = " Loan / Pmt";
-        rows = &loanRows;
-        columns = &paymentColumns;
-        break;
-    default:
+    const CalcModeInfo *info = FindCalcMode(mode);
+    if (!info)
         return; // an unknown mode leaves the grid empty
-    }
-    grid.setCell(0, 0, corner);
+    grid.setCell(0, 0, info->corner);
     for (int r = 1; r <= RowOffsets; ++r)
-        grid.setCell(0, r, (*rows)[static_cast<std::size_t>(r - 1)]);
+        grid.setCell(0, r, info->sampleRows[static_cast<std::size_t>(r - 1)]);
     for (int c = 1; c <= ColumnOffsets; ++c)
-        grid.setCell(c, 0, (*columns)[static_cast<std::size_t>(c - 1)]);
+        grid.setCell(c, 0, info->sampleColumns[static_cast<std::size_t>(c - 1)]);
 }

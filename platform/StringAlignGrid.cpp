@@ -3,6 +3,10 @@
 #include "StringAlignGrid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -57,6 +61,8 @@ public:
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return m_cells.at(row * m_cols + col);
+        case Qt::AccessibleDescriptionRole:
+            return m_descriptions.value(row * m_cols + col);
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::ForegroundRole:
@@ -72,6 +78,22 @@ public:
         default:
             return {};
         }
+    }
+
+    // The first row and column are the headers: assistive technology reads them with each cell.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+            return {};
+        return orientation == Qt::Horizontal ? cell(section, 0) : cell(0, section);
+    }
+
+    void setDescription(int col, int row, const QString &text)
+    {
+        if (!inRange(col, row))
+            return;
+        m_descriptions.resize(m_cols * m_rows);
+        m_descriptions[row * m_cols + col] = text;
     }
 
     QString cell(int col, int row) const
@@ -120,6 +142,7 @@ public:
             for (int c = 0; c < std::min(cols, m_cols); ++c)
                 cells[r * cols + c] = m_cells.at(r * m_cols + c);
         m_cells = std::move(cells);
+        m_descriptions.clear();
         m_cols = cols;
         m_rows = rows;
         endResetModel();
@@ -163,6 +186,7 @@ private:
     int m_cols;
     int m_rows;
     QVector<QString> m_cells;
+    QVector<QString> m_descriptions;
     QVector<QColor> m_colorCol;
     QVector<QColor> m_colorRow;
     int m_updating = 0;
@@ -312,8 +336,9 @@ void TStringAlignGrid::selectCell(int col, int row)
 {
     if (!m_model->inRange(col, row) || m_model->isFixed(col, row))
         return;
-    const QModelIndex i = m_model->index(row, col);
-    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    // Only the selection: the current cell is the keyboard cursor's, and there is none while
+    // the grid lacks the focus, so that no cell claims the focus a field holds.
+    selectionModel()->select(m_model->index(row, col), QItemSelectionModel::ClearAndSelect);
 }
 
 int TStringAlignGrid::selectedCol() const
@@ -399,6 +424,7 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
                        cellRect.bottom() + 1);
         }
     }
+    paintKeyboardCursor(p);
 }
 
 TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text) const
@@ -480,7 +506,159 @@ void TStringAlignGrid::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
+QPoint TStringAlignGrid::keyboardCell() const
+{
+    return m_cursorActive ? m_cursor : QPoint();
+}
+
+void TStringAlignGrid::setCellDescription(int col, int row, const QString &description)
+{
+    m_model->setDescription(col, row, description);
+}
+
+// The keyboard cursor walks the inner cells only; the headers are read with each cell.
 void TStringAlignGrid::keyPressEvent(QKeyEvent *event)
 {
-    event->ignore();
+    if (!m_cursorActive) {
+        event->ignore();
+        return;
+    }
+    const int firstCol = m_fixedCols;
+    const int firstRow = m_fixedRows;
+    const int lastCol = m_model->columnCount() - 1;
+    const int lastRow = m_model->rowCount() - 1;
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    int col = m_cursor.x();
+    int row = m_cursor.y();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        col = std::max(col - 1, firstCol);
+        break;
+    case Qt::Key_Right:
+        col = std::min(col + 1, lastCol);
+        break;
+    case Qt::Key_Up:
+        row = std::max(row - 1, firstRow);
+        break;
+    case Qt::Key_Down:
+        row = std::min(row + 1, lastRow);
+        break;
+    case Qt::Key_Home:
+        col = firstCol;
+        if (ctrl)
+            row = firstRow;
+        break;
+    case Qt::Key_End:
+        col = lastCol;
+        if (ctrl)
+            row = lastRow;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit cellActivated(m_cursor.x(), m_cursor.y());
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() == Qt::ShiftModifier) {
+            event->accept();
+            openMenuAtKeyboardCell();
+            return;
+        }
+        event->ignore();
+        return;
+    default:
+        // Escape, F6 and the like belong to the window.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    moveKeyboardCursor(col, row);
+}
+
+void TStringAlignGrid::moveKeyboardCursor(int col, int row)
+{
+    const int lastCol = m_model->columnCount() - 1;
+    const int lastRow = m_model->rowCount() - 1;
+    col = std::clamp(col, std::min(m_fixedCols, lastCol), lastCol);
+    row = std::clamp(row, std::min(m_fixedRows, lastRow), lastRow);
+    m_cursor = QPoint(col, row);
+    // The current cell follows the cursor; the table view tells assistive technology.
+    selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void TStringAlignGrid::focusInEvent(QFocusEvent *event)
+{
+    m_cursorActive = true;
+    // The first visit starts on the selected cell, the user's own loan in the window; later
+    // visits go back to where the user left the cursor.
+    const bool innerCell = m_model->inRange(m_cursor.x(), m_cursor.y())
+        && !m_model->isFixed(m_cursor.x(), m_cursor.y());
+    if (!innerCell)
+        m_cursor = selectedCol() >= 0 ? QPoint(selectedCol(), selectedRow())
+                                      : QPoint(m_fixedCols, m_fixedRows);
+    moveKeyboardCursor(m_cursor.x(), m_cursor.y());
+    QTableView::focusInEvent(event);
+    // The grid itself is announced as focused once this handler returns; the cell comes after
+    // it, so that a screen reader ends on the cell.
+    QTimer::singleShot(0, this, &TStringAlignGrid::announceKeyboardCell);
+}
+
+void TStringAlignGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    // A pop-up menu or a dialog opened from the grid keeps the cursor for its commands.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    m_cursorActive = false;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void TStringAlignGrid::announceKeyboardCell()
+{
+    if (!hasFocus() || !m_cursorActive || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (!table || !table->tableInterface())
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(m_cursor.y(), m_cursor.x());
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TStringAlignGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && m_cursorActive) {
+        event->accept();
+        openMenuAtKeyboardCell();
+        return;
+    }
+    QTableView::contextMenuEvent(event);
+}
+
+// The viewport's context menu is the one a right click opens; from the keyboard it opens at the
+// centre of the cell under the cursor.
+void TStringAlignGrid::openMenuAtKeyboardCell()
+{
+    if (!m_cursorActive)
+        return;
+    const QPoint pos = visualRect(m_model->index(m_cursor.y(), m_cursor.x())).center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, pos, viewport()->mapToGlobal(pos));
+    QCoreApplication::sendEvent(viewport(), &menu);
+}
+
+void TStringAlignGrid::paintKeyboardCursor(QPainter &painter)
+{
+    if (!m_cursorActive || !hasFocus())
+        return;
+    const QRect cell = visualRect(m_model->index(m_cursor.y(), m_cursor.x()));
+    // A dashed frame inside the cell: it shows on white and on the yellow cross alike.
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(1, 1, -kLineWidth - 2, -kLineWidth - 2));
 }

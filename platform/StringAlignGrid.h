@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPoint>
 #include <QRawFont>
 #include <QString>
 #include <QTableView>
@@ -23,7 +24,16 @@ class TStringAlignGridModel;
 /// below comes on top, so eight columns of 69 with the frame fill 564 pixels.
 ///
 /// Cell texts are the model's display data, so assistive technology reads them through Qt's
-/// table accessibility.
+/// table accessibility; the first row and column also serve as the table's column and row
+/// headers (the corner cell heads both), and a cell can carry a description of its own.
+///
+/// The grid stays out of the Tab order, but a window may give it the focus (setFocus). It then
+/// shows a keyboard cursor, a frame around one inner cell, that the arrow keys, Home, End,
+/// Ctrl+Home and Ctrl+End move over the inner cells; the selection stays where it is. Enter
+/// reports the cell under the cursor through cellActivated(), and the Menu key or Shift+F10
+/// opens the viewport's context menu at that cell. The cursor is the table's current cell, so
+/// assistive technology follows it and reads each cell with its headers. The cursor lasts while
+/// the grid has the focus, and also while a pop-up menu or a dialog opened from the grid has it.
 class TStringAlignGrid : public QTableView
 {
     Q_OBJECT
@@ -69,9 +79,18 @@ public:
     int selectedCol() const;
     int selectedRow() const;
 
+    /// The inner cell under the keyboard cursor as (column, row); an invalid QPoint while the
+    /// grid has no keyboard cursor.
+    QPoint keyboardCell() const;
+
+    /// A description of the inner cell (col, row) for assistive technology; empty for none.
+    void setCellDescription(int col, int row, const QString &description);
+
 signals:
     /// A mouse click released over the grid, after the clicked inner cell became the selection.
     void cellClicked(int col, int row);
+    /// Enter pressed on the cell under the keyboard cursor.
+    void cellActivated(int col, int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -81,9 +100,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void applySizes();
+    void moveKeyboardCursor(int col, int row);
+    void paintKeyboardCursor(QPainter &painter);
+    void announceKeyboardCell();
+    void openMenuAtKeyboardCell();
 
     TStringAlignGridModel *m_model;
     int m_fixedCols = 1;
@@ -92,6 +118,8 @@ private:
     int m_defaultRowHeight = 24;
     QVector<int> m_colWidths;
     bool m_pressed = false;
+    QPoint m_cursor; // last keyboard cursor cell, kept for the next visit
+    bool m_cursorActive = false;
 
     struct CachedText
     {
@@ -103,4 +131,22 @@ private:
     QVector<CachedText> m_textCache;
     QFont m_rawFontKey;
     QRawFont m_rawFont;
+};
+
+/// Collects the cell changes of its lifetime into one announcement (beginUpdate/endUpdate); the
+/// batch also ends when a failure leaves the scope part-way, so the cells written show.
+class TGridUpdate
+{
+public:
+    explicit TGridUpdate(TStringAlignGrid &grid)
+        : m_grid(grid)
+    {
+        m_grid.beginUpdate();
+    }
+    ~TGridUpdate() { m_grid.endUpdate(); }
+    TGridUpdate(const TGridUpdate &) = delete;
+    TGridUpdate &operator=(const TGridUpdate &) = delete;
+
+private:
+    TStringAlignGrid &m_grid;
 };

@@ -203,3 +203,154 @@ TEST_F(StringAlignGridTest, CellTextsAreReadableByAssistiveTechnology)
 }
 
 } // namespace
+
+// The keyboard cursor: a window hands the grid the focus; the cursor then walks the inner
+// cells and leaves the selection alone.
+class StringAlignGridKeyboardTest : public StringAlignGridTest
+{
+protected:
+    void SetUp() override
+    {
+        StringAlignGridTest::SetUp();
+        grid.selectCell(4, 6);
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(&grid, k, mods);
+    }
+};
+
+TEST_F(StringAlignGridKeyboardTest, HasNoCursorUntilItHasTheFocus)
+{
+    EXPECT_EQ(grid.keyboardCell(), QPoint());
+    EXPECT_FALSE(grid.currentIndex().isValid()) << "no cell may claim the focus";
+    grid.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(grid.hasFocus());
+    EXPECT_EQ(grid.keyboardCell(), QPoint(4, 6)) << "starts on the selected cell";
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(6, 4));
+}
+
+struct CursorMove
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QPoint from;
+    QPoint to;
+};
+
+class StringAlignGridCursorMoves : public StringAlignGridKeyboardTest,
+                                   public ::testing::WithParamInterface<CursorMove>
+{ };
+
+TEST_P(StringAlignGridCursorMoves, MovesOverInnerCellsOnly)
+{
+    const CursorMove &m = GetParam();
+    grid.setFocus(Qt::OtherFocusReason);
+    // Walk to the start cell from the centre with plain arrows.
+    for (int c = 4; c != m.from.x(); c += m.from.x() > 4 ? 1 : -1)
+        key(m.from.x() > 4 ? Qt::Key_Right : Qt::Key_Left);
+    for (int r = 6; r != m.from.y(); r += m.from.y() > 6 ? 1 : -1)
+        key(m.from.y() > 6 ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(grid.keyboardCell(), m.from);
+    key(m.key, m.mods);
+    EXPECT_EQ(grid.keyboardCell(), m.to);
+    EXPECT_EQ(grid.selectedCol(), 4);
+    EXPECT_EQ(grid.selectedRow(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StringAlignGridCursorMoves,
+    ::testing::Values(CursorMove {"Left", Qt::Key_Left, {}, {4, 6}, {3, 6}},
+                      CursorMove {"LeftStopsBeforeTheRowHeaders", Qt::Key_Left, {}, {1, 6}, {1, 6}},
+                      CursorMove {"Right", Qt::Key_Right, {}, {4, 6}, {5, 6}},
+                      CursorMove {"RightStopsAtTheLastColumn", Qt::Key_Right, {}, {7, 3}, {7, 3}},
+                      CursorMove {"UpStopsBelowTheColumnHeaders", Qt::Key_Up, {}, {2, 1}, {2, 1}},
+                      CursorMove {"DownStopsAtTheLastRow", Qt::Key_Down, {}, {4, 11}, {4, 11}},
+                      CursorMove {"Home", Qt::Key_Home, {}, {5, 8}, {1, 8}},
+                      CursorMove {"End", Qt::Key_End, {}, {2, 3}, {7, 3}},
+                      CursorMove {"CtrlHome", Qt::Key_Home, Qt::ControlModifier, {5, 8}, {1, 1}},
+                      CursorMove {"CtrlEnd", Qt::Key_End, Qt::ControlModifier, {2, 3}, {7, 11}}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(StringAlignGridKeyboardTest, EnterReportsTheCellUnderTheCursor)
+{
+    QSignalSpy activated(&grid, &TStringAlignGrid::cellActivated);
+    QSignalSpy clicked(&grid, &TStringAlignGrid::cellClicked);
+    grid.setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(activated.at(0).at(1).toInt(), 5);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(StringAlignGridKeyboardTest, LosingTheFocusEndsTheCursorButAPopupKeepsIt)
+{
+    QLineEdit other;
+    other.show();
+    grid.setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Left);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(&grid, &popup);
+    EXPECT_EQ(grid.keyboardCell(), QPoint(3, 6)) << "the pop-up's commands need the cell";
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&grid, &tab);
+    EXPECT_EQ(grid.keyboardCell(), QPoint());
+    EXPECT_FALSE(grid.currentIndex().isValid());
+}
+
+TEST_F(StringAlignGridKeyboardTest, MenuKeyOpensTheViewportMenuAtTheCursorCell)
+{
+    struct MenuSpy : QObject
+    {
+        QPoint pos;
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() != QEvent::ContextMenu)
+                return false;
+            ++count;
+            pos = static_cast<QContextMenuEvent *>(e)->pos();
+            return true;
+        }
+    } spy;
+    grid.viewport()->installEventFilter(&spy);
+    grid.setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Down);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), grid.mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(&grid, &menuKey);
+    EXPECT_EQ(spy.count, 1);
+    EXPECT_TRUE(grid.visualRect(grid.model()->index(7, 4)).contains(spy.pos));
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(spy.count, 2);
+}
+
+TEST_F(StringAlignGridKeyboardTest, HeadersAndDescriptionsReachAssistiveTechnology)
+{
+    grid.setCell(0, 0, QStringLiteral(" Loan / Rate"));
+    grid.setCell(4, 0, QStringLiteral("8.75%"));
+    grid.setCell(0, 6, QStringLiteral(" $100,000"));
+    grid.setCell(4, 6, QStringLiteral(" $786.70"));
+    grid.setCellDescription(4, 6, QStringLiteral("Your loan"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleInterface *centre = table->tableInterface()->cellAt(6, 4);
+    ASSERT_TRUE(centre && centre->tableCellInterface());
+    EXPECT_EQ(centre->text(QAccessible::Description), "Your loan");
+    const auto colHeaders = centre->tableCellInterface()->columnHeaderCells();
+    const auto rowHeaders = centre->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(colHeaders.size(), 1);
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(colHeaders.at(0)->text(QAccessible::Name), "8.75%");
+    EXPECT_EQ(rowHeaders.at(0)->text(QAccessible::Name), " $100,000");
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), " Loan / Rate");
+    EXPECT_FALSE(centre->state().focused) << "the grid does not have the focus";
+    grid.setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(centre->state().focused);
+}
