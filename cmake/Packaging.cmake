@@ -52,11 +52,10 @@ ratemesh_read_setting("${PROJECT_SOURCE_DIR}/app/Addresses.h"
     "WebHost\\[\\] = \"([^\"]+)\"" RATEMESH_WEB_HOST)
 ratemesh_read_setting("${PROJECT_SOURCE_DIR}/app/Addresses.h"
     "SupportMailbox\\[\\] = \"([^\"]+)\"" RATEMESH_SUPPORT_MAILBOX)
-file(GLOB RATEMESH_METAINFO "${PROJECT_SOURCE_DIR}/resources/*.metainfo.xml*")
-list(GET RATEMESH_METAINFO 0 RATEMESH_METAINFO)
-ratemesh_read_setting("${RATEMESH_METAINFO}" "<developer_name>([^<]+)</developer_name>"
+# RATEMESH_METAINFO_FILE: the metainfo as resources/ makes it.
+ratemesh_read_setting("${RATEMESH_METAINFO_FILE}" "<developer_name>([^<]+)</developer_name>"
     RATEMESH_MAKER)
-file(READ "${RATEMESH_METAINFO}" RATEMESH_METAINFO_TEXT)
+file(READ "${RATEMESH_METAINFO_FILE}" RATEMESH_METAINFO_TEXT)
 
 # Debian's copyright file in its machine-readable form, with the licence text as LICENSE has it.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" RATEMESH_LICENSE)

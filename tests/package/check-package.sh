@@ -128,9 +128,10 @@ table="$root/usr/bin/ratemesh-table"
 [ "$(wc -l <"$work/table")" -eq 12 ] || fail "the table has $(wc -l <"$work/table") lines, not 12"
 centre=$(sed -n 7p "$work/table" | cut -f5 | tr -d ' ')
 [ "$centre" = "786.70" ] || fail "the centre cell is '$centre', not 786.70"
-# The window starts from the package, with the libraries and plugins the dependencies bring.
-if ! QT_QPA_PLATFORM=offscreen RATEMESH_QUIT_AFTER_SHOW=1 timeout 60 "$root/usr/bin/ratemesh32" \
-    >"$work/window.log" 2>&1; then
+# The window starts from the package, with the libraries and plugins the dependencies bring;
+# the print client looks for a print system where there is none.
+if ! CUPS_SERVER="$work/no-print-system.sock" QT_QPA_PLATFORM=offscreen RATEMESH_QUIT_AFTER_SHOW=1 \
+    timeout 60 "$root/usr/bin/ratemesh32" >"$work/window.log" 2>&1; then
     fail "the unpacked ratemesh32 did not start and quit"
     cat "$work/window.log"
 fi
