@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ratemesh-table: the loan grid of any mode on the command line, for scripts and for reading.
+#include "CalcModes.h"
 #include "Errors.h"
 #include "LoanGrid.h"
 #include "NumberFormat.h"
@@ -7,6 +8,7 @@
 #include "SpreadTable.h"
 #include "Version.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -32,7 +35,8 @@ enum ExitCode : int {
 const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
 Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
 
-Mode and loan (numbers use "." as the decimal point, whatever the locale):
+Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
+that the mode uses are read, as in the window):
   --mode payments|loans|rates   what the inner cells hold (default payments):
                                 payments for loan amounts and rates, loan amounts for
                                 payments and rates, or rates for loan amounts and payments
@@ -53,6 +57,9 @@ Number format (each option replaces one setting of the user's locale):
   --negative-currency-pattern N 0..15, the placements of a negative amount; 0 is "($1)"
   --thousands-separator C
   --decimal-point C
+  A separator is one character: no digit, sign, "e", "E" or "%", and neither the other
+  separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
+  without control characters.
 
 Output:
   --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
@@ -62,7 +69,9 @@ Output:
 
 Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
 3 a calculation failed (the grid is printed as far as it was built); 4 the term is not a
-whole number of years (the grid is printed as it stands).
+whole number of years (the grid is printed as it stands). Like other filters, the program
+ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
+does); where SIGPIPE is ignored, that is exit status 1.
 )help";
 
 struct UsageError
@@ -129,47 +138,93 @@ int readInteger(std::string_view option, std::string_view text, int lowest, int 
     return value;
 }
 
-std::size_t utf8Length(unsigned char lead)
+// The code points of `text`, or nothing where it is not well-formed UTF-8: a stray or missing
+// continuation byte, an overlong form (the NUL written as C0 80), a surrogate, or a value beyond
+// U+10FFFF.
+std::optional<std::u32string> decodeUtf8(std::string_view text)
 {
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t point = 0;
+        char32_t lowest = 0;
+        if (lead < 0x80) {
+            length = 1;
+            point = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1F;
+            lowest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0F;
+            lowest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07;
+            lowest = 0x10000;
+        } else {
+            return std::nullopt; // a continuation byte, C0, C1 or F5..FF
+        }
+        if (text.size() - i < length)
+            return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return std::nullopt;
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// Control characters (C0, DEL, C1) and the line and paragraph separators would break the
+// one-line-per-row layout of the output or move the terminal's cursor.
+bool isControl(char32_t point)
+{
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
+}
+
+std::u32string readText(std::string_view option, std::string_view text)
+{
+    const std::optional<std::u32string> points = decodeUtf8(text);
+    if (!points)
+        throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not valid UTF-8"};
+    for (const char32_t point : *points)
+        if (isControl(point))
+            throw UsageError {std::string(option) + ": '" + std::string(text)
+                              + "' holds a control character or a line separator"};
+    return *points;
 }
 
 std::string readCharacter(std::string_view option, std::string_view text)
 {
-    bool single = !text.empty() && utf8Length(static_cast<unsigned char>(text[0])) == text.size();
-    for (std::size_t i = 1; single && i < text.size(); ++i)
-        single = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-    if (!single)
+    const std::u32string points = readText(option, text);
+    if (points.size() != 1)
         throw UsageError {std::string(option) + ": '" + std::string(text)
                           + "' is not one character"};
-    // Digits, signs, exponent letters and control characters would make the numbers the grid
-    // shows (and the term the engine reads back) mean something else, or break the output.
-    const unsigned char ch = static_cast<unsigned char>(text[0]);
-    if (text.size() == 1
-        && (ch < 0x20 || ch == 0x7F || (ch >= '0' && ch <= '9') || ch == '+' || ch == '-'
-            || ch == 'e' || ch == 'E'))
+    // Digits, signs and exponent letters would make the numbers the grid shows (and the term
+    // the engine reads back) mean something else; "%" follows every rate.
+    const char32_t ch = points[0];
+    if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == 'e' || ch == 'E' || ch == '%')
         throw UsageError {std::string(option) + ": '" + std::string(text)
                           + "' cannot separate the digits of a number"};
     return std::string(text);
 }
 
-// A currency symbol with control characters (tabs, line breaks) would break the tsv and csv
-// layout of one line per grid row.
+// Digits or signs in the symbol would read as part of the amount ("1697.08").
 std::string readSymbol(std::string_view option, std::string_view text)
 {
-    for (const char c : text) {
-        const unsigned char ch = static_cast<unsigned char>(c);
-        if (ch < 0x20 || ch == 0x7F)
-            throw UsageError {std::string(option) + ": the symbol holds a control character"};
-    }
+    for (const char32_t ch : readText(option, text))
+        if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-')
+            throw UsageError {std::string(option) + ": '" + std::string(text)
+                              + "' holds a digit or a sign, which would read as part of the "
+                                "amount"};
     return std::string(text);
 }
 
@@ -308,9 +363,56 @@ void print(const LoanGrid &grid, OutputFormat output)
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+// `text` with every byte that is not printable UTF-8 written as \xHH, so that a message never
+// passes on an argument's escape sequences or broken characters to the terminal.
+std::string printable(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0x80)
+            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view piece = text.substr(i, std::min(length, text.size() - i));
+        const std::optional<std::u32string> point = decodeUtf8(piece);
+        if (point && point->size() == 1 && !isControl((*point)[0])) {
+            shown += piece;
+            i += piece.size();
+        } else {
+            shown += "\\x";
+            shown += hex[lead >> 4];
+            shown += hex[lead & 0xF];
+            ++i;
+        }
+    }
+    return shown;
+}
+
 void complain(const std::string &message)
 {
-    std::fprintf(stderr, "%s: %s\n", Program, message.c_str());
+    const std::string shown = printable(message);
+    std::fprintf(stderr, "%s: %s\n", Program, shown.c_str());
+}
+
+// Where a separator repeats the other one or the symbol, an amount can no longer be read back
+// ("$786,70" beside "$107,214"). Only what the options set is judged: the locale's own
+// settings are the user's.
+void checkNumberFormat(const NumberFormat &format, const Options &options)
+{
+    const bool thousands = options.thousandsSeparator.has_value();
+    const bool decimal = options.decimalPoint.has_value();
+    const bool symbol = options.currencySymbol.has_value();
+    if ((thousands || decimal) && format.ThousandsSeparator == format.DecimalPoint)
+        throw UsageError {"the thousands separator and the decimal point are both '"
+                          + format.DecimalPoint + "'"};
+    for (const auto &[given, name, separator] :
+         {std::tuple {thousands, "thousands separator", &format.ThousandsSeparator},
+          std::tuple {decimal, "decimal point", &format.DecimalPoint}}) {
+        if ((given || symbol) && *separator == format.CurrencySymbol)
+            throw UsageError {std::string("the ") + name + " and the currency symbol are both '"
+                              + *separator + "'"};
+    }
 }
 
 // A table that could not be written (a full disk, a closed pipe) is no success.
@@ -368,15 +470,27 @@ int main(int argc, char **argv)
         format.ThousandsSeparator = *options.thousandsSeparator;
     if (options.decimalPoint)
         format.DecimalPoint = *options.decimalPoint;
+    try {
+        checkNumberFormat(format, options);
+    } catch (const UsageError &e) {
+        complain(e.reason);
+        return ExitUsage;
+    }
 
     MemoryLoanGrid grid;
     WriteSampleGrid(options.inputs.Mode, grid);
     int status = ExitComplete;
     try {
         // Storing the inputs as Real6 can overflow, like any other store of the calculation.
-        options.inputs.Loan = R6(options.loan);
-        options.inputs.Rate = R6(options.rate);
-        options.inputs.Payment = R6(options.payment);
+        // As in the window, only the mode's own fields are read: the loan of the Loans mode,
+        // say, is never looked at.
+        const LoanQuantity hidden = HiddenField(CalcModeOf(options.inputs.Mode));
+        if (hidden != LoanQuantity::Loan)
+            options.inputs.Loan = R6(options.loan);
+        if (hidden != LoanQuantity::Rate)
+            options.inputs.Rate = R6(options.rate);
+        if (hidden != LoanQuantity::Payment)
+            options.inputs.Payment = R6(options.payment);
         BuildLoanGrid(options.inputs, format, grid,
                       [] { complain("The number of years must be greater than 0."); });
     } catch (const EMathError &e) {
