@@ -39,7 +39,8 @@ enum ExitCode : int {
 
 const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
   or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
-                      [--first-payment YYYY-MM-DD] [--by-year] [--format F] [OPTION]...
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [OPTION]...
 Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
 With --schedule, print one loan month by month instead.
 
