@@ -16,9 +16,15 @@
 
 #include <QMainWindow>
 
+#include "SpreadTable.h"
+
 #include <exception>
+#include <optional>
+
+#include <QPoint>
 
 class QAction;
+class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -28,6 +34,7 @@ class TExplorerButton;
 class TFnpNumericEdit;
 class TNStatusLine;
 class TRadioGroup;
+class TfrmSchedule;
 class TStringAlignGrid;
 class TUrlLabel;
 
@@ -95,6 +102,7 @@ public:
     QAction *N4 = nullptr;
     QAction *PrintSetup1 = nullptr;
     QAction *Print1 = nullptr;
+    QAction *mnuFileSchedule = nullptr;
     QAction *N3 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Internet1 = nullptr;
@@ -118,6 +126,7 @@ public:
     // Pop-up menu of the window, its panels, the radio groups and the grid.
     QMenu *mnuPop = nullptr;
     QAction *mnuPopPrint = nullptr;
+    QAction *mnuPopSchedule = nullptr;
     QAction *mnuPopAbout = nullptr;
     QAction *N1 = nullptr;
     QAction *mnuPopExit = nullptr;
@@ -137,6 +146,14 @@ public:
     // Printing (PrintCommand.cpp).
     void mnuFilePrintClick(QObject *Sender);
     void MyPreview();
+
+    // The loan schedule (ScheduleCommand.cpp): a window of its own for the loan of one cell.
+    void grdLSDblClick(int col, int row);
+    void mnuFileScheduleClick(QObject *Sender);
+    void mnuPopScheduleClick(QObject *Sender);
+    /// Opens the schedule of inner cell (col, row) of the last completed table; nothing for a
+    /// header cell or before a table is complete. Returns the new window, or null.
+    TfrmSchedule *openSchedule(int col, int row);
 
     // The other commands (Commands.cpp).
     void mnuFileExitClick(QObject *Sender);
@@ -188,6 +205,10 @@ private:
     void setRightLabel(QLabel *label, const QString &text);
     void TermCorrected(bool rangeJustReported);
     void readNumberFormat();
+    // What the schedule commands need to know of the table (ScheduleCommand.cpp).
+    void scheduleTableCompleted(const SpreadInputs &inputs);
+    void scheduleTableCleared();
+    void schedulePopupAt(QObject *watched, const QContextMenuEvent &event);
 
     int FCalcMode = 0;
     NumberFormat m_numberFormat;
@@ -195,4 +216,6 @@ private:
     bool m_termRangeReported = false;
     bool m_activated = false;
     bool m_centred = false;
+    std::optional<SpreadInputs> m_completedTable;
+    QPoint m_popupCell;
 };

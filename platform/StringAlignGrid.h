@@ -72,6 +72,9 @@ public:
 signals:
     /// A mouse click released over the grid, after the clicked inner cell became the selection.
     void cellClicked(int col, int row);
+    /// A double click on cell (col, row), the cell under the pointer, headers included. The
+    /// click before it has already been reported by cellClicked().
+    void cellDoubleClicked(int col, int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
