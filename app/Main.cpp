@@ -18,6 +18,8 @@
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
 
+#include <array>
+#include <tuple>
 #include <utility>
 
 #include <QAction>
@@ -281,9 +283,10 @@ void TfrmMain::createInputPanel(QWidget *client)
     Panel1->setGeometry(0, 32, 564, 97);
 
     Label7 = makeLabel(Panel1, "Label7", QStringLiteral("Calculate:"), 27, 7);
-    rgCalculate = makeGroup(
-        Panel1, "rgCalculate",
-        {QStringLiteral("Payments"), QStringLiteral("Loans"), QStringLiteral("Rates")}, 1, 11, 21);
+    QStringList modeNames;
+    for (const CalcModeInfo &mode : CalcModes())
+        modeNames << QString::fromUtf8(mode.name);
+    rgCalculate = makeGroup(Panel1, "rgCalculate", modeNames, 1, 11, 21);
     rgCalculate->setItemIndex(0);
 
     lblLeft = makeLabel(Panel1, "lblLeft", QStringLiteral("Increment Loan Amounts By:"), 103, 7);
@@ -588,9 +591,7 @@ void TfrmMain::readNumberFormat()
 void TfrmMain::FormCreate(QObject *)
 {
     GridCalculated = 0;
-    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
-    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    markCentre();
     handlersOwner = this;
     TApplication::setOnActivate([this] { ApplicationActivate(qApp); });
     TApplication::setOnException(
@@ -598,15 +599,14 @@ void TfrmMain::FormCreate(QObject *)
     TApplication::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/RMC.hlp"));
     QRPrinter().setPreviewHook([this] { MyPreview(); });
     TApplication::setHintPause(500);
-    FCalcMode = 0;
+    FCalcMode = CalcMode::Payments;
     readNumberFormat();
     CleanGrid(this);
 }
 
 void TfrmMain::FormActivate(QObject *)
 {
-    (FCalcMode == int(CalcMode::Loans) ? edtPayment : edtLoan)
-        ->setFocus(Qt::ActiveWindowFocusReason);
+    field(CalcModeOf(FCalcMode).focus)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmMain::ApplicationActivate(QObject *)
@@ -619,58 +619,37 @@ void TfrmMain::CleanGrid(QObject *)
 {
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->clearCells();
-    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
-    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    markCentre();
     scheduleTableCleared();
-    if (FCalcMode < 0 || FCalcMode > 2)
+    if (!FindCalcMode(FCalcMode))
         return;
     for (int c = 0; c < LoanGrid::ColCount; ++c)
         grdLS->setColWidth(c, 69);
     GridAdapter grid(*grdLS);
-    WriteSampleGrid(CalcMode(FCalcMode), grid);
+    TGridUpdate batch(*grdLS);
+    WriteSampleGrid(FCalcMode, grid);
 }
 
 void TfrmMain::CalculatePaymentTable(QObject *)
 {
     // A range message shown just before, on leaving the term field, stands for this exit.
     const bool rangeJustReported = std::exchange(m_termRangeReported, false);
-    if (FCalcMode < 0 || FCalcMode > 2)
+    if (!FindCalcMode(FCalcMode))
         return;
 
-    SpreadInputs in;
-    in.Mode = CalcMode(FCalcMode);
-    auto real = [](TFnpNumericEdit *e) { return Real6(static_cast<long double>(e->Value())); };
-    switch (in.Mode) {
-    case CalcMode::Payments:
-        in.Loan = real(edtLoan);
-        in.Years = edtTerm->Value();
-        in.Rate = real(edtInterest);
-        in.LoanStep = rgLoan->itemIndex();
-        in.RateStep = rgInterest->itemIndex();
-        break;
-    case CalcMode::Loans:
-        in.Rate = real(edtInterest);
-        in.Years = edtTerm->Value();
-        in.Payment = real(edtPayment);
-        in.PaymentStep = rgPayments->itemIndex();
-        in.RateStep = rgInterest->itemIndex();
-        break;
-    case CalcMode::Rates:
-        in.Loan = real(edtLoan);
-        in.Years = edtTerm->Value();
-        in.Payment = real(edtPayment);
-        in.LoanStep = rgLoan->itemIndex();
-        in.PaymentStep = rgPayments->itemIndex();
-        break;
-    }
-
+    const SpreadInputs in = ReadSpreadInputs(
+        FCalcMode, [this](LoanQuantity q) { return field(q)->Value(); },
+        [this](IncrementGroup g) { return group(g)->itemIndex(); });
     GridAdapter grid(*grdLS);
-    BuildLoanGrid(in, m_numberFormat, grid, [&] { TermCorrected(rangeJustReported); });
+    {
+        // One repaint for the whole table; a build stopped by a failure still shows the cells
+        // it wrote.
+        TGridUpdate batch(*grdLS);
+        BuildLoanGrid(in, m_numberFormat, grid, [&] { TermCorrected(rangeJustReported); });
+    }
+    m_tableInputs = in;
 
-    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
-    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+    markCentre();
     // The toolbar stays locked while the disclaimer shows; agreeing enables the button again.
     btnPrint->setEnabled(pnlDisclaim->isHidden());
     GridCalculated = 1;
@@ -701,27 +680,10 @@ void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
         std::rethrow_exception(E);
     } catch (const EMathError &) {
         ShowInfoMessage(kMathErrorMessage);
-        switch (rgCalculate->itemIndex()) {
-        case 0:
-            edtLoan->setValue(100000);
-            edtInterest->setValue(8.75);
-            edtTerm->setValue(30);
-            sendFocusTo(edtLoan);
-            break;
-        case 1:
-            edtPayment->setValue(786.7);
-            edtInterest->setValue(8.75);
-            edtTerm->setValue(30);
-            sendFocusTo(edtPayment);
-            break;
-        case 2:
-            edtTerm->setValue(30);
-            edtLoan->setValue(100000);
-            edtPayment->setValue(786.7);
-            sendFocusTo(edtLoan);
-            break;
-        default:
-            break;
+        if (const CalcModeInfo *mode = FindCalcMode(CalcMode(rgCalculate->itemIndex()))) {
+            for (const RestoredValue &restored : mode->restored)
+                field(restored.quantity)->setValue(restored.value);
+            sendFocusTo(field(mode->focus));
         }
         CleanGrid(Sender);
         CalculatePaymentTable(Sender);
@@ -754,96 +716,61 @@ void TfrmMain::setRightLabel(QLabel *label, const QString &text)
 
 void TfrmMain::rgCalculateClick(QObject *Sender)
 {
-    const int index = rgCalculate->itemIndex();
-    if (index == 0) {
-        FCalcMode = 0;
-        rgPayments->hide();
-        edtPayment->hide();
-        setTabPosition(edtPayment, 3);
-        setRightLabel(lbl1, QStringLiteral("Loan"));
-        setRightLabel(lbl2, QStringLiteral("Years"));
-        setRightLabel(lbl3, QStringLiteral("Rate"));
-        edtLoan->show();
-        setTabPosition(edtLoan, 0);
-        edtLoan->move(295, 9);
-        edtInterest->show();
-        setTabPosition(edtInterest, 2);
-        edtInterest->move(295, 65);
-        edtTerm->show();
-        setTabPosition(edtTerm, 1);
-        edtTerm->move(295, 37);
-        rgLoan->move(93, 21);
-        rgLoan->show();
-        rgInterest->move(394, 21);
-        rgInterest->show();
-        lblLeft->setText(QStringLiteral("Increment Loan Amounts By:"));
-        lblRight->setText(QStringLiteral("Increment Interest Rates By:"));
-        lbl1->setBuddy(edtLoan);
-        lbl3->setBuddy(edtInterest);
-        lblLeft->setBuddy(rgLoan);
-        lblRight->setBuddy(rgInterest);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-    }
-    if (index == 1) {
-        FCalcMode = 1;
-        rgLoan->hide();
-        edtLoan->hide();
-        setTabPosition(edtLoan, 3);
-        setRightLabel(lbl1, QStringLiteral("PMT:"));
-        setRightLabel(lbl2, QStringLiteral("Years:"));
-        setRightLabel(lbl3, QStringLiteral("Rate:"));
-        edtPayment->show();
-        setTabPosition(edtPayment, 0);
-        edtPayment->move(295, 9);
-        edtTerm->show();
-        setTabPosition(edtTerm, 1);
-        edtTerm->move(295, 37);
-        edtInterest->show();
-        setTabPosition(edtInterest, 2);
-        edtInterest->move(295, 65);
-        rgInterest->move(394, 21);
-        rgInterest->show();
-        rgPayments->move(93, 21);
-        rgPayments->show();
-        lblLeft->setText(QStringLiteral("Increment Payments By:"));
-        lblRight->setText(QStringLiteral("Increment Interest Rates By:"));
-        lbl1->setBuddy(edtPayment);
-        lbl3->setBuddy(edtInterest);
-        lblLeft->setBuddy(rgPayments);
-        lblRight->setBuddy(rgInterest);
-        edtPayment->setFocus(Qt::OtherFocusReason);
-    }
-    if (index == 2) {
-        FCalcMode = 2;
-        rgInterest->hide();
-        edtInterest->hide();
-        setTabPosition(edtInterest, 3);
-        setRightLabel(lbl1, QStringLiteral("Loan:"));
-        setRightLabel(lbl2, QStringLiteral("Years:"));
-        setRightLabel(lbl3, QStringLiteral("PMT:"));
-        rgLoan->show();
-        edtLoan->show();
-        setTabPosition(edtLoan, 0);
-        edtLoan->move(295, 9);
-        edtTerm->show();
-        setTabPosition(edtTerm, 1);
-        edtTerm->move(295, 37);
-        edtPayment->show();
-        setTabPosition(edtPayment, 2);
-        edtPayment->move(295, 65);
-        rgLoan->move(93, 21);
-        rgPayments->move(394, 21);
-        rgPayments->show();
-        lblLeft->setText(QStringLiteral("Increment Loan Amounts By:"));
-        lblRight->setText(QStringLiteral("Increment Payments By:"));
-        lbl1->setBuddy(edtLoan);
-        lbl3->setBuddy(edtPayment);
-        lblLeft->setBuddy(rgLoan);
-        lblRight->setBuddy(rgPayments);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-    }
-    for (QLabel *l : {lblLeft, lblRight})
-        l->adjustSize();
+    if (const CalcModeInfo *mode = FindCalcMode(CalcMode(rgCalculate->itemIndex())))
+        showMode(*mode);
     CleanGrid(Sender);
     CalculatePaymentTable(Sender);
+}
+
+void TfrmMain::showMode(const CalcModeInfo &mode)
+{
+    FCalcMode = mode.mode;
+    group(HiddenGroup(mode))->hide();
+    TFnpNumericEdit *hidden = field(HiddenField(mode));
+    hidden->hide();
+    setTabPosition(hidden, 3);
+
+    // The shown fields take the first three tab stops, top to bottom, one above the other.
+    const std::array<QLabel *, 3> captions {lbl1, lbl2, lbl3};
+    constexpr std::array<int, 3> fieldTops {9, 37, 65};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        setRightLabel(captions[i], QString::fromUtf8(mode.fields[i].caption));
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        TFnpNumericEdit *edit = field(mode.fields[i].quantity);
+        edit->show();
+        setTabPosition(edit, int(i));
+        edit->move(295, fieldTops[i]);
+        captions[i]->setBuddy(edit);
+    }
+
+    const std::tuple<QLabel *, ModeGroup, QPoint> groups[]
+        = {{lblLeft, mode.left, {93, 21}}, {lblRight, mode.right, {394, 21}}};
+    for (const auto &[caption, shown, place] : groups) {
+        TRadioGroup *g = group(shown.group);
+        g->move(place);
+        g->show();
+        caption->setText(QString::fromUtf8(shown.caption));
+        caption->setBuddy(g);
+        caption->adjustSize();
+    }
+    field(mode.focus)->setFocus(Qt::OtherFocusReason);
+}
+
+TFnpNumericEdit *TfrmMain::field(LoanQuantity quantity) const
+{
+    const std::array<TFnpNumericEdit *, 4> fields {edtLoan, edtTerm, edtInterest, edtPayment};
+    return fields.at(static_cast<std::size_t>(quantity)); // in the order of LoanQuantity
+}
+
+TRadioGroup *TfrmMain::group(IncrementGroup group) const
+{
+    const std::array<TRadioGroup *, 3> groups {rgLoan, rgInterest, rgPayments};
+    return groups.at(static_cast<std::size_t>(group)); // in the order of IncrementGroup
+}
+
+void TfrmMain::markCentre()
+{
+    grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
+    grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
+    grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
 }

@@ -12,7 +12,9 @@
 // tests and other windows find it with findChild<...>("edtLoan"). Event handlers are named
 // after the component and the event (rgCalculateClick) and take the sender.
 
+#include "CalcModes.h"
 #include "NumberFormat.h"
+#include "SpreadTable.h"
 
 #include <QMainWindow>
 
@@ -170,7 +172,11 @@ public:
     void mnuHelpHowClick(QObject *Sender);
 
     /// The current calculation mode, the selected index of rgCalculate.
-    int calcMode() const { return FCalcMode; }
+    CalcMode calcMode() const { return FCalcMode; }
+
+    /// The inputs of the last table that was computed to its end; SpreadInputs' defaults until
+    /// the first (GridCalculated says whether there is one).
+    const SpreadInputs &tableInputs() const { return m_tableInputs; }
 
     /// The regional conventions the grid's numbers are written in.
     const NumberFormat &numberFormat() const { return m_numberFormat; }
@@ -204,13 +210,21 @@ private:
     /// Sets a right-aligned label's text, keeping its right edge where the design put it.
     void setRightLabel(QLabel *label, const QString &text);
     void TermCorrected(bool rangeJustReported);
+    /// Lays the input panel out for `mode`: its fields, groups, captions, tab order and focus.
+    void showMode(const CalcModeInfo &mode);
+    /// The field that holds `quantity` and the group that steps `group`.
+    TFnpNumericEdit *field(LoanQuantity quantity) const;
+    TRadioGroup *group(IncrementGroup group) const;
+    /// Selects the centre cell and colours the centre column and row, the user's own loan.
+    void markCentre();
     void readNumberFormat();
     // What the schedule commands need to know of the table (ScheduleCommand.cpp).
     void scheduleTableCompleted(const SpreadInputs &inputs);
     void scheduleTableCleared();
     void schedulePopupAt(QObject *watched, const QContextMenuEvent &event);
 
-    int FCalcMode = 0;
+    CalcMode FCalcMode = CalcMode::Payments;
+    SpreadInputs m_tableInputs;
     NumberFormat m_numberFormat;
     QList<QWidget *> m_tabList;
     bool m_termRangeReported = false;

@@ -31,7 +31,7 @@ public:
         return m_window.grdLS->cell(col, row).toStdString();
     }
     int rowCount() const override { return m_window.grdLS->rowCount(); }
-    int calcModeIndex() const override { return m_window.rgCalculate->itemIndex(); }
+    CalcMode calcMode() const override { return CalcMode(m_window.rgCalculate->itemIndex()); }
     double loan() const override { return m_window.edtLoan->Value(); }
     double term() const override { return m_window.edtTerm->Value(); }
     double interest() const override { return m_window.edtInterest->Value(); }

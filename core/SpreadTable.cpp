@@ -210,48 +210,61 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     }
 }
 
+Real6 FieldReal6(double value)
+{
+    return Real6(static_cast<long double>(value));
+}
+
+SpreadInputs ReadSpreadInputs(CalcMode mode, const std::function<double(LoanQuantity)> &fieldValue,
+                              const std::function<int(IncrementGroup)> &selectedStep)
+{
+    const CalcModeInfo &info = CalcModeOf(mode);
+    SpreadInputs in;
+    in.Mode = mode;
+    for (const ModeField &field : info.fields) {
+        switch (field.quantity) {
+        case LoanQuantity::Loan:
+            in.Loan = FieldReal6(fieldValue(LoanQuantity::Loan));
+            break;
+        case LoanQuantity::Term:
+            in.Years = fieldValue(LoanQuantity::Term);
+            break;
+        case LoanQuantity::Rate:
+            in.Rate = FieldReal6(fieldValue(LoanQuantity::Rate));
+            break;
+        case LoanQuantity::Payment:
+            in.Payment = FieldReal6(fieldValue(LoanQuantity::Payment));
+            break;
+        }
+    }
+    for (const ModeGroup &group : {info.left, info.right}) {
+        switch (group.group) {
+        case IncrementGroup::Loan:
+            in.LoanStep = selectedStep(IncrementGroup::Loan);
+            break;
+        case IncrementGroup::Rate:
+            in.RateStep = selectedStep(IncrementGroup::Rate);
+            break;
+        case IncrementGroup::Payment:
+            in.PaymentStep = selectedStep(IncrementGroup::Payment);
+            break;
+        }
+    }
+    return in;
+}
+
 void WriteSampleGrid(CalcMode mode, LoanGrid &grid)
 {
     for (int r = 0; r < LoanGrid::RowCount; ++r)
         for (int c = 0; c < LoanGrid::ColCount; ++c)
             grid.setCell(c, r, std::string());
 
-    static constexpr std::array<const char *, RowOffsets> loanRows
-        = {" $95,000",  " $96,000",  " $97,000",  " $98,000",  " $99,000", " $100,000",
-           " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
-    static constexpr std::array<const char *, RowOffsets> rateRows
-        = {" 7.50%", " 7.75%", " 8.00%", " 8.25%", " 8.50%", " 8.75%",
-           " 9.00%", " 9.25%", " 9.50%", " 9.75%", "10.00%"};
-    static constexpr std::array<const char *, ColumnOffsets> rateColumns
-        = {"8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"};
-    static constexpr std::array<const char *, ColumnOffsets> paymentColumns
-        = {"$650.00", "$700.00", "$750.00", "$800.00", "$850.00", "$900.00", "$950.00"};
-
-    const char *corner = nullptr;
-    const std::array<const char *, RowOffsets> *rows = nullptr;
-    const std::array<const char *, ColumnOffsets> *columns = nullptr;
-    switch (mode) {
-    case CalcMode::Payments:
-        corner = " Loan / Rate";
-        rows = &loanRows;
-        columns = &rateColumns;
-        break;
-    case CalcMode::Loans:
-        corner = " Pmt / Rate";
-        rows = &rateRows;
-        columns = &paymentColumns;
-        break;
-    case CalcMode::Rates:
-        corner = " Loan / Pmt";
-        rows = &loanRows;
-        columns = &paymentColumns;
-        break;
-    default:
+    const CalcModeInfo *info = FindCalcMode(mode);
+    if (!info)
         return; // an unknown mode leaves the grid empty
-    }
-    grid.setCell(0, 0, corner);
+    grid.setCell(0, 0, info->corner);
     for (int r = 1; r <= RowOffsets; ++r)
-        grid.setCell(0, r, (*rows)[static_cast<std::size_t>(r - 1)]);
+        grid.setCell(0, r, info->sampleRows[static_cast<std::size_t>(r - 1)]);
     for (int c = 1; c <= ColumnOffsets; ++c)
-        grid.setCell(c, 0, (*columns)[static_cast<std::size_t>(c - 1)]);
+        grid.setCell(c, 0, info->sampleColumns[static_cast<std::size_t>(c - 1)]);
 }

@@ -2,6 +2,7 @@
 // The spread table engine: fills a LoanGrid with the loans around the user's loan.
 #pragma once
 
+#include "CalcModes.h"
 #include "LoanGrid.h"
 #include "NumberFormat.h"
 #include "Real6.h"
@@ -9,13 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-
-/// Which quantity the inner cells hold; the value is the item index of the mode radio group.
-enum class CalcMode : std::int32_t {
-    Payments = 0, ///< monthly payments for loan amounts (rows) and rates (columns)
-    Loans = 1, ///< loan amounts for payments (rows) and rates (columns)
-    Rates = 2, ///< rates for loan amounts (rows) and payments (columns)
-};
 
 /// One build's inputs. Rates are annual percent, the term is in years, amounts in currency units.
 struct SpreadInputs
@@ -29,6 +23,18 @@ struct SpreadInputs
     int RateStep = 3; ///< index 0..8 into RateIncrements()
     int PaymentStep = 3; ///< index 0..8 into PaymentIncrements()
 };
+
+/// A field's value as the engine holds it: the nearest Real6. Raises EOverflow for a magnitude
+/// of 2^127 or more, EInvalidOp for a value that is no number.
+Real6 FieldReal6(double value);
+
+/// The inputs of a build in `mode`, read through `fieldValue` (the value of a field) and
+/// `selectedStep` (the selected index of an increment group), which are asked only for the
+/// fields and groups that the mode shows, each once, top to bottom and left to right; the other
+/// inputs keep SpreadInputs' defaults. Amounts and rates are stored as by FieldReal6. Raises
+/// std::out_of_range for a value that is no mode, and passes on what the readers raise.
+SpreadInputs ReadSpreadInputs(CalcMode mode, const std::function<double(LoanQuantity)> &fieldValue,
+                              const std::function<int(IncrementGroup)> &selectedStep);
 
 /// The increments behind the items of the three increment groups, each the nearest Real6.
 const std::array<Real6, 9> &LoanIncrements(); ///< 100 .. 5000

@@ -107,3 +107,21 @@ private:
     QFont m_rawFontKey;
     QRawFont m_rawFont;
 };
+
+/// Collects the cell changes of its lifetime into one announcement (beginUpdate/endUpdate); the
+/// batch also ends when a failure leaves the scope part-way, so the cells written show.
+class TGridUpdate
+{
+public:
+    explicit TGridUpdate(TStringAlignGrid &grid)
+        : m_grid(grid)
+    {
+        m_grid.beginUpdate();
+    }
+    ~TGridUpdate() { m_grid.endUpdate(); }
+    TGridUpdate(const TGridUpdate &) = delete;
+    TGridUpdate &operator=(const TGridUpdate &) = delete;
+
+private:
+    TStringAlignGrid &m_grid;
+};

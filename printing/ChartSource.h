@@ -2,6 +2,7 @@
 // ChartSource: what the payment chart reads from the main window while its pages are built.
 #pragma once
 
+#include "CalcModes.h"
 #include "NumberFormat.h"
 
 #include <string>
@@ -18,8 +19,8 @@ public:
     virtual std::string cellText(int col, int row) const = 0;
     /// The grid's row count (12 for every table).
     virtual int rowCount() const = 0;
-    /// The selected index of the calculation-mode group: 0 payments, 1 loans, 2 rates.
-    virtual int calcModeIndex() const = 0;
+    /// The calculation mode the grid was built in.
+    virtual CalcMode calcMode() const = 0;
     /// The Value of the loan, term (years), interest (annual percent) and payment fields.
     virtual double loan() const = 0;
     virtual double term() const = 0;

@@ -228,14 +228,14 @@ void TQRPaymentChart::TitleBeforePrint(bool &)
 {
     if (!m_source)
         return;
-    switch (m_source->calcModeIndex()) {
-    case 0:
+    switch (m_source->calcMode()) {
+    case CalcMode::Payments:
         lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
         break;
-    case 1:
+    case CalcMode::Loans:
         lblTitle->setCaption(QStringLiteral("Chart of Loan Amounts"));
         break;
-    case 2:
+    case CalcMode::Rates:
         lblTitle->setCaption(QStringLiteral("Chart of Interest Rates"));
         break;
     default:
@@ -262,14 +262,14 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool &)
         lbl3->setCaption(QLatin1String(three));
         lblThree->setCaption(third);
     };
-    switch (m_source->calcModeIndex()) {
-    case 0:
+    switch (m_source->calcMode()) {
+    case CalcMode::Payments:
         set("Loan Amount:", loan, "Interest Rate:", rate, "Term:", term);
         break;
-    case 1:
+    case CalcMode::Loans:
         set("Term:", term, "Interest Rate:", rate, "Payment:", payment);
         break;
-    case 2:
+    case CalcMode::Rates:
         set("Loan Amount:", loan, "Payment:", payment, "Term:", term);
         break;
     default:

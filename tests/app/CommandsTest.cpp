@@ -196,7 +196,7 @@ TEST_F(CommandsTest, AboutLeavesInputsAndGridAsTheyWere)
     computeTable();
     const QStringList grid = gridTexts();
     const QStringList fields = fieldTexts();
-    const int mode = window->calcMode();
+    const CalcMode mode = window->calcMode();
     modalsDuring([&] {
         window->About1->trigger();
         window->About1->trigger();

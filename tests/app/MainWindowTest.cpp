@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartsWithThePrintCommandsDisabledAndTheFocusInTheLoan)
     EXPECT_FALSE(window->mnuPopPrint->isEnabled());
     EXPECT_FALSE(window->Print1->isEnabled());
     EXPECT_EQ(focusName(), "edtLoan");
-    EXPECT_EQ(window->calcMode(), 0);
+    EXPECT_EQ(window->calcMode(), CalcMode::Payments);
     EXPECT_EQ(window->edtLoan->text(), "100000.00");
     EXPECT_EQ(window->edtTerm->text(), "30");
     EXPECT_EQ(window->edtInterest->text(), "8.750");

@@ -12,7 +12,7 @@ using ModesTest = MainWindowFixture;
 TEST_F(ModesTest, LoansShowsThePaymentOnTopAndThePaymentSteps)
 {
     chooseMode(1);
-    EXPECT_EQ(window->calcMode(), 1);
+    EXPECT_EQ(window->calcMode(), CalcMode::Loans);
     EXPECT_FALSE(window->edtLoan->isVisible());
     EXPECT_FALSE(window->rgLoan->isVisible());
     EXPECT_TRUE(window->edtPayment->isVisible());
@@ -158,7 +158,7 @@ TEST_F(ModesTest, ArrowKeysInTheModeGroupSwitchTheMode)
     window->rgCalculate->setFocus();
     press(Qt::Key_Down);
     EXPECT_EQ(window->rgCalculate->itemIndex(), 1);
-    EXPECT_EQ(window->calcMode(), 1);
+    EXPECT_EQ(window->calcMode(), CalcMode::Loans);
     EXPECT_EQ(focusName(), "edtPayment");
 }
 

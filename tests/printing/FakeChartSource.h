@@ -28,7 +28,7 @@ public:
 
     std::string cellText(int col, int row) const override { return cells.at(row).at(col); }
     int rowCount() const override { return 12; }
-    int calcModeIndex() const override { return mode; }
+    CalcMode calcMode() const override { return CalcMode(mode); }
     double loan() const override { return loanValue; }
     double term() const override { return termValue; }
     double interest() const override { return interestValue; }
@@ -36,7 +36,7 @@ public:
     NumberFormat numberFormat() const override { return format; }
 
     std::array<std::array<std::string, 8>, 12> cells;
-    int mode = 0;
+    int mode = 0; // the selected item of the window's mode group
     // The main window's start values.
     double loanValue = 100000;
     double termValue = 30;
