@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include <QAction>
+#include <QContextMenuEvent>
 
 namespace {
 

@@ -18,15 +18,15 @@ QString plain(Cents cents)
     return QString::fromStdString(FormatPlainCents(cents));
 }
 
-template<class Emit> void forEachLine(const Schedule &schedule, Emit &&emit)
+template<class Line> void forEachLine(const Schedule &schedule, Line &&line)
 {
-    emit(headings());
+    line(headings());
     for (const ScheduleRow &r : schedule.Months)
-        emit(QStringList {QString::number(r.Number), QString::fromStdString(FormatIsoDate(r.Date)),
+        line(QStringList {QString::number(r.Number), QString::fromStdString(FormatIsoDate(r.Date)),
                           plain(r.Payment), plain(r.Interest), plain(r.Principal), plain(r.Extra),
                           plain(r.Balance)});
     const ScheduleTotals &t = schedule.Totals;
-    emit(QStringList {QStringLiteral("Total"), QString(), plain(t.Payments), plain(t.Interest),
+    line(QStringList {QStringLiteral("Total"), QString(), plain(t.Payments), plain(t.Interest),
                       plain(t.Principal), plain(t.Extra), QString()});
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QFont>
+
 namespace {
 
 // An index's internal id: 0 for a year, the year's row + 1 for one of its months.
@@ -111,6 +113,8 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter
                                    | (index.column() <= ColDate ? Qt::AlignLeft : Qt::AlignRight));
+    case Qt::FontRole:
+        return year && m_yearFont ? QVariant(*m_yearFont) : QVariant();
     case Qt::ToolTipRole:
         if (year && index.column() == ColDate)
             return QStringLiteral("Date of the year's last payment");

@@ -5,6 +5,9 @@
 #include "ScheduleReport.h"
 
 #include <memory>
+#include <optional>
+
+#include <QFont>
 
 #include <QAbstractItemModel>
 
@@ -23,6 +26,8 @@ public:
 
     void setDocument(std::shared_ptr<const ScheduleDocument> document);
     const ScheduleDocument *document() const { return m_document.get(); }
+    /// The font of the years' lines (the table's font in bold).
+    void setYearFont(const QFont &font) { m_yearFont = font; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -43,4 +48,5 @@ public:
 
 private:
     std::shared_ptr<const ScheduleDocument> m_document;
+    std::optional<QFont> m_yearFont;
 };

@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -126,6 +127,41 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setWindowTitle(ScheduleTitle(m_inputs, m_format));
     createComponents();
     showDocument();
+    placeOnScreen();
+    // The window closes with the main window, as the program's other windows do.
+    if (parent)
+        parent->window()->installEventFilter(this);
+}
+
+void TfrmSchedule::placeOnScreen()
+{
+    // Wide enough for the whole table beside a chart of a useful size, as tall as a year and a
+    // few of its months, and never larger than the screen.
+    QSize size(tvSchedule->minimumWidth() + 440, 640);
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(area.size() - QSize(40, 60));
+    resize(size);
+    // Each further window a little lower and to the right, so that none hides another.
+    int others = 0;
+    if (parentWidget())
+        for (QObject *child : parentWidget()->children())
+            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
+                ++others;
+    QRect frame(QPoint(), size);
+    frame.moveCenter(area.center());
+    frame.translate(QPoint(28, 28) * (others % 8));
+    move(frame.topLeft().x() < area.left() ? area.left() : frame.left(),
+         frame.top() < area.top() ? area.top() : frame.top());
+}
+
+bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
+        close();
+    return QWidget::eventFilter(watched, event);
 }
 
 TfrmSchedule::~TfrmSchedule() = default;
@@ -210,6 +246,7 @@ void TfrmSchedule::createComponents()
     splitter->setChildrenCollapsible(false);
     tvSchedule = named(new QTreeView(splitter), "tvSchedule");
     tvSchedule->setModel(m_model);
+    m_model->setYearFont(bold);
     tvSchedule->setUniformRowHeights(true);
     tvSchedule->setAlternatingRowColors(true);
     tvSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -382,7 +419,9 @@ void TfrmSchedule::sizeColumns()
 {
     // Every text the column can hold fits: measured on the widest of its possible texts, not
     // only on the rows that happen to be in view.
-    const QFontMetrics body(tvSchedule->font());
+    QFont boldBody = tvSchedule->font();
+    boldBody.setBold(true);
+    const QFontMetrics body(boldBody);
     const QFontMetrics head(tvSchedule->header()->font());
     const int padding = tvSchedule->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 2 + 16;
     int total = 0;
@@ -391,10 +430,11 @@ void TfrmSchedule::sizeColumns()
         int width = head.horizontalAdvance(texts.front()) + padding + 8;
         for (qsizetype i = 1; i < texts.size(); ++i)
             width = std::max(width, body.horizontalAdvance(texts[i]) + padding);
-        // The first column also holds the tree's branch marks, and years read in bold.
+        // The first column also holds the tree's branch marks and the months' indentation.
         if (c == ScheduleModel::ColNo)
-            width = std::max(width, QFontMetrics(arial(12, true)).horizontalAdvance(texts.value(1))
-                                        + tvSchedule->indentation() * 2 + padding);
+            for (qsizetype i = 1; i < texts.size(); ++i)
+                width = std::max(width, body.horizontalAdvance(texts[i])
+                                            + tvSchedule->indentation() * 2 + padding);
         tvSchedule->header()->resizeSection(c, width);
         total += width;
     }

@@ -88,9 +88,13 @@ public:
     /// Lays the loan out again from the two fields.
     void Recalculate();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createComponents();
     void showDocument();
+    void placeOnScreen();
     void sizeColumns();
     template<class F> void guarded(QObject *sender, F &&handler);
 

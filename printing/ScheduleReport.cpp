@@ -27,7 +27,7 @@ QFont arial(int pixels, bool bold = false)
 }
 
 const QColor InterestColour(214, 96, 77);
-const QColor PrincipalColour(67, 120, 181);
+const QColor PrincipalColour(84, 150, 92);
 const QColor BalanceColour(40, 90, 150);
 const QColor GridColour(200, 200, 200);
 
@@ -121,7 +121,12 @@ QString ScheduleDurationText(int months)
 
 QString ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format)
 {
-    return QStringLiteral("Loan Schedule: %1 at %2 for %3")
+    return QStringLiteral("Loan Schedule: ") + ScheduleLoanText(inputs, format);
+}
+
+QString ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format)
+{
+    return QStringLiteral("%1 at %2 for %3")
         .arg(ScheduleMoneyText(inputs.Amount, format), ScheduleRateText(inputs.Rate, format),
              ScheduleYearsText(inputs.Years));
 }
@@ -533,7 +538,7 @@ void TQRSchedule::TitleBeforePrint(bool &printBand)
     const ScheduleDocument &d = *m_document;
     const NumberFormat &f = d.Format;
     const ScheduleTotals &t = d.Result.Totals;
-    m_loanTitle->setCaption(ScheduleTitle(d.Inputs, f));
+    m_loanTitle->setCaption(ScheduleLoanText(d.Inputs, f));
     QStringList lines = {
         QStringLiteral("Monthly payment: %1").arg(ScheduleMoneyText(d.Inputs.Payment, f)),
         QStringLiteral("Extra each month: %1").arg(ScheduleMoneyText(d.Inputs.Extra, f)),

@@ -37,6 +37,8 @@ QString ScheduleDateText(const CivilDate &date);
 QString ScheduleYearsText(int years);
 /// A number of months as years and months: "3 years and 2 months", "1 year", "5 months".
 QString ScheduleDurationText(int months);
+/// "$100,000.00 at 8.75% for 30 years".
+QString ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format);
 /// "Loan Schedule: $100,000.00 at 8.75% for 30 years".
 QString ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format);
 /// The plain-words notice of a payment that does not cover the interest, empty when it does.
