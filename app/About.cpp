@@ -3,6 +3,7 @@
 #include "About.h"
 
 #include "Addresses.h"
+#include "ArialFont.h"
 #include "BevelPanel.h"
 #include "ExplorerButton.h"
 #include "Pictures.h"
@@ -17,19 +18,12 @@
 
 namespace {
 
-QFont arial(int pixels)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
 QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
                   const QColor &colour = Qt::black)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setFont(arial(11));
+    label->setFont(ArialFont(11));
     label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
@@ -44,7 +38,7 @@ TUrlLabel *makeLink(QWidget *parent, const char *name, int left, int top, const 
 {
     auto *link = new TUrlLabel(caption, parent);
     link->setObjectName(QLatin1String(name));
-    QFont f = arial(11);
+    QFont f = ArialFont(11);
     f.setUnderline(true);
     link->setFont(f);
     link->setURL(url);
@@ -69,7 +63,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Compliments of Millbranch Software"));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(arial(13));
+    setFont(ArialFont(13));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);

@@ -4,6 +4,7 @@
 
 #include "Addresses.h"
 #include "Application.h"
+#include "ArialFont.h"
 #include "BevelPanel.h"
 #include "Errors.h"
 #include "ExplorerButton.h"
@@ -17,6 +18,7 @@
 #include "SpreadTable.h"
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
+#include "Version.h"
 
 #include <array>
 #include <tuple>
@@ -64,16 +66,6 @@ const QString kUnidentifiedMessage = QStringLiteral("An unidentified error has o
 const QString kTermRangeMessage = QStringLiteral("The number of years must be between 1 and 999.");
 const QString kTermZeroMessage = QStringLiteral("The number of years must be greater than 0.");
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    // Liberation Sans stands in for Arial where Arial itself is not installed.
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
-
 // The window's grid as the engine sees it.
 class GridAdapter : public LoanGrid
 {
@@ -103,7 +95,7 @@ template<class T> T *named(T *object, const char *name)
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
     auto *l = named(new QLabel(text, parent), name);
-    l->setFont(arial(11));
+    l->setFont(ArialFont(11));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(pal);
@@ -116,7 +108,7 @@ TRadioGroup *makeGroup(QWidget *parent, const char *name, const QStringList &ite
                        int left, int top)
 {
     auto *g = named(new TRadioGroup(parent), name);
-    g->setFont(arial(11));
+    g->setFont(ArialFont(11));
     g->setGeometry(left, top, columns == 1 ? 79 : 159, 66);
     g->setColumns(columns);
     g->setItems(items);
@@ -128,7 +120,7 @@ TFnpNumericEdit *makeField(QWidget *parent, const char *name, int decimals, doub
 {
     auto *e = named(new TFnpNumericEdit(parent), name);
     e->setAlignment(TAlignment::taCenter);
-    e->setFont(arial(12));
+    e->setFont(ArialFont(12));
     QPalette pal = e->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
@@ -193,7 +185,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Ratemesh 32, 1.2"));
+    setWindowTitle(QString::fromStdString(ProgramTitle()));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont system = font();
@@ -243,7 +235,7 @@ void TfrmMain::createToolbar(QWidget *client)
     Panel2->setGeometry(0, 0, 564, 32);
 
     lblTitle = named(new QLabel(QStringLiteral("Millbranch Software"), Panel2), "lblTitle");
-    lblTitle->setFont(arial(16, true));
+    lblTitle->setFont(ArialFont(16, true));
     // Black while enabled; the disabled colour group keeps the style's grey, so the title reads
     // as locked while the disclaimer shows.
     QPalette pal = lblTitle->palette();
@@ -360,7 +352,7 @@ void TfrmMain::createDisclaimer()
     auto disclaimerText
         = [this](const char *name, const QString &text, int left, int top, int width) {
               auto *l = named(new QLabel(text, Panel3), name);
-              l->setFont(arial(11));
+              l->setFont(ArialFont(11));
               QPalette pal = l->palette();
               pal.setColor(QPalette::WindowText, kNavy);
               l->setPalette(pal);
@@ -387,7 +379,7 @@ void TfrmMain::createDisclaimer()
     btnAgree = named(new TExplorerButton(Panel3), "btnAgree");
     btnAgree->setText(QStringLiteral("  I Agree"));
     btnAgree->setPicture(PictureIcon(Picture::Agree), PictureSize(Picture::Agree));
-    btnAgree->setFont(arial(12));
+    btnAgree->setFont(ArialFont(12));
     btnAgree->setCaptionColor(Qt::black);
     btnAgree->setHotCaptionColor(Qt::red);
     btnAgree->setHint(QStringLiteral("Click To Continue"));
@@ -397,7 +389,7 @@ void TfrmMain::createDisclaimer()
 void TfrmMain::createGridAndStatusLine(QWidget *client)
 {
     grdLS = named(new TStringAlignGrid(client), "grdLS");
-    grdLS->setFont(arial(11));
+    grdLS->setFont(ArialFont(11));
     grdLS->setColCount(LoanGrid::ColCount);
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->setDefaultColWidth(69);
@@ -405,7 +397,7 @@ void TfrmMain::createGridAndStatusLine(QWidget *client)
     grdLS->setGeometry(0, 129, 564, 257);
 
     NStatusLine1 = named(new TNStatusLine(client), "NStatusLine1");
-    NStatusLine1->setFont(arial(11));
+    NStatusLine1->setFont(ArialFont(11));
     NStatusLine1->setSpace(2);
     NStatusLine1->setVertMargin(2);
     NStatusLine1->setHorizMargin(2);
@@ -497,9 +489,11 @@ void TfrmMain::connectHandlers()
         bind(g, &TRadioGroup::itemClicked, &TfrmMain::CalculatePaymentTable);
     bind(rgCalculate, &TRadioGroup::itemClicked, &TfrmMain::rgCalculateClick);
     bind(grdLS, &TStringAlignGrid::cellClicked, &TfrmMain::CalculatePaymentTable);
-    connect(grdLS, &TStringAlignGrid::cellDoubleClicked, this, [this](int col, int row) {
-        guarded(grdLS, [&] { grdLSDblClick(col, row); });
-    });
+    // A double-click, or Enter on the cell under the keyboard cursor, opens the cell's schedule.
+    for (auto signal : {&TStringAlignGrid::cellDoubleClicked, &TStringAlignGrid::cellActivated})
+        connect(grdLS, signal, this, [this](int col, int row) {
+            guarded(grdLS, [&] { grdLSDblClick(col, row); });
+        });
 
     bind(btnPrint, &QAbstractButton::clicked, &TfrmMain::mnuFilePrintClick);
     bind(btnDisclaim, &QAbstractButton::clicked, &TfrmMain::mnuHelpDisclaimClick);

@@ -88,12 +88,19 @@ void TfrmMain::mnuPopScheduleClick(QObject *)
 
 void TfrmMain::schedulePopupAt(QObject *watched, const QContextMenuEvent &event)
 {
-    // The loan of the cell under the pointer; from the keyboard (or from outside the grid) the
-    // centre's. A heading has no loan.
+    // The loan of the cell under the pointer; from the keyboard the cell under the grid's
+    // keyboard cursor, or the centre's where the grid has none (the menu opened from another
+    // control). A heading has no loan.
     m_popupCell = QPoint(LoanGrid::CentreCol, LoanGrid::CentreRow);
-    if (watched == grdLS->viewport() && event.reason() != QContextMenuEvent::Keyboard) {
-        const QModelIndex cell = grdLS->indexAt(event.pos());
-        m_popupCell = cell.isValid() ? QPoint(cell.column(), cell.row()) : QPoint(-1, -1);
+    if (watched == grdLS->viewport()) {
+        if (event.reason() == QContextMenuEvent::Keyboard) {
+            const QPoint cursor = grdLS->keyboardCell();
+            if (isInnerCell(cursor.x(), cursor.y()))
+                m_popupCell = cursor;
+        } else {
+            const QModelIndex cell = grdLS->indexAt(event.pos());
+            m_popupCell = cell.isValid() ? QPoint(cell.column(), cell.row()) : QPoint(-1, -1);
+        }
     }
     mnuPopSchedule->setEnabled(m_completedTable && isInnerCell(m_popupCell.x(), m_popupCell.y()));
 }

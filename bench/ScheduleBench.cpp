@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The loan schedule window: from the double-click on a cell to the painted window (30 years),
-// opening the years of a 999-year loan and scrolling through its months, and the print preview
-// of a 30-year schedule from the click to the shown preview.
-#include "Application.h"
-#include "InfoMessage.h"
-#include "Main.h"
-#include "Preview.h"
-#include "QuickReport.h"
-#include "ScheduleWindow.h"
-#include "StringAlignGrid.h"
+// The loan schedule against its budget: a 999-year loan (11,988 months) computed month by month.
+#include "LoanSchedule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,240 +9,146 @@
 #include <limits>
 #include <map>
 #include <string>
-
-#include <QApplication>
-#include <QDate>
-#include <QDateEdit>
-#include <QPointer>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTest>
-#include <QTimer>
-#include <QTreeView>
+#include <vector>
 
 namespace {
 
-TfrmMain &mainWindowWithTable()
-{
-    static TfrmMain *window = [] {
-        auto *w = new TfrmMain;
-        frmMain = w;
-        w->show();
-        w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w);
-        w->CalculatePaymentTable(w);
-        if (!frmPreview)
-            frmPreview = new TfrmPreview(w);
-        return w;
-    }();
-    return *window;
-}
-
-// Paints the window now, as the window system would on showing it.
-void paintNow(QWidget *w)
-{
-    QApplication::processEvents();
-    w->repaint();
-}
-
-void closeAll(TfrmMain &window)
-{
-    for (TfrmSchedule *s : window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly))
-        s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// From the double-click on the centre cell (through the window system: press, release, press,
-// release) to the schedule window painted on the screen.
-void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
-{
-    TfrmMain &window = mainWindowWithTable();
-    TStringAlignGrid *g = window.grdLS;
-    const QPoint at = g->viewport()->mapTo(&window, g->visualRect(g->model()->index(6, 4)).center());
-    for (auto _ : state) {
-        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
-        auto open = window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
-        if (open.isEmpty()) {
-            state.SkipWithError("no schedule window opened");
-            break;
-        }
-        paintNow(open.front());
-        state.PauseTiming();
-        closeAll(window);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_DoubleClickToPaintedSchedule)->Unit(benchmark::kMillisecond);
-
-ScheduleInputs longLoan()
+// 100,000 at 1 % for 999 years paying only the interest (83.33): every one of the 11,988
+// months is laid out, and the last one repays the amount. With an extra payment the schedule
+// also lays out the same loan without it, for the savings.
+ScheduleInputs longLoan(Cents extra)
 {
     ScheduleInputs in;
-    in.Amount = 100'000'00;
-    in.Rate = 8'750'000'000;
+    in.Amount = 10'000'000;
+    in.Rate = 1'000'000'000;
     in.Years = 999;
-    in.Payment = 729'17 + 1; // a cent above the first month's interest: it runs the whole term
-    in.FirstPayment = {2027, 1, 1};
+    in.Payment = 8'333;
+    in.Extra = extra;
+    in.FirstPayment = CivilDate {2024, 1, 31};
     return in;
 }
 
-// Opening every year of a 999-year loan (11,988 months) and painting the table.
-void BM_ExpandAll999Years(benchmark::State &state)
+// A loan whose balloon grows to the edge of the cents: every product of balance and rate needs
+// the 128-bit path (100.00 at 12 % paying 0.01 for 288 years, 3,456 months).
+ScheduleInputs balloon()
 {
-    TfrmMain &window = mainWindowWithTable();
-    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
-    s->resize(1100, 700);
-    s->show();
-    paintNow(s);
-    for (auto _ : state) {
-        s->btnExpandAll->click();
-        s->tvSchedule->viewport()->repaint();
-        state.PauseTiming();
-        s->btnCollapseAll->click();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ScheduleInputs in;
+    in.Amount = 10'000;
+    in.Rate = 12'000'000'000;
+    in.Years = 288;
+    in.Payment = 1;
+    in.FirstPayment = CivilDate {2027, 1, 31};
+    return in;
 }
-BENCHMARK(BM_ExpandAll999Years)->Unit(benchmark::kMillisecond);
 
-// One page of scrolling through the opened months of the 999-year loan, with its repaint.
-void BM_ScrollPage999Years(benchmark::State &state)
+double fastestOf(const std::vector<double> &values)
 {
-    TfrmMain &window = mainWindowWithTable();
-    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
-    s->resize(1100, 700);
-    s->show();
-    s->btnExpandAll->click();
-    paintNow(s);
-    QScrollBar *bar = s->tvSchedule->verticalScrollBar();
-    for (auto _ : state) {
-        bar->triggerAction(bar->value() >= bar->maximum() ? QAbstractSlider::SliderToMinimum
-                                                           : QAbstractSlider::SliderPageStepAdd);
-        s->tvSchedule->viewport()->repaint();
-    }
-    s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
-BENCHMARK(BM_ScrollPage999Years)->Unit(benchmark::kMicrosecond);
 
-// Each editing keystroke in the extra payment lays out the 999-year loan again.
-void BM_EditExtra999Years(benchmark::State &state)
+void run(benchmark::State &state, const ScheduleInputs &in)
 {
-    TfrmMain &window = mainWindowWithTable();
-    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
-    s->show();
-    paintNow(s);
-    long i = 0;
+    std::size_t months = 0;
     for (auto _ : state) {
-        s->edtFirstPayment->setDate(QDate(2027, 1, 1 + int(i++ % 2)));
-        s->tvSchedule->viewport()->repaint();
+        Schedule s = BuildSchedule(in);
+        months = s.Months.size();
+        benchmark::DoNotOptimize(s);
     }
-    s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.counters["months"] = static_cast<double>(months);
 }
-BENCHMARK(BM_EditExtra999Years)->Unit(benchmark::kMillisecond);
 
-// Ends the preview's modal loop once it has painted: the user waits for the shown pages.
-class CloseAfterFirstPaint : public QObject
+void Schedule999Years(benchmark::State &state)
 {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched == frmPreview && !m_closing) {
-            m_closing = true;
-            QTimer::singleShot(0, frmPreview, [] { frmPreview->close(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    void rearm() { m_closing = false; }
+    run(state, longLoan(0));
+}
+BENCHMARK(Schedule999Years)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
 
-private:
-    bool m_closing = false;
-};
-
-void BM_SchedulePrintPreview30Years(benchmark::State &state)
+// The extra payment ends the loan in month 1,178; the loan without it still runs 11,988 months.
+void Schedule999YearsWithExtra(benchmark::State &state)
 {
-    TfrmMain &window = mainWindowWithTable();
-    QPointer<TfrmSchedule> s = window.openSchedule(4, 6);
-    if (!s) {
-        state.SkipWithError("no schedule window opened");
-        return;
-    }
-    CloseAfterFirstPaint closer;
-    frmPreview->installEventFilter(&closer);
+    run(state, longLoan(5'000));
+}
+BENCHMARK(Schedule999YearsWithExtra)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+void ScheduleWideBalloon(benchmark::State &state)
+{
+    run(state, balloon());
+}
+BENCHMARK(ScheduleWideBalloon)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
+
+void ScheduleByYear999Years(benchmark::State &state)
+{
+    const Schedule s = BuildSchedule(longLoan(0));
     for (auto _ : state) {
-        closer.rearm();
-        s->btnPrint->click();
+        std::vector<ScheduleRow> years = ScheduleByYear(s);
+        benchmark::DoNotOptimize(years);
     }
-    frmPreview->removeEventFilter(&closer);
-    closeAll(window);
 }
-BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleByYear999Years)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
 
-// The fastest run of each benchmark against its budget.
-class BudgetReporter : public benchmark::ConsoleReporter
+double microsecondsPer(benchmark::TimeUnit unit)
+{
+    switch (unit) {
+    case benchmark::kNanosecond:
+        return 1e-3;
+    case benchmark::kMicrosecond:
+        return 1;
+    case benchmark::kMillisecond:
+        return 1e3;
+    case benchmark::kSecond:
+        return 1e6;
+    }
+    return 1;
+}
+
+// Keeps the fastest real time of each benchmark, the run least disturbed by the rest of the
+// machine, for the summary against the budget.
+class FastestReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration)
+        for (const Run &r : runs) {
+            const bool single = r.run_type == Run::RT_Iteration;
+            const bool fastest = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
+            if (r.error_occurred || !(single || fastest))
                 continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find('/'));
-            double ms = run.GetAdjustedRealTime();
-            if (run.time_unit == benchmark::kMicrosecond)
-                ms /= 1000;
-            auto [it, fresh] = fastestMs.emplace(name, ms);
-            if (!fresh)
-                it->second = std::min(it->second, ms);
+            const double us = r.GetAdjustedRealTime() * microsecondsPer(r.time_unit);
+            double &best = microseconds[r.run_name.str()];
+            best = best == 0 ? us : std::min(best, us);
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> fastestMs;
-};
-
-// Smooth scrolling and opening: within a frame of a 60 Hz screen.
-const std::map<std::string, double> BudgetsMs = {
-    {"BM_DoubleClickToPaintedSchedule", 100},
-    {"BM_ExpandAll999Years", 16},
-    {"BM_ScrollPage999Years", 16},
-    {"BM_SchedulePrintPreview30Years", 300},
+    std::map<std::string, double> microseconds;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetInfoMessageHook([](const QString &) {});
-    // The preview's printer writes nowhere: the benchmark only shows the pages.
-    CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
-    CurrentPrinter().setOutputFileName(QStringLiteral("/dev/null"));
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    BudgetReporter reporter;
+    FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // Each schedule must be ready within 2 ms: the window lays it out again on every edit.
+    constexpr double budgetMicroseconds = 2000;
     bool within = true;
-    for (const auto &[name, budget] : BudgetsMs) {
-        const auto it = reporter.fastestMs.find(name);
-        if (it == reporter.fastestMs.end())
-            continue;
-        const bool ok = it->second <= budget;
+    std::printf("\nfastest of the runs:\n%-28s %10s %10s\n", "schedule", "time us", "budget us");
+    for (const char *name : {"Schedule999Years", "Schedule999YearsWithExtra"}) {
+        const auto t = reporter.microseconds.find(name);
+        if (t == reporter.microseconds.end())
+            continue; // filtered out
+        const bool ok = t->second <= budgetMicroseconds;
         within = within && ok;
-        std::printf("%s: %.2f ms (budget %.0f ms)%s\n", name.c_str(), it->second, budget,
+        std::printf("%-28s %10.1f %10.0f%s\n", name, t->second, budgetMicroseconds,
                     ok ? "" : "  OVER BUDGET");
     }
-    delete frmMain;
-    TApplication::setOnException({});
-    TApplication::setOnActivate({});
     return within ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -65,8 +66,8 @@ bool isNavigationKey(int key)
     }
 }
 
-// The character code a key stands for, as a Windows edit would receive it; 0xFFFF for a key
-// that types nothing.
+// The character code a key stands for, as a Windows edit would receive it;
+// CharCode::NoCharacter for a key that types nothing.
 char16_t charCodeOf(const QKeyEvent *event)
 {
     const int key = event->key();
@@ -74,24 +75,24 @@ char16_t charCodeOf(const QKeyEvent *event)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return control ? 10 : 13;
+        return control ? CharCode::CtrlEnter : CharCode::Enter;
     case Qt::Key_Escape:
-        return 27;
+        return CharCode::Escape;
     case Qt::Key_Backspace:
-        return control ? 127 : 8;
+        return control ? CharCode::CtrlBackspace : CharCode::Backspace;
     default:
         break;
     }
     if (control && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return char16_t(key - Qt::Key_A + 1);
+        return char16_t(CharCode::CtrlA + (key - Qt::Key_A));
     // Ctrl with a digit or a sign types nothing, as in the edits the field's users know; Alt with
     // a key is a menu or button accelerator and types nothing either.
     if (control || event->modifiers().testFlag(Qt::AltModifier))
-        return 0xFFFF;
+        return CharCode::NoCharacter;
     const QString text = event->text();
     if (text.size() == 1)
         return text.at(0).unicode();
-    return 0xFFFF;
+    return CharCode::NoCharacter;
 }
 
 } // namespace
@@ -229,6 +230,11 @@ void TFnpNumericEdit::changeNotification(bool withOnChange)
 {
     if (withOnChange)
         Q_EMIT OnChange(this);
+    // Only a listener needs to know whether the new text is a valid value: without one the text
+    // is not parsed on every keystroke (an unreadable text then fails at its next reading).
+    static const QMetaMethod validChange = QMetaMethod::fromSignal(&TFnpNumericEdit::OnValidChange);
+    if (!isSignalConnected(validChange))
+        return;
     const double value = Value();
     if (m_minValue <= value && value <= m_maxValue)
         Q_EMIT OnValidChange(this);
@@ -286,7 +292,8 @@ std::optional<char16_t> TFnpNumericEdit::beforeRules(char16_t key)
     if (NumericEditRules::isDialogKey(key)) {
         // Offered to the window first, so that a dialog's default or cancel button responds
         // as it does for any other field. Key events climb from the parent to the window.
-        QKeyEvent dialogKey(QEvent::KeyPress, key == 13 ? Qt::Key_Return : Qt::Key_Escape,
+        QKeyEvent dialogKey(QEvent::KeyPress,
+                            key == CharCode::Enter ? Qt::Key_Return : Qt::Key_Escape,
                             Qt::NoModifier, QString(QChar(key)));
         if (QWidget *parent = parentWidget())
             QCoreApplication::sendEvent(parent, &dialogKey);
@@ -416,7 +423,7 @@ void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const char16_t code = charCodeOf(event);
-    if (code == 0xFFFF) {
+    if (code == CharCode::NoCharacter) {
         // Function keys and the like belong to the window.
         event->ignore();
         return;

@@ -104,7 +104,8 @@ public:
     void Reformat();
 
     /// Replaces the text as it is, without the editing rules, then raises the change
-    /// notification (which raises EConvertError for a text that is not a number). Meant for
+    /// notification (which, while OnValidChange is connected, raises EConvertError for a text
+    /// that is not a number). Meant for
     /// tests and repairs; numbers are written through setValue. Replaces QLineEdit::setText so
     /// that the notification runs here and not inside QLineEdit.
     void setText(const QString &text);
@@ -140,7 +141,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The text changed (not raised by Reformat, cut, and the deletion that begins a paste).
     void OnChange(QObject *sender);
-    /// Raised after every change notification while MinValue <= Value <= MaxValue.
+    /// Raised after every change notification while MinValue <= Value <= MaxValue. The text is
+    /// read for this test only while something is connected to this signal.
     void OnValidChange(QObject *sender);
     /// Raised once on leaving when MinValue != MaxValue and Value lies outside the range;
     /// before OnExit. The text stays, and the focus leaves anyway (a handler may set it back).

@@ -6,9 +6,6 @@
 #include "TextToNumber.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -17,42 +14,29 @@ bool isDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// Character k of the text, counted from 1; 0 outside the text, so that the rules stay safe on a
-// text that someone else put into the field.
-char16_t charAt(const QString &text, int k)
+// The character at `index` (counted from 0); 0 outside the text, so that the rules stay safe on
+// a text that someone else put into the field.
+char16_t charAt(const QString &text, int index)
 {
-    return k >= 1 && k <= text.size() ? text.at(k - 1).unicode() : char16_t(0);
+    return index >= 0 && index < text.size() ? text.at(index).unicode() : char16_t(0);
 }
 
-void setChar(QString &text, int k, char16_t c)
+void setCharAt(QString &text, int index, char16_t c)
 {
-    if (k >= 1 && k <= text.size())
-        text[k - 1] = QChar(c);
+    if (index >= 0 && index < text.size())
+        text[index] = QChar(c);
 }
 
-void removeChar(QString &text, int k)
+void removeCharAt(QString &text, int index)
 {
-    if (k >= 1 && k <= text.size())
-        text.remove(k - 1, 1);
+    if (index >= 0 && index < text.size())
+        text.remove(index, 1);
 }
 
 void normalise(NumericEditRules::State &state)
 {
     state.caret = std::clamp(state.caret, 0, int(state.text.size()));
     state.selLength = std::clamp(state.selLength, 0, int(state.text.size()) - state.caret);
-}
-
-// Adds one to a string of decimal digits.
-void increment(std::string &digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
 }
 
 } // namespace
@@ -66,11 +50,11 @@ NumericEditRules::NumericEditRules(int decimals, double minValue, QChar separato
 NumericEditRules::Command NumericEditRules::commandOf(char16_t key)
 {
     switch (key) {
-    case 3:
+    case CharCode::CtrlC:
         return Command::Copy;
-    case 22:
+    case CharCode::CtrlV:
         return Command::Paste;
-    case 24:
+    case CharCode::CtrlX:
         return Command::Cut;
     default:
         return Command::Edit;
@@ -89,11 +73,11 @@ NumericEditRules::Effect NumericEditRules::keyChar(State &state, char16_t key) c
 {
     normalise(state);
     // Keys that cannot change the number must not cost the user a selected number either.
-    if (key == 0 || key == 27 || (key == u'-' && m_minValue >= 0))
+    if (key == CharCode::None || key == CharCode::Escape || (key == u'-' && m_minValue >= 0))
         return {};
     State work = state;
     QString afterDeletion;
-    if (keyCharAsSpecified(work, key, afterDeletion) == Disposition::Discarded)
+    if (applyKey(work, key, afterDeletion) == Disposition::Discarded)
         return {};
     state = work;
     // A selection deleted on the way is not itself reported as a change; what the character
@@ -101,86 +85,89 @@ NumericEditRules::Effect NumericEditRules::keyChar(State &state, char16_t key) c
     return {work.text != afterDeletion};
 }
 
-NumericEditRules::Disposition NumericEditRules::keyCharAsSpecified(State &state, char16_t key,
-                                                                   QString &afterDeletion) const
+NumericEditRules::Disposition NumericEditRules::applyKey(State &state, char16_t key,
+                                                         QString &afterDeletion) const
 {
-    const QChar sep = m_separator;
-    const int D = m_decimals;
+    const char16_t separator = m_separator.unicode();
+    const int decimals = m_decimals;
 
+    // The separator only moves the caret, so it keeps what is selected; any other character
+    // replaces the selection, even one the rules then drop.
     bool deletedSelection = false;
-    if (key == sep.unicode())
+    if (key == separator)
         state.selLength = 0;
     else
         deletedSelection = deleteSelection(state);
     afterDeletion = state.text;
 
     QString &text = state.text;
-    int &c = state.caret;
+    int &caret = state.caret;
     const bool minus = text.contains(u'-');
-    const int N = int(text.size());
+    const int length = int(text.size());
 
     std::optional<Disposition> done;
-    if (!(key == 8 || isDigit(key) || key == u'-' || key == sep.unicode())) {
+    if (!(key == CharCode::Backspace || isDigit(key) || key == u'-' || key == separator)) {
         done = Disposition::Discarded;
-    } else if (key == u'0' && c == 0) {
+    } else if (key == u'0' && caret == 0) {
         done = Disposition::Discarded;
-    } else if (key == sep.unicode() && D == 0) {
+    } else if (key == separator && decimals == 0) {
         done = Disposition::Discarded;
     } else if (key == u'-') {
         if (m_minValue < 0) {
             if (!text.contains(u'-')) {
                 text.prepend(u'-');
-                ++c;
+                ++caret;
             } else {
-                removeChar(text, 1);
-                c = std::max(c - 1, 0);
+                removeCharAt(text, 0);
+                caret = std::max(caret - 1, 0);
             }
         }
         done = Disposition::Consumed;
-    } else if (c == N && D > 0 && key != 8 && key != sep.unicode()) {
+    } else if (caret == length && decimals > 0 && key != CharCode::Backspace && key != separator) {
         done = Disposition::Discarded; // the decimals are full
-    } else if (key == sep.unicode()) {
-        c = std::max(N - D, 0);
+    } else if (key == separator) {
+        caret = std::max(length - decimals, 0); // just after the separator
         done = Disposition::Consumed;
     }
 
     // The caret never rests in front of the minus sign when something is typed.
-    if (minus && c == 0)
-        c = 1;
+    if (minus && caret == 0)
+        caret = 1;
     state.selLength = 0;
     if (done)
         return *done;
 
-    if (key == 8) {
+    if (key == CharCode::Backspace) {
         if (!deletedSelection)
             deleteChar(state, false);
         return Disposition::Consumed;
     }
 
     // A digit. A lone leading zero is replaced rather than pushed along.
-    if (minus && c <= 2 && charAt(text, 2) == u'0') {
-        setChar(text, 2, key);
-        c = 2;
+    if (minus && caret <= 2 && charAt(text, 1) == u'0') {
+        setCharAt(text, 1, key);
+        caret = 2;
         return Disposition::Consumed;
     }
-    if (c <= 1 && charAt(text, 1) == u'0') {
-        setChar(text, 1, key);
-        c = 1;
+    if (caret <= 1 && charAt(text, 0) == u'0') {
+        setCharAt(text, 0, key);
+        caret = 1;
         return Disposition::Consumed;
     }
 
-    const int N2 = int(text.size());
-    const bool inDecimals = D > 0 && c >= N2 - D;
+    const int lengthNow = int(text.size());
+    const bool inDecimals = decimals > 0 && caret >= lengthNow - decimals;
     if (inDecimals) {
-        setChar(text, c + 1, key);
-        c = std::min(c + 1, N2);
+        // Overtype: the digit takes the place of the one after the caret.
+        setCharAt(text, caret, key);
+        caret = std::min(caret + 1, lengthNow);
         return Disposition::Consumed;
     }
     if (integerDigits(text) >= MaxIntegerDigits)
         return Disposition::Discarded;
     // Insert mode in the integer part, at its end too.
-    text.insert(c, QChar(key));
-    ++c;
+    text.insert(caret, QChar(key));
+    ++caret;
     return Disposition::Consumed;
 }
 
@@ -201,47 +188,49 @@ void NumericEditRules::deleteChar(State &state, bool forward) const
     normalise(state);
     state.selLength = 0;
     QString &text = state.text;
-    int &c = state.caret;
-    const int N = int(text.size());
-    const int p = forward ? c + 1 : c;
-    if (p == 0 || p == N + 1)
+    int &caret = state.caret;
+    const int length = int(text.size());
+    // The character to remove: the one after the caret, or the one before it.
+    const int index = forward ? caret : caret - 1;
+    if (index < 0 || index >= length)
         return;
     const bool minus = text.contains(u'-');
-    const int D = m_decimals;
+    const int decimals = m_decimals;
 
-    if (D == 0) {
-        if (p == 2 && N == 2 && minus) {
+    if (decimals == 0) {
+        if (index == 1 && length == 2 && minus) {
             text = QStringLiteral("-0");
-            c = 1;
-        } else if (p == 1 && N == 1) {
+            caret = 1;
+        } else if (index == 0 && length == 1) {
             text = QStringLiteral("0");
-            c = 1;
+            caret = 1;
         } else {
-            removeChar(text, p);
-            c = p - 1;
+            removeCharAt(text, index);
+            caret = index;
         }
         return;
     }
 
-    const int S = N - D;
-    if (p > S) {
-        // Later decimals move one place left; there are still D of them.
-        removeChar(text, p);
+    const int separatorIndex = length - decimals - 1;
+    if (index > separatorIndex) {
+        // Later decimals move one place left; there are still `decimals` of them.
+        removeCharAt(text, index);
         text.append(u'0');
-        c = p - 1;
-    } else if (p == S) {
-        c = forward ? S : S - 1; // the separator stays; the caret passes it
-    } else if (p == 2 && S == 3 && minus) {
-        setChar(text, 2, u'0');
-        c = 1;
-    } else if (p == 1 && S == 2) {
-        setChar(text, 1, u'0');
-        c = 1;
+        caret = index;
+    } else if (index == separatorIndex) {
+        // The separator stays; the caret passes it.
+        caret = forward ? separatorIndex + 1 : separatorIndex;
+    } else if (index == 1 && separatorIndex == 2 && minus) {
+        setCharAt(text, 1, u'0'); // the last integer digit after a minus turns into 0
+        caret = 1;
+    } else if (index == 0 && separatorIndex == 1) {
+        setCharAt(text, 0, u'0'); // the last integer digit turns into 0
+        caret = 1;
     } else {
-        removeChar(text, p);
-        c = p - 1;
+        removeCharAt(text, index);
+        caret = index;
     }
-    c = std::clamp(c, 0, int(text.size()));
+    caret = std::clamp(caret, 0, int(text.size()));
 }
 
 bool NumericEditRules::deleteSelection(State &state) const
@@ -295,70 +284,7 @@ QString NumericEditRules::displayPattern() const
 
 QString NumericEditRules::format(double value) const
 {
-    if (!std::isfinite(value))
-        throw EInvalidOp();
-    const int D = m_decimals;
-
-    // The exact decimal expansion of the double: 767 significant digits cover every double.
-    char buffer[800];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                         std::chars_format::scientific, 766);
-    (void)ec;
-    std::string expansion(buffer, end);
-    const std::size_t ePos = expansion.find('e');
-    int exponent = std::stoi(expansion.substr(ePos + 1));
-    std::string digits;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (expansion[i] != '.')
-            digits.push_back(expansion[i]);
-
-    // First to 18 significant digits, halves away from zero...
-    if (digits[18] >= '5') {
-        std::string first = digits.substr(0, 18);
-        increment(first);
-        if (first.size() > 18) {
-            first.pop_back();
-            ++exponent;
-        }
-        digits = first;
-    } else {
-        digits.resize(18);
-    }
-
-    // ...then to D decimals, halves away from zero. Digit i stands for 10^(exponent - i).
-    const int lastKept = exponent + D;
-    std::string kept;
-    if (lastKept >= 0) {
-        kept = digits.substr(0, std::min(lastKept + 1, 18));
-        if (lastKept > 17)
-            kept.append(std::size_t(lastKept - 17), '0');
-    }
-    const int firstDropped = lastKept + 1;
-    const bool roundUp = firstDropped >= 0 && firstDropped < 18 && digits[firstDropped] >= '5';
-    if (kept.empty())
-        kept = "0";
-    if (roundUp)
-        increment(kept);
-    if (kept.size() < std::size_t(D + 1))
-        kept.insert(0, std::size_t(D + 1) - kept.size(), '0');
-    // Leading zeros of the integer part go, one digit at least stays.
-    std::size_t integerLength = kept.size() - std::size_t(D);
-    std::size_t skip = 0;
-    while (skip + 1 < integerLength && kept[skip] == '0')
-        ++skip;
-    kept.erase(0, skip);
-    integerLength -= skip;
-
-    const bool zero = kept.find_first_not_of('0') == std::string::npos;
-    QString text;
-    if (std::signbit(value) && !zero)
-        text.append(u'-');
-    text.append(QString::fromLatin1(kept.data(), qsizetype(integerLength)));
-    if (D > 0) {
-        text.append(m_separator);
-        text.append(QString::fromLatin1(kept.data() + integerLength, D));
-    }
-    return text;
+    return QString::fromStdString(FieldText(value, m_decimals, QString(m_separator).toStdString()));
 }
 
 double NumericEditRules::read(const QString &text) const

@@ -8,6 +8,30 @@
 #include <QChar>
 #include <QString>
 
+/// The character codes the numeric field receives for keys that type no printable character, as
+/// an edit control on Windows receives them. Ctrl with a letter gives the letter's place in the
+/// alphabet (Ctrl+A 1 .. Ctrl+Z 26).
+namespace CharCode {
+enum Code : char16_t {
+    /// Types nothing: an Enter used up as a dialog key, or a character the key-press handler
+    /// swallowed.
+    None = 0,
+    CtrlA = 1,
+    CtrlC = 3, ///< copy
+    Backspace = 8,
+    CtrlEnter = 10,
+    Enter = 13,
+    CtrlV = 22, ///< paste
+    CtrlX = 24, ///< cut
+    CtrlZ = 26,
+    Escape = 27,
+    CtrlBackspace = 127,
+    /// A key that types no character at all (function keys, Ctrl with a digit, Alt with a key);
+    /// it belongs to the window.
+    NoCharacter = 0xFFFF,
+};
+} // namespace CharCode
+
 /// Keeps a numeric field's text in its layout while the user types, deletes, cuts and pastes:
 /// an optional "-", one or more integer digits and, when decimals > 0, the separator followed
 /// by exactly `decimals` digits. The integer part is edited in insert mode, the decimals in
@@ -50,16 +74,22 @@ public:
     double minValue() const { return m_minValue; }
     QChar separator() const { return m_separator; }
 
-    /// Enter (13) and Escape (27) are offered to the containing window as dialog keys before
-    /// anything else sees them.
-    static bool isDialogKey(char16_t key) { return key == 13 || key == 27; }
-    /// The character after the dialog-key offer: Enter has been used up and becomes 0.
-    static char16_t afterDialogKey(char16_t key) { return key == 13 ? 0 : key; }
-    /// Ctrl+C (3), Ctrl+X (24) and Ctrl+V (22) typed into the field are clipboard commands.
+    /// Enter and Escape are offered to the containing window as dialog keys before anything
+    /// else sees them.
+    static bool isDialogKey(char16_t key)
+    {
+        return key == CharCode::Enter || key == CharCode::Escape;
+    }
+    /// The character after the dialog-key offer: Enter has been used up and types nothing.
+    static char16_t afterDialogKey(char16_t key)
+    {
+        return key == CharCode::Enter ? char16_t(CharCode::None) : key;
+    }
+    /// Ctrl+C, Ctrl+X and Ctrl+V typed into the field are clipboard commands.
     static Command commandOf(char16_t key);
 
-    /// One character, after the dialog-key offer and the key-press handler. Code 0 (a used-up
-    /// Enter or a character the handler swallowed) changes nothing.
+    /// One character, after the dialog-key offer and the key-press handler. CharCode::None (a
+    /// used-up Enter or a character the handler swallowed) changes nothing.
     Effect keyChar(State &state, char16_t key) const;
     /// The Delete key (with or without Shift or Ctrl).
     Effect deleteKey(State &state) const;
@@ -83,17 +113,17 @@ public:
 
     /// "0" for no decimals, else "0." and `decimals` zeros (the "." stands for the separator).
     QString displayPattern() const;
-    /// `value` in the layout: rounded to `decimals` decimals halves away from zero, judged on
-    /// its first 18 significant digits. No thousands separators, "-" only when the shown number
-    /// is not zero, all integer digits written out. Raises EInvalidOp for NaN and infinities.
+    /// `value` in the layout, with this field's decimals and separator: FieldText in core.
     QString format(double value) const;
-    /// The text as a number with the separator, rounded to the nearest double. Raises
-    /// EConvertError "'<text>' is not a valid floating point value" for anything else.
+    /// The text as a number with this field's separator: TextToFloat in core.
     double read(const QString &text) const;
 
 private:
     enum class Disposition { Discarded, Consumed };
-    Disposition keyCharAsSpecified(State &state, char16_t key, QString &afterDeletion) const;
+    /// Applies one character to the state: deletes a selection as the character requires, then
+    /// edits the text and caret. Discarded: the character itself changed nothing (a selection
+    /// may still have gone; `afterDeletion` is the text after that deletion).
+    Disposition applyKey(State &state, char16_t key, QString &afterDeletion) const;
     int integerDigits(const QString &text) const;
 
     int m_decimals;

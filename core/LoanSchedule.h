@@ -46,15 +46,23 @@ std::optional<Cents> ParseCents(std::string_view text);
 /// "-1234.50": plain, "." and exactly two decimals, no grouping (the tool's tsv and csv).
 std::string FormatPlainCents(Cents cents);
 
+/// A currency amount in `format`, exact to the cent whatever its size: two decimals, every
+/// thousands group, the symbol placed by the format's patterns ("$1,234.50", "($5.00)",
+/// "1.234,50 €"); never in scientific notation.
+std::string FormatCurrencyCents(Cents cents, const NumberFormat &format);
+/// An annual rate as the user reads it: the shortest of 0 to 9 decimals that holds it exactly,
+/// with the format's decimal point and a percent sign ("8.75%", "-0.5%", "7%").
+std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format);
+
 /// One loan to lay out month by month.
 struct ScheduleInputs
 {
     Cents Amount = 0; ///< above 0
-    NanoPercent Rate = 0; ///< annual percent; zero and negative rates are allowed
+    NanoPercent Rate = 0; ///< annual percent above -1200 %; zero and negative rates are allowed
     int Years = 30; ///< 1..999; the term is Years * 12 months
-    Cents Payment = 0; ///< the monthly payment; with Extra, above 0
+    Cents Payment = 0; ///< the monthly payment, 0 or more; with Extra, above 0
     Cents Extra = 0; ///< an extra payment each month, 0 or more
-    CivilDate FirstPayment; ///< the date of payment 1
+    CivilDate FirstPayment; ///< the date of payment 1, a valid date of years 1..9999
 };
 
 /// One month (or, in ScheduleByYear, one year) of the schedule. All amounts in cents.
@@ -93,7 +101,8 @@ struct Schedule
     /// The first month's payment (with the extra) did not cover its interest, so the balance
     /// grew and the last payment repays it (a balloon).
     bool PaymentBelowInterest = false;
-    /// Only where Extra is above 0.
+    /// Only where Extra is above 0, and not where the loan without the extra cannot be laid
+    /// out (its balloon leaves the 64-bit range of cents while the loan with the extra does not).
     std::optional<ScheduleSavings> Savings;
 };
 
@@ -102,7 +111,8 @@ struct Schedule
 /// min(Payment, D); extra min(Extra, D - payment); in the term's last month the payment is
 /// D - extra, so that it settles what is left. The schedule ends at the first month whose
 /// balance is 0. Raises std::invalid_argument for inputs outside the ranges above, EOverflow
-/// where a balance or a total leaves the 64-bit range of cents.
+/// where an interest, a balance or a total leaves the 64-bit range of cents (a balloon growing
+/// for centuries at a high rate).
 Schedule BuildSchedule(const ScheduleInputs &inputs);
 
 /// One row per year of `schedule`: the year's index, its last payment date, its sums and the
@@ -115,7 +125,7 @@ struct CellLoan
 {
     Real6 Loan;
     Real6 Rate; ///< annual percent
-    double Years = 0;
+    double Years = 0; ///< whole years; 30 where the Payments table took a term of 0 as 360 months
     Real6 Payment;
 };
 

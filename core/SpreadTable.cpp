@@ -75,11 +75,11 @@ const Real6 &increment(const std::array<Real6, 9> &table, int index, const char 
     return table[static_cast<std::size_t>(index)];
 }
 
-struct Steps
+// The monthly rate that the Payments formula receives for a column's annual percent.
+Real6 monthlyRate(Real6 annualPercent)
 {
-    std::array<Real6, ColumnOffsets> columns;
-    std::array<Real6, RowOffsets> rows;
-};
+    return R6(ext::mul(annualPercent, PerCentPerYearToMonthly));
+}
 
 std::array<Real6, RowOffsets> rowValues(Real6 centre, Real6 step)
 {
@@ -130,8 +130,7 @@ const std::array<Real6, 9> &PaymentIncrements()
     return table;
 }
 
-void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
-                   const std::function<void()> &onTermCorrected)
+LoanGridSteps ComputeLoanGridSteps(const SpreadInputs &inputs, const NumberFormat &format)
 {
     const CalcMode mode = inputs.Mode;
     if (mode != CalcMode::Payments && mode != CalcMode::Loans && mode != CalcMode::Rates)
@@ -146,17 +145,45 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         ? increment(RateIncrements(), inputs.RateStep, "rate increment")
         : increment(PaymentIncrements(), inputs.PaymentStep, "payment increment");
 
-    std::int32_t months = termInMonths(inputs.Years, format);
-    if (mode == CalcMode::Payments && months == 0) {
-        months = 360;
-        if (onTermCorrected)
-            onTermCorrected();
+    LoanGridSteps steps;
+    steps.Months = termInMonths(inputs.Years, format);
+    if (mode == CalcMode::Payments && steps.Months == 0) {
+        steps.Months = 360;
+        steps.TermCorrected = true;
     }
 
     const Real6 rowCentre = mode == CalcMode::Loans ? inputs.Payment : inputs.Loan;
     const Real6 columnCentre = ratesInColumns ? inputs.Rate : inputs.Payment;
-    const auto columns = columnValues(columnCentre, columnStep, ratesInColumns);
-    const auto rows = rowValues(rowCentre, rowStep);
+    steps.Columns = columnValues(columnCentre, columnStep, ratesInColumns);
+    steps.Rows = rowValues(rowCentre, rowStep);
+    return steps;
+}
+
+Real6 LoanGridCellValue(CalcMode mode, Real6 columnValue, Real6 rowValue, std::int32_t months)
+{
+    switch (mode) {
+    case CalcMode::Payments:
+        return PaymentAtRate(monthlyRate(columnValue), months)(rowValue);
+    case CalcMode::Loans:
+        return PresentValueAtRate(Real6(), columnValue, months)(rowValue);
+    case CalcMode::Rates:
+        return CalcIR(rowValue, Real6(), columnValue, months);
+    }
+    throw std::out_of_range("calculation mode " + std::to_string(static_cast<int>(mode))
+                            + " is outside 0..2");
+}
+
+void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanGrid &grid,
+                   const std::function<void()> &onTermCorrected)
+{
+    const CalcMode mode = inputs.Mode;
+    const LoanGridSteps steps = ComputeLoanGridSteps(inputs, format);
+    if (steps.TermCorrected && onTermCorrected)
+        onTermCorrected();
+    const bool ratesInColumns = mode != CalcMode::Rates;
+    const std::int32_t months = steps.Months;
+    const auto &columns = steps.Columns;
+    const auto &rows = steps.Rows;
 
     auto write = [&](int col, int row, std::string_view lead, std::string &&number,
                      std::string_view trail = {}) {
@@ -184,7 +211,7 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         const Real6 columnValue = columns[static_cast<std::size_t>(c - 1)];
         switch (mode) {
         case CalcMode::Payments: {
-            PaymentAtRate payment(R6(ext::mul(columnValue, PerCentPerYearToMonthly)), months);
+            PaymentAtRate payment(monthlyRate(columnValue), months);
             for (int r = 1; r <= RowOffsets; ++r)
                 write(
                     c, r, " ",

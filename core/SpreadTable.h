@@ -41,6 +41,25 @@ const std::array<Real6, 9> &LoanIncrements(); ///< 100 .. 5000
 const std::array<Real6, 9> &RateIncrements(); ///< 0.1 .. 1.0 percentage points (index 4 is 1/3)
 const std::array<Real6, 9> &PaymentIncrements(); ///< 10 .. 200
 
+/// The step values of a table's columns (1..7) and rows (1..11) and its term in months, exactly
+/// as BuildLoanGrid computes them for `inputs`: Payments and Loans step the rate across the
+/// columns, Rates the payment; Loans steps the payment down the rows, the other modes the loan.
+/// `TermCorrected` says that a Payments term of 0 years was taken as 360 months. Raises what
+/// BuildLoanGrid raises before writing anything.
+struct LoanGridSteps
+{
+    std::array<Real6, 7> Columns;
+    std::array<Real6, 11> Rows;
+    std::int32_t Months = 0;
+    bool TermCorrected = false;
+};
+LoanGridSteps ComputeLoanGridSteps(const SpreadInputs &inputs, const NumberFormat &format);
+
+/// The value of the inner cell at `columnValue` and `rowValue` (step values of
+/// ComputeLoanGridSteps) in `mode`, computed with the formula and the stored intermediates with
+/// which BuildLoanGrid fills it, and raising what that formula raises.
+Real6 LoanGridCellValue(CalcMode mode, Real6 columnValue, Real6 rowValue, std::int32_t months);
+
 /// Writes the 95 cells of the mode's table (all but the corner caption) into `grid`, in this
 /// order: the 7 column headers, the 11 row headers, then the inner cells column by column, each
 /// computed just before it is written. A failure stops the build where it happens and leaves

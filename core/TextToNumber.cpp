@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Reading numbers from text without the C library's locale: the field's separator is given.
+// Numbers to and from text without the C library's locale: the field's separator is given.
 #include "TextToNumber.h"
 
 #include "Errors.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -24,6 +25,19 @@ bool isDigit(char c)
 [[noreturn]] void invalidInteger(std::string_view text)
 {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+// Adds one to a string of decimal digits.
+void increment(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
 }
 
 } // namespace
@@ -152,4 +166,72 @@ std::int32_t TextToInt(std::string_view text)
         value = -value;
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::string FieldText(double value, int decimals, std::string_view decimalPoint)
+{
+    if (!std::isfinite(value))
+        throw EInvalidOp();
+    const int places = std::clamp(decimals, 0, 9);
+
+    // The exact decimal expansion of the double: 767 significant digits cover every double.
+    char buffer[800];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                         std::chars_format::scientific, 766);
+    (void)ec;
+    std::string expansion(buffer, end);
+    const std::size_t ePos = expansion.find('e');
+    int exponent = std::stoi(expansion.substr(ePos + 1));
+    std::string digits;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (expansion[i] != '.')
+            digits.push_back(expansion[i]);
+
+    // First to 18 significant digits, halves away from zero...
+    if (digits[18] >= '5') {
+        std::string first = digits.substr(0, 18);
+        increment(first);
+        if (first.size() > 18) {
+            first.pop_back();
+            ++exponent;
+        }
+        digits = first;
+    } else {
+        digits.resize(18);
+    }
+
+    // ...then to `places` decimals, halves away from zero. Digit i stands for 10^(exponent - i).
+    const int lastKept = exponent + places;
+    std::string kept;
+    if (lastKept >= 0) {
+        kept = digits.substr(0, std::min(lastKept + 1, 18));
+        if (lastKept > 17)
+            kept.append(std::size_t(lastKept - 17), '0');
+    }
+    const int firstDropped = lastKept + 1;
+    const bool roundUp = firstDropped >= 0 && firstDropped < 18 && digits[firstDropped] >= '5';
+    if (kept.empty())
+        kept = "0";
+    if (roundUp)
+        increment(kept);
+    if (kept.size() < std::size_t(places + 1))
+        kept.insert(0, std::size_t(places + 1) - kept.size(), '0');
+    // Leading zeros of the integer part go, one digit at least stays.
+    std::size_t integerLength = kept.size() - std::size_t(places);
+    std::size_t skip = 0;
+    while (skip + 1 < integerLength && kept[skip] == '0')
+        ++skip;
+    kept.erase(0, skip);
+    integerLength -= skip;
+
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    std::string text;
+    if (std::signbit(value) && !zero)
+        text.push_back('-');
+    text.append(kept, 0, integerLength);
+    if (places > 0) {
+        text.append(decimalPoint);
+        text.append(kept, integerLength, std::size_t(places));
+    }
+    return text;
 }

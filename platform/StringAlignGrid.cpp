@@ -3,6 +3,10 @@
 #include "StringAlignGrid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,6 +22,8 @@
 
 // The grid line that QTableView draws inside each section, to the right of and below the cell.
 static constexpr int kLineWidth = 1;
+// The least free space between a cell's text and either side of the cell.
+static constexpr int kTextMargin = 1;
 
 class TStringAlignGridModel : public QAbstractTableModel
 {
@@ -57,6 +63,8 @@ public:
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return m_cells.at(row * m_cols + col);
+        case Qt::AccessibleDescriptionRole:
+            return m_descriptions.value(row * m_cols + col);
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::ForegroundRole:
@@ -72,6 +80,22 @@ public:
         default:
             return {};
         }
+    }
+
+    // The first row and column are the headers: assistive technology reads them with each cell.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+            return {};
+        return orientation == Qt::Horizontal ? cell(section, 0) : cell(0, section);
+    }
+
+    void setDescription(int col, int row, const QString &text)
+    {
+        if (!inRange(col, row))
+            return;
+        m_descriptions.resize(m_cols * m_rows);
+        m_descriptions[row * m_cols + col] = text;
     }
 
     QString cell(int col, int row) const
@@ -120,6 +144,7 @@ public:
             for (int c = 0; c < std::min(cols, m_cols); ++c)
                 cells[r * cols + c] = m_cells.at(r * m_cols + c);
         m_cells = std::move(cells);
+        m_descriptions.clear();
         m_cols = cols;
         m_rows = rows;
         endResetModel();
@@ -163,6 +188,7 @@ private:
     int m_cols;
     int m_rows;
     QVector<QString> m_cells;
+    QVector<QString> m_descriptions;
     QVector<QColor> m_colorCol;
     QVector<QColor> m_colorRow;
     int m_updating = 0;
@@ -312,8 +338,9 @@ void TStringAlignGrid::selectCell(int col, int row)
 {
     if (!m_model->inRange(col, row) || m_model->isFixed(col, row))
         return;
-    const QModelIndex i = m_model->index(row, col);
-    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    // Only the selection: the current cell is the keyboard cursor's, and there is none while
+    // the grid lacks the focus, so that no cell claims the focus a field holds.
+    selectionModel()->select(m_model->index(row, col), QItemSelectionModel::ClearAndSelect);
 }
 
 int TStringAlignGrid::selectedCol() const
@@ -334,13 +361,19 @@ int TStringAlignGrid::selectedRow() const
 // the table is recomputed. Cell texts are single lines of digits and signs, so each is laid out
 // once into glyphs of the grid's font and kept until the text changes; a text with a character
 // the font lacks goes through the full text engine, which finds a fallback font for it.
+//
+// A number is never cut: a text wider than its cell is drawn in a smaller size of the grid's
+// font, just small enough to fit, and the cell keeps its size.
 void TStringAlignGrid::paintEvent(QPaintEvent *event)
 {
     QPainter p(viewport());
     const QRect dirty = event->rect();
     const QPalette &pal = palette();
-    const QColor gridColor = QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
+    // The lines between inner cells must show on white and on the yellow cross alike; the
+    // style's own table line colour is too light for the yellow. The fixed cells keep light
+    // lines: on the button face they read as the raised edges of the headers.
+    const QColor innerLine = pal.color(QPalette::Dark);
+    const QColor fixedLine = pal.color(QPalette::Light);
     const QColor button = pal.color(QPalette::Button);
     const int selCol = selectedCol();
     const int selRow = selectedRow();
@@ -351,8 +384,6 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
         m_textCache.clear();
     }
     m_textCache.resize(m_model->rowCount() * cols);
-    const QFontMetrics fm(font());
-    p.setFont(font());
 
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int y = rowViewportPosition(row);
@@ -366,10 +397,11 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
                 continue;
             const QRect cellRect(x, y, w - kLineWidth, h - kLineWidth);
             const bool selected = col == selCol && row == selRow;
+            const bool fixed = m_model->isFixed(col, row);
             QColor fill = Qt::white;
             if (selected)
                 fill = pal.color(QPalette::Highlight);
-            else if (m_model->isFixed(col, row))
+            else if (fixed)
                 fill = button;
             else if (m_model->colorCol(col).isValid())
                 fill = m_model->colorCol(col);
@@ -381,37 +413,85 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
             if (!text.isEmpty()) {
                 p.setPen(selected ? pal.color(QPalette::HighlightedText) : QColor(Qt::black));
                 CachedText &cached = m_textCache[row * cols + col];
-                if (cached.source != text)
-                    cached = layoutText(text);
+                const int room = textRoom(cellRect.width());
+                if (cached.source != text || cached.room != room)
+                    cached = layoutText(text, room);
                 if (cached.glyphs.glyphIndexes().isEmpty()) {
-                    p.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+                    p.setFont(cached.font);
+                    p.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                               text);
                 } else {
                     const qreal left = cellRect.left() + (cellRect.width() - cached.width) / 2;
                     const qreal baseline = cellRect.top()
-                        + (cellRect.height() - fm.ascent() - fm.descent()) / 2.0 + fm.ascent();
-                    p.drawGlyphRun(QPointF(std::round(left), std::round(baseline)), cached.glyphs);
+                        + (cellRect.height() - cached.ascent - cached.descent) / 2.0
+                        + cached.ascent;
+                    // Rounded down, so that a text that fills the room does not start half a
+                    // pixel late and end on the line.
+                    p.drawGlyphRun(QPointF(std::floor(left), std::round(baseline)), cached.glyphs);
                 }
             }
-            p.setPen(gridColor);
+            p.setPen(fixed ? fixedLine : innerLine);
             p.drawLine(cellRect.right() + 1, cellRect.top(), cellRect.right() + 1,
                        cellRect.bottom() + 1);
             p.drawLine(cellRect.left(), cellRect.bottom() + 1, cellRect.right() + 1,
                        cellRect.bottom() + 1);
         }
     }
+    paintKeyboardCursor(p);
 }
 
-TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text) const
+int TStringAlignGrid::textRoom(int cellWidth)
+{
+    return std::max(cellWidth - 2 * kTextMargin, 1);
+}
+
+TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text, int room) const
 {
     CachedText cached;
     cached.source = text;
-    if (!m_rawFont.isValid())
+    cached.room = room;
+    cached.font = font();
+    if (!m_rawFont.isValid() || !layoutGlyphs(cached, m_rawFont)) {
+        // The full text engine, in the largest whole size below the grid's that fits.
+        const auto widthIn
+            = [&](const QFont &f) { return QFontMetricsF(f).horizontalAdvance(text); };
+        cached.width = widthIn(cached.font);
+        while (cached.width > room) {
+            QFont smaller = cached.font;
+            if (smaller.pixelSize() > 1)
+                smaller.setPixelSize(smaller.pixelSize() - 1);
+            else if (smaller.pixelSize() < 0 && smaller.pointSizeF() > 1)
+                smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+            else
+                break;
+            cached.font = smaller;
+            cached.width = widthIn(smaller);
+        }
         return cached;
-    const QList<quint32> indexes = m_rawFont.glyphIndexesForString(text);
+    }
+    if (cached.width <= room)
+        return cached;
+    // Glyph widths grow with the size, so the size in proportion fits; hinting can round the
+    // advances up a little, so shave off more until it does.
+    QRawFont smaller = m_rawFont;
+    qreal size = m_rawFont.pixelSize() * room / cached.width;
+    for (int attempt = 0; attempt < 8 && size > 1; ++attempt) {
+        smaller.setPixelSize(size);
+        layoutGlyphs(cached, smaller);
+        if (cached.width <= room)
+            break;
+        size *= 0.98;
+    }
+    return cached;
+}
+
+bool TStringAlignGrid::layoutGlyphs(CachedText &cached, const QRawFont &rawFont)
+{
+    const QList<quint32> indexes = rawFont.glyphIndexesForString(cached.source);
     // Glyph 0 is the font's "missing" box: leave such texts to the full text engine.
     if (indexes.isEmpty() || indexes.contains(0u))
-        return cached;
-    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(indexes);
+        return false;
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(indexes);
     QList<QPointF> positions;
     positions.reserve(advances.size());
     qreal x = 0;
@@ -419,11 +499,14 @@ TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text) c
         positions.append(QPointF(x, 0));
         x += a.x();
     }
-    cached.glyphs.setRawFont(m_rawFont);
+    cached.glyphs = QGlyphRun();
+    cached.glyphs.setRawFont(rawFont);
     cached.glyphs.setGlyphIndexes(indexes);
     cached.glyphs.setPositions(positions);
     cached.width = x;
-    return cached;
+    cached.ascent = rawFont.ascent();
+    cached.descent = rawFont.descent();
+    return true;
 }
 
 void TStringAlignGrid::applySizes()
@@ -485,7 +568,159 @@ void TStringAlignGrid::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
+QPoint TStringAlignGrid::keyboardCell() const
+{
+    return m_cursorActive ? m_cursor : QPoint();
+}
+
+void TStringAlignGrid::setCellDescription(int col, int row, const QString &description)
+{
+    m_model->setDescription(col, row, description);
+}
+
+// The keyboard cursor walks the inner cells only; the headers are read with each cell.
 void TStringAlignGrid::keyPressEvent(QKeyEvent *event)
 {
-    event->ignore();
+    if (!m_cursorActive) {
+        event->ignore();
+        return;
+    }
+    const int firstCol = m_fixedCols;
+    const int firstRow = m_fixedRows;
+    const int lastCol = m_model->columnCount() - 1;
+    const int lastRow = m_model->rowCount() - 1;
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    int col = m_cursor.x();
+    int row = m_cursor.y();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        col = std::max(col - 1, firstCol);
+        break;
+    case Qt::Key_Right:
+        col = std::min(col + 1, lastCol);
+        break;
+    case Qt::Key_Up:
+        row = std::max(row - 1, firstRow);
+        break;
+    case Qt::Key_Down:
+        row = std::min(row + 1, lastRow);
+        break;
+    case Qt::Key_Home:
+        col = firstCol;
+        if (ctrl)
+            row = firstRow;
+        break;
+    case Qt::Key_End:
+        col = lastCol;
+        if (ctrl)
+            row = lastRow;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit cellActivated(m_cursor.x(), m_cursor.y());
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() == Qt::ShiftModifier) {
+            event->accept();
+            openMenuAtKeyboardCell();
+            return;
+        }
+        event->ignore();
+        return;
+    default:
+        // Escape, F6 and the like belong to the window.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    moveKeyboardCursor(col, row);
+}
+
+void TStringAlignGrid::moveKeyboardCursor(int col, int row)
+{
+    const int lastCol = m_model->columnCount() - 1;
+    const int lastRow = m_model->rowCount() - 1;
+    col = std::clamp(col, std::min(m_fixedCols, lastCol), lastCol);
+    row = std::clamp(row, std::min(m_fixedRows, lastRow), lastRow);
+    m_cursor = QPoint(col, row);
+    // The current cell follows the cursor; the table view tells assistive technology.
+    selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void TStringAlignGrid::focusInEvent(QFocusEvent *event)
+{
+    m_cursorActive = true;
+    // The first visit starts on the selected cell, the user's own loan in the window; later
+    // visits go back to where the user left the cursor.
+    const bool innerCell = m_model->inRange(m_cursor.x(), m_cursor.y())
+        && !m_model->isFixed(m_cursor.x(), m_cursor.y());
+    if (!innerCell)
+        m_cursor = selectedCol() >= 0 ? QPoint(selectedCol(), selectedRow())
+                                      : QPoint(m_fixedCols, m_fixedRows);
+    moveKeyboardCursor(m_cursor.x(), m_cursor.y());
+    QTableView::focusInEvent(event);
+    // The grid itself is announced as focused once this handler returns; the cell comes after
+    // it, so that a screen reader ends on the cell.
+    QTimer::singleShot(0, this, &TStringAlignGrid::announceKeyboardCell);
+}
+
+void TStringAlignGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    // A pop-up menu or a dialog opened from the grid keeps the cursor for its commands.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    m_cursorActive = false;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void TStringAlignGrid::announceKeyboardCell()
+{
+    if (!hasFocus() || !m_cursorActive || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (!table || !table->tableInterface())
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(m_cursor.y(), m_cursor.x());
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TStringAlignGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard && m_cursorActive) {
+        event->accept();
+        openMenuAtKeyboardCell();
+        return;
+    }
+    QTableView::contextMenuEvent(event);
+}
+
+// The viewport's context menu is the one a right click opens; from the keyboard it opens at the
+// centre of the cell under the cursor.
+void TStringAlignGrid::openMenuAtKeyboardCell()
+{
+    if (!m_cursorActive)
+        return;
+    const QPoint pos = visualRect(m_model->index(m_cursor.y(), m_cursor.x())).center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, pos, viewport()->mapToGlobal(pos));
+    QCoreApplication::sendEvent(viewport(), &menu);
+}
+
+void TStringAlignGrid::paintKeyboardCursor(QPainter &painter)
+{
+    if (!m_cursorActive || !hasFocus())
+        return;
+    const QRect cell = visualRect(m_model->index(m_cursor.y(), m_cursor.x()));
+    // A dashed frame inside the cell: it shows on white and on the yellow cross alike.
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(1, 1, -kLineWidth - 2, -kLineWidth - 2));
 }

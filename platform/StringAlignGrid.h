@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPoint>
 #include <QRawFont>
 #include <QString>
 #include <QTableView>
@@ -23,7 +24,16 @@ class TStringAlignGridModel;
 /// below comes on top, so eight columns of 69 with the frame fill 564 pixels.
 ///
 /// Cell texts are the model's display data, so assistive technology reads them through Qt's
-/// table accessibility.
+/// table accessibility; the first row and column also serve as the table's column and row
+/// headers (the corner cell heads both), and a cell can carry a description of its own.
+///
+/// The grid stays out of the Tab order, but a window may give it the focus (setFocus). It then
+/// shows a keyboard cursor, a frame around one inner cell, that the arrow keys, Home, End,
+/// Ctrl+Home and Ctrl+End move over the inner cells; the selection stays where it is. Enter
+/// reports the cell under the cursor through cellActivated(), and the Menu key or Shift+F10
+/// opens the viewport's context menu at that cell. The cursor is the table's current cell, so
+/// assistive technology follows it and reads each cell with its headers. The cursor lasts while
+/// the grid has the focus, and also while a pop-up menu or a dialog opened from the grid has it.
 class TStringAlignGrid : public QTableView
 {
     Q_OBJECT
@@ -69,12 +79,21 @@ public:
     int selectedCol() const;
     int selectedRow() const;
 
+    /// The inner cell under the keyboard cursor as (column, row); an invalid QPoint while the
+    /// grid has no keyboard cursor.
+    QPoint keyboardCell() const;
+
+    /// A description of the inner cell (col, row) for assistive technology; empty for none.
+    void setCellDescription(int col, int row, const QString &description);
+
 signals:
     /// A mouse click released over the grid, after the clicked inner cell became the selection.
     void cellClicked(int col, int row);
     /// A double click on cell (col, row), the cell under the pointer, headers included. The
     /// click before it has already been reported by cellClicked().
     void cellDoubleClicked(int col, int row);
+    /// Enter pressed on the cell under the keyboard cursor.
+    void cellActivated(int col, int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -84,9 +103,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void applySizes();
+    void moveKeyboardCursor(int col, int row);
+    void paintKeyboardCursor(QPainter &painter);
+    void announceKeyboardCell();
+    void openMenuAtKeyboardCell();
 
     TStringAlignGridModel *m_model;
     int m_fixedCols = 1;
@@ -95,14 +121,22 @@ private:
     int m_defaultRowHeight = 24;
     QVector<int> m_colWidths;
     bool m_pressed = false;
+    QPoint m_cursor; // last keyboard cursor cell, kept for the next visit
+    bool m_cursorActive = false;
 
     struct CachedText
     {
         QString source;
-        QGlyphRun glyphs; // empty: drawn through the text engine
+        int room = 0; // the width the text was fitted into
+        QGlyphRun glyphs; // empty: drawn through the text engine in `font`
+        QFont font;
         qreal width = 0;
+        qreal ascent = 0;
+        qreal descent = 0;
     };
-    CachedText layoutText(const QString &text) const;
+    static int textRoom(int cellWidth);
+    CachedText layoutText(const QString &text, int room) const;
+    static bool layoutGlyphs(CachedText &cached, const QRawFont &rawFont);
     QVector<CachedText> m_textCache;
     QFont m_rawFontKey;
     QRawFont m_rawFont;

@@ -2,10 +2,12 @@
 // TfrmPreview: the print preview window, from which the payment chart is paged, zoomed and printed.
 #include "Preview.h"
 
+#include "ArialFont.h"
 #include "ExplorerButton.h"
 #include "PreviewPictures.h"
 #include "QRPreview.h"
 #include "QuickReport.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,14 +19,6 @@ TfrmPreview *frmPreview = nullptr;
 
 namespace {
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 constexpr int HelpContext = 35;
 
 } // namespace
@@ -35,8 +29,8 @@ TfrmPreview::TfrmPreview(QWidget *parent)
                   | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Print Preview - Ratemesh 32, 1.2"));
-    setFont(arial(11));
+    setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromStdString(ProgramTitle()));
+    setFont(ArialFont(11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     silver.setColor(QPalette::WindowText, Qt::black);
@@ -56,7 +50,7 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(15, 8, 72, 15);
-    Label1->setFont(arial(11, true));
+    Label1->setFont(ArialFont(11, true));
 
     struct ButtonDesign
     {

@@ -2,6 +2,7 @@
 // TQRPaymentChart: the printed chart of the loan grid with its title, inputs and disclaimer.
 #include "Qrchart.h"
 
+#include "ArialFont.h"
 #include "ChartSource.h"
 #include "Formatters.h"
 #include "NumberFormat.h"
@@ -17,14 +18,6 @@ namespace {
 const char *const WebAddress = "www.millbranch.example";
 
 const QColor WindowText = Qt::black;
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 TQRLabel *makeLabel(TQRBand *band, const char *name, int x, int y, const QFont &font,
                     const QString &caption, Qt::Alignment alignment = Qt::AlignLeft)
@@ -102,29 +95,29 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     Title = new TQRBand(Rep, TQRBandType::rbTitle, 282);
     Title->setObjectName(QStringLiteral("Title"));
     Title->BeforePrint = [this](bool &printBand) { TitleBeforePrint(printBand); };
-    lblTitle = makeFixedLabel(Title, "lblTitle", QRect(127, 60, 520, 32), arial(27, true),
+    lblTitle = makeFixedLabel(Title, "lblTitle", QRect(127, 60, 520, 32), ArialFont(27, true),
                               Qt::AlignHCenter);
     lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
-    QRLabel5 = makeLabel(Title, "QRLabel5", 242, 94, arial(16, true),
+    QRLabel5 = makeLabel(Title, "QRLabel5", 242, 94, ArialFont(16, true),
                          QStringLiteral("Compliments of Millbranch Software"));
-    QRLabel7 = makeLabel(Title, "QRLabel7", 88, 142, arial(12, true),
+    QRLabel7 = makeLabel(Title, "QRLabel7", 88, 142, ArialFont(12, true),
                          QStringLiteral("About Millbranch Software"));
-    QRLabel2 = makeLabel(Title, "QRLabel2", 88, 160, arial(12),
+    QRLabel2 = makeLabel(Title, "QRLabel2", 88, 160, ArialFont(12),
                          QStringLiteral("Millbranch Software writes financial calculators, "
                                         "spreadsheets and small business programs for banks,"));
-    QRLabel11 = makeLabel(Title, "QRLabel11", 88, 175, arial(12),
+    QRLabel11 = makeLabel(Title, "QRLabel11", 88, 175, ArialFont(12),
                           QStringLiteral("credit unions, realtors and lenders, who give them to "
                                          "their customers to plan and compare loans."));
-    QRLabel9 = makeLabel(Title, "QRLabel9", 88, 206, arial(12),
+    QRLabel9 = makeLabel(Title, "QRLabel9", 88, 206, ArialFont(12),
                          QStringLiteral("To see more of our work, visit us at"));
-    QRLabel6
-        = makeLabel(Title, "QRLabel6", 282, 206, arial(12, true), QString::fromLatin1(WebAddress));
-    QRLabel1 = makeLabel(Title, "QRLabel1", 451, 206, arial(12),
+    QRLabel6 = makeLabel(Title, "QRLabel6", 282, 206, ArialFont(12, true),
+                         QString::fromLatin1(WebAddress));
+    QRLabel1 = makeLabel(Title, "QRLabel1", 451, 206, ArialFont(12),
                          QStringLiteral("and download our other free calculators."));
-    QRLabel8 = makeLabel(Title, "QRLabel8", 88, 222, arial(12),
+    QRLabel8 = makeLabel(Title, "QRLabel8", 88, 222, ArialFont(12),
                          QStringLiteral("Our clients put these calculators on their own web "
                                         "sites and in their offices, so that the people they"));
-    QRLabel10 = makeLabel(Title, "QRLabel10", 88, 237, arial(12),
+    QRLabel10 = makeLabel(Title, "QRLabel10", 88, 237, ArialFont(12),
                           QStringLiteral("serve can weigh a loan before they sign for it."));
 
     // The inputs of the current mode, between two rules.
@@ -132,12 +125,12 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     PageHeader->setObjectName(QStringLiteral("PageHeader"));
     PageHeader->BeforePrint = [this](bool &printBand) { PageHeaderBeforePrint(printBand); };
     QRShape3 = makeShape(PageHeader, "QRShape3", TQRShapeType::qrsHorLine, QRect(23, 3, 735, 4));
-    lbl1 = makeRightLabel(PageHeader, "lbl1", 178, 17, arial(13));
-    lbl2 = makeRightLabel(PageHeader, "lbl2", 426, 17, arial(13));
-    lbl3 = makeRightLabel(PageHeader, "lbl3", 613, 17, arial(13));
-    lblOne = makeLabel(PageHeader, "lblOne", 183, 17, arial(13, true), QString());
-    lblTwo = makeLabel(PageHeader, "lblTwo", 432, 17, arial(13, true), QString());
-    lblThree = makeLabel(PageHeader, "lblThree", 619, 17, arial(13, true), QString());
+    lbl1 = makeRightLabel(PageHeader, "lbl1", 178, 17, ArialFont(13));
+    lbl2 = makeRightLabel(PageHeader, "lbl2", 426, 17, ArialFont(13));
+    lbl3 = makeRightLabel(PageHeader, "lbl3", 613, 17, ArialFont(13));
+    lblOne = makeLabel(PageHeader, "lblOne", 183, 17, ArialFont(13, true), QString());
+    lblTwo = makeLabel(PageHeader, "lblTwo", 432, 17, ArialFont(13, true), QString());
+    lblThree = makeLabel(PageHeader, "lblThree", 619, 17, ArialFont(13, true), QString());
     QRShape4 = makeShape(PageHeader, "QRShape4", TQRShapeType::qrsHorLine, QRect(23, 46, 735, 4));
 
     // One grid row: eight boxes side by side, each with its cell text centred.
@@ -167,7 +160,7 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
         boxes[c] = makeShape(Detail, columns[c].shape, TQRShapeType::qrsRectangle,
                              QRect(columns[c].boxX, 0, columns[c].boxWidth, 22));
         cells[c] = makeFixedLabel(Detail, columns[c].label, QRect(columns[c].labelX, 3, 82, 15),
-                                  arial(12), Qt::AlignHCenter);
+                                  ArialFont(12), Qt::AlignHCenter);
     }
     QRShape1 = boxes[0];
     QRShape5 = boxes[1];
@@ -190,18 +183,18 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     PageFooter = new TQRBand(Rep, TQRBandType::rbPageFooter, 109);
     PageFooter->setObjectName(QStringLiteral("PageFooter"));
     QRShape2 = makeShape(PageFooter, "QRShape2", TQRShapeType::qrsHorLine, QRect(23, 2, 735, 4));
-    QRLabel34 = makeLabel(PageFooter, "QRLabel34", 79, 9, arial(11),
+    QRLabel34 = makeLabel(PageFooter, "QRLabel34", 79, 9, ArialFont(11),
                           QStringLiteral("NOTE:  The calculations performed by Ratemesh 32 are "
                                          "approximate and provided solely for your interactive"));
     QRLabel41 = makeLabel(
-        PageFooter, "QRLabel41", 79, 24, arial(11),
+        PageFooter, "QRLabel41", 79, 24, ArialFont(11),
         QStringLiteral("entertainment.  While effort was made to ensure the accuracy of these "
                        "calculations, there is NO WARRANTY, expressed or implied,"));
     QRLabel36 = makeLabel(
-        PageFooter, "QRLabel36", 79, 38, arial(11),
+        PageFooter, "QRLabel36", 79, 38, ArialFont(11),
         QStringLiteral("for the accuracy or applicability of this information to your "
                        "particular financial question.  Please check with your own financial"));
-    QRLabel40 = makeLabel(PageFooter, "QRLabel40", 79, 53, arial(11),
+    QRLabel40 = makeLabel(PageFooter, "QRLabel40", 79, 53, ArialFont(11),
                           QStringLiteral("advisor before making any loan decision."));
     QRDateTime = new TQRSysData(PageFooter);
     QRDateTime->setObjectName(QStringLiteral("QRDateTime"));
@@ -209,7 +202,7 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     QRDateTime->setText(QStringLiteral("Printed at "));
     QRDateTime->setAlignment(Qt::AlignHCenter);
     QRDateTime->setGeometry(QRect(318, 79, 0, 0));
-    QRDateTime->setFont(arial(11));
+    QRDateTime->setFont(ArialFont(11));
     QRDateTime->setColor(WindowText);
 }
 

@@ -87,6 +87,11 @@ protected:
     QString chosenFile;
 };
 
+bool isInner(const QPoint &cell)
+{
+    return cell.x() >= 1 && cell.x() <= 7 && cell.y() >= 1 && cell.y() <= 11;
+}
+
 struct CellCase
 {
     const char *name;
@@ -184,6 +189,37 @@ TEST_F(ScheduleWindowTest, PopupCommandOpensTheCellUnderThePointer)
     ASSERT_TRUE(popupAt(2, 3, QContextMenuEvent::Keyboard));
     ASSERT_EQ(schedules().size(), 2);
     EXPECT_EQ(schedules().back()->inputs().Amount, 100'000'00);
+}
+
+TEST_F(ScheduleWindowTest, EnterAndTheMenuKeyOpenTheCellUnderTheKeyboardCursor)
+{
+    press(Qt::Key_Tab);
+    TStringAlignGrid *g = window->grdLS;
+    g->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(isInner(g->keyboardCell()));
+    const QPoint start = g->keyboardCell();
+    press(Qt::Key_Right);
+    const QPoint cell = g->keyboardCell();
+    ASSERT_EQ(cell, start + QPoint(1, 0));
+    press(Qt::Key_Return);
+    ASSERT_EQ(schedules().size(), 1);
+    // One column right of the start: a quarter point more.
+    const CellLoan expected = LoanAtCell(window->tableInputs(), cell.x(), cell.y());
+    EXPECT_EQ(schedules().front()->inputs().Rate, NanoPercentFromValue(expected.Rate.value()));
+    EXPECT_EQ(schedules().front()->inputs().Amount, CentsFromValue(expected.Loan.value()));
+
+    ASSERT_TRUE(activate(window.get()));
+    g->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Down);
+    const QPoint below = g->keyboardCell();
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(window->mnuPop->isVisible());
+    EXPECT_TRUE(window->mnuPopSchedule->isEnabled());
+    window->mnuPopSchedule->trigger();
+    window->mnuPop->hide();
+    ASSERT_EQ(schedules().size(), 2);
+    const CellLoan expectedBelow = LoanAtCell(window->tableInputs(), below.x(), below.y());
+    EXPECT_EQ(schedules().back()->inputs().Amount, CentsFromValue(expectedBelow.Loan.value()));
 }
 
 TEST_F(ScheduleWindowTest, ExtraPaymentUpdatesTotalsAndSavings)

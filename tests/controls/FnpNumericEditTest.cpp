@@ -163,6 +163,16 @@ TEST_F(NumericField, RaisesConvertErrorForATextThatIsNotANumber)
     EXPECT_THROW(field->Reformat(), EConvertError);
 }
 
+TEST_F(NumericField, ReadsItsTextOnAChangeOnlyForAValidChangeListener)
+{
+    // Nothing listens to the second field's OnValidChange, so a change does not parse its text;
+    // reading the value still fails for a text that is not a number.
+    EXPECT_NO_THROW(other->setText(QStringLiteral("12a")));
+    EXPECT_THROW(other->Value(), EConvertError);
+    QObject::connect(other, &TFnpNumericEdit::OnValidChange, other, [] {});
+    EXPECT_THROW(other->setText(QStringLiteral("12b")), EConvertError);
+}
+
 TEST_F(NumericField, RaisesValidChangeOnlyInsideTheRange)
 {
     // With both ends at 0 only the value 0 is inside.

@@ -39,9 +39,9 @@ Op key(char16_t ch)
 {
     return {Op::Char, ch, {}};
 }
-const Op Backspace = key(8);
-const Op Enter = key(0);
-const Op Escape = key(27);
+const Op Backspace = key(CharCode::Backspace);
+const Op Enter = key(CharCode::None);
+const Op Escape = key(CharCode::Escape);
 const Op DeleteKey {Op::Delete, 0, {}};
 const Op CutOp {Op::Cut, 0, {}};
 Op paste(const char16_t *clip)
@@ -252,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "0.00",
                   1,
                   0,
-                  {paste(u"\x16"
-                         "5\x18")},
+                  {paste(std::u16string {CharCode::CtrlV, u'5', CharCode::CtrlX}.c_str())},
                   "5.00",
                   1},
         EditCase {"PasteOfLongNumberStopsAtIntegerLimit",
@@ -435,10 +434,41 @@ public:
 
     char16_t character()
     {
-        static const char16_t pool[]
-            = {u'0', u'1', u'2', u'3', u'4', u'5', u'6',  u'7',   u'8',   u'9',   u'-',     u'+',
-               u'.', u',', u' ', u'e', u'E', u'a', u'Z',  8,      0,      27,     13,       10,
-               3,    22,   24,   26,   1,    127,  u'\'', 0x202F, 0x00A0, 0x066B, u'\u00e9'};
+        static const char16_t pool[] = {u'0',
+                                        u'1',
+                                        u'2',
+                                        u'3',
+                                        u'4',
+                                        u'5',
+                                        u'6',
+                                        u'7',
+                                        u'8',
+                                        u'9',
+                                        u'-',
+                                        u'+',
+                                        u'.',
+                                        u',',
+                                        u' ',
+                                        u'e',
+                                        u'E',
+                                        u'a',
+                                        u'Z',
+                                        CharCode::Backspace,
+                                        CharCode::None,
+                                        CharCode::Escape,
+                                        CharCode::Enter,
+                                        CharCode::CtrlEnter,
+                                        CharCode::CtrlC,
+                                        CharCode::CtrlV,
+                                        CharCode::CtrlX,
+                                        CharCode::CtrlZ,
+                                        CharCode::CtrlA,
+                                        CharCode::CtrlBackspace,
+                                        u'\'',
+                                        0x202F,
+                                        0x00A0,
+                                        0x066B,
+                                        u'\u00e9'};
         // Digits and signs often, so that the text grows and changes sign.
         if (pick(3) == 0)
             return char16_t(u'0' + pick(10));
@@ -524,7 +554,7 @@ TEST(EditingRulesProperty, KeepTheLayoutThroughLongRandomSessions)
             ASSERT_TRUE(std::isfinite(value)) << where;
 
             const char16_t ch = op.ch;
-            const bool canEdit = ch == 8 || (ch >= u'0' && ch <= u'9')
+            const bool canEdit = ch == CharCode::Backspace || (ch >= u'0' && ch <= u'9')
                 || (ch == u'-' && minValue < 0) || (ch == sep && decimals > 0);
             if (op.kind == Op::Char && !canEdit) {
                 ASSERT_EQ(state, before) << where << ", key " << int(ch);

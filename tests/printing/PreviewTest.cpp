@@ -8,6 +8,7 @@
 #include "QRPreview.h"
 #include "Qrchart.h"
 #include "QuickReport.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,11 @@
 
 namespace {
 
-// The private print system of this test process. Its folder sits in /tmp itself: jobs run as
-// user lp, which must reach the spool, and a private TMPDIR may be closed to it.
+// The private print system of this test process; the test main points CUPS_SERVER at it.
 QString privateCupsDir()
 {
-    static const QString dir = QStringLiteral("/tmp/ratemesh-cups-%1").arg(::getpid());
-    return dir;
+    return QString::fromStdString(ratemesh::test::privatePrintSystemDir());
 }
-
-// Every part of this process talks to the private scheduler only, never to the machine's own:
-// the client library reads CUPS_SERVER once, before anything has asked for a printer.
-const bool cupsServerSet = [] {
-    ::setenv("CUPS_SERVER", (privateCupsDir() + QStringLiteral("/cups.sock")).toLocal8Bit(), 1);
-    return true;
-}();
 
 QString runText(const QString &program, const QStringList &args)
 {

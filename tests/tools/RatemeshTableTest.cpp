@@ -1,115 +1,19 @@
 // SPDX-License-Identifier: MIT
 // ratemesh-table end to end: run as a process, judged by its exit status and its output.
+#include "ToolRun.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
-struct ToolRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the tool with `args` under the locale `locale` (LC_ALL), without a shell.
-ToolRun runTool(const std::vector<std::string> &args, const std::string &locale = "en_US.UTF-8")
-{
-    char dir[] = "/tmp/ratemesh-table-test-XXXXXX";
-    if (!mkdtemp(dir))
-        return {};
-    const std::string outPath = std::string(dir) + "/out";
-    const std::string errPath = std::string(dir) + "/err";
-
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e) {
-        const std::string var = *e;
-        if (!var.starts_with("LC_") && !var.starts_with("LANG="))
-            env.push_back(var);
-    }
-    env.push_back("LC_ALL=" + locale);
-
-    std::vector<char *> argv;
-    std::string exe = RATEMESH_TABLE_EXE;
-    argv.push_back(exe.data());
-    std::vector<std::string> copies = args;
-    for (std::string &a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char *> envp;
-    for (std::string &v : env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    ToolRun run;
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.out = slurp(outPath);
-    run.err = slurp(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    rmdir(dir);
-    return run;
-}
-
-std::vector<std::string> split(const std::string &text, char separator)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator))
-        parts.push_back(part);
-    return parts;
-}
-
-// Cells of a TSV output, [row][column]; trailing empty cells kept.
-std::vector<std::vector<std::string>> cells(const std::string &tsv)
-{
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string &line : split(tsv, '\n')) {
-        std::vector<std::string> row;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t tab = line.find('\t', start);
-            row.push_back(line.substr(start, tab - start));
-            if (tab == std::string::npos)
-                break;
-            start = tab + 1;
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
+using namespace tooltest;
 
 // The start table of the window, worked out apart from the program (see the core tests).
 const char *const startPayments
@@ -259,7 +163,8 @@ TEST(RatemeshTable, EachFormatOptionReplacesOneSettingOfTheLocale)
         {{"--currency-symbol", "EUR"}, " 786,70 EUR", " 100.000 EUR"},
         {{"--positive-currency-pattern", "0"}, " €786,70", " €100.000"},
         {{"--thousands-separator", "'"}, " 786,70 €", " 100'000 €"},
-        {{"--decimal-point", "."}, " 786.70 €", " 100.000 €"},
+        // "." would repeat de_DE's thousands separator, which is bad usage.
+        {{"--decimal-point", "·"}, " 786·70 €", " 100.000 €"},
     };
     for (const Option &o : options) {
         std::vector<std::string> args = o.args;

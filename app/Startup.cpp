@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
+#include "Version.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -33,7 +34,7 @@ private:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TApplication::setTitle(QStringLiteral("Ratemesh 32, 1.2"));
+    TApplication::setTitle(QString::fromStdString(ProgramTitle()));
 
     // The windows live as long as the program; the main window comes first and its FormCreate
     // runs before the others exist.
