@@ -8,7 +8,7 @@ namespace {
 
 QStringList headings()
 {
-    return {QStringLiteral("No"),       QStringLiteral("Date"),     QStringLiteral("Payment"),
+    return {QStringLiteral("No"),       QStringLiteral("Date"),      QStringLiteral("Payment"),
             QStringLiteral("Interest"), QStringLiteral("Principal"), QStringLiteral("Extra"),
             QStringLiteral("Balance")};
 }

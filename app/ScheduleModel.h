@@ -19,8 +19,16 @@ class ScheduleModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
-    enum Column { ColNo, ColDate, ColPayment, ColInterest, ColPrincipal, ColExtra, ColBalance,
-                  ColumnCount };
+    enum Column {
+        ColNo,
+        ColDate,
+        ColPayment,
+        ColInterest,
+        ColPrincipal,
+        ColExtra,
+        ColBalance,
+        ColumnCount
+    };
 
     explicit ScheduleModel(QObject *parent = nullptr);
 

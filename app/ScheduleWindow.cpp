@@ -123,7 +123,8 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setObjectName(QStringLiteral("frmSchedule"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(arial(12));
-    m_document = std::make_shared<const ScheduleDocument>(ScheduleDocument::build(m_inputs, m_format));
+    m_document
+        = std::make_shared<const ScheduleDocument>(ScheduleDocument::build(m_inputs, m_format));
     setWindowTitle(ScheduleTitle(m_inputs, m_format));
     createComponents();
     showDocument();
@@ -192,10 +193,16 @@ void TfrmSchedule::createComponents()
         c->setObjectName(QLatin1String(name) + QStringLiteral("Caption"));
         return std::pair {c, v};
     };
-    lblAmount = pair("lblAmount", QStringLiteral("Loan amount:"), QStringLiteral("Loan amount"), 0, 0).second;
-    lblRate = pair("lblRate", QStringLiteral("Interest rate:"), QStringLiteral("Interest rate"), 0, 1).second;
+    lblAmount
+        = pair("lblAmount", QStringLiteral("Loan amount:"), QStringLiteral("Loan amount"), 0, 0)
+              .second;
+    lblRate
+        = pair("lblRate", QStringLiteral("Interest rate:"), QStringLiteral("Interest rate"), 0, 1)
+              .second;
     lblTerm = pair("lblTerm", QStringLiteral("Term:"), QStringLiteral("Term"), 0, 2).second;
-    lblPayment = pair("lblPayment", QStringLiteral("Monthly payment:"), QStringLiteral("Monthly payment"), 1, 0).second;
+    lblPayment = pair("lblPayment", QStringLiteral("Monthly payment:"),
+                      QStringLiteral("Monthly payment"), 1, 0)
+                     .second;
 
     auto *firstCaption = new QLabel(QStringLiteral("&First payment:"), summary);
     edtFirstPayment = named(new QDateEdit(summary), "edtFirstPayment");
@@ -216,20 +223,30 @@ void TfrmSchedule::createComponents()
     edtExtra->setDecimals(2);
     edtExtra->setValue(double(m_inputs.Extra) / 100.0);
     edtExtra->setLoading(false);
-    edtExtra->setMinimumWidth(QFontMetrics(edtExtra->font()).horizontalAdvance(QStringLiteral("0000000000.00")) + 12);
+    edtExtra->setMinimumWidth(
+        QFontMetrics(edtExtra->font()).horizontalAdvance(QStringLiteral("0000000000.00")) + 12);
     edtExtra->setAccessibleName(QStringLiteral("Extra payment each month"));
     extraCaption->setBuddy(edtExtra);
     grid->addWidget(extraCaption, 1, 4);
     grid->addWidget(edtExtra, 1, 5);
 
-    lblCount = pair("lblCount", QStringLiteral("Payments:"), QStringLiteral("Number of payments"), 2, 0).second;
-    lblPayoff = pair("lblPayoff", QStringLiteral("Last payment:"), QStringLiteral("Last payment date"), 2, 1).second;
-    lblTotalPaid = pair("lblTotalPaid", QStringLiteral("Total paid:"), QStringLiteral("Total paid"), 2, 2).second;
-    lblTotalInterest = pair("lblTotalInterest", QStringLiteral("Total interest:"), QStringLiteral("Total interest"), 3, 0).second;
-    std::tie(lblSavedCaption, lblSaved)
-        = pair("lblSaved", QStringLiteral("Payments saved:"), QStringLiteral("Payments saved"), 3, 1);
-    std::tie(lblInterestSavedCaption, lblInterestSaved) = pair(
-        "lblInterestSaved", QStringLiteral("Interest saved:"), QStringLiteral("Interest saved"), 3, 2);
+    lblCount
+        = pair("lblCount", QStringLiteral("Payments:"), QStringLiteral("Number of payments"), 2, 0)
+              .second;
+    lblPayoff = pair("lblPayoff", QStringLiteral("Last payment:"),
+                     QStringLiteral("Last payment date"), 2, 1)
+                    .second;
+    lblTotalPaid
+        = pair("lblTotalPaid", QStringLiteral("Total paid:"), QStringLiteral("Total paid"), 2, 2)
+              .second;
+    lblTotalInterest = pair("lblTotalInterest", QStringLiteral("Total interest:"),
+                            QStringLiteral("Total interest"), 3, 0)
+                           .second;
+    std::tie(lblSavedCaption, lblSaved) = pair("lblSaved", QStringLiteral("Payments saved:"),
+                                               QStringLiteral("Payments saved"), 3, 1);
+    std::tie(lblInterestSavedCaption, lblInterestSaved)
+        = pair("lblInterestSaved", QStringLiteral("Interest saved:"),
+               QStringLiteral("Interest saved"), 3, 2);
     grid->setColumnStretch(6, 1);
 
     lblNotice = named(new QLabel(summary), "lblNotice");
@@ -278,8 +295,9 @@ void TfrmSchedule::createComponents()
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
     connect(chtSchedule, &ScheduleChart::highlightChanged, this, [this](int year) {
-        lblChartYear->setText(year >= 0 ? chtSchedule->yearText()
-                                        : QStringLiteral("Rest the pointer on a year to see its figures."));
+        lblChartYear->setText(
+            year >= 0 ? chtSchedule->yearText()
+                      : QStringLiteral("Rest the pointer on a year to see its figures."));
     });
 
     // The commands.
@@ -302,8 +320,10 @@ void TfrmSchedule::createComponents()
                         QStringLiteral("Saves every month in a file for spreadsheets (Ctrl+S)"));
     btnCopy = button("btnCopy", QStringLiteral("C&opy"),
                      QStringLiteral("Copies every month to the clipboard (Ctrl+Shift+C)"));
-    btnHelp = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
-    btnClose = button("btnClose", QStringLiteral("&Close"), QStringLiteral("Closes this window (Esc)"));
+    btnHelp
+        = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
+    btnClose
+        = button("btnClose", QStringLiteral("&Close"), QStringLiteral("Closes this window (Esc)"));
     buttons->addWidget(btnExpandAll);
     buttons->addWidget(btnCollapseAll);
     buttons->addStretch(1);
@@ -312,9 +332,8 @@ void TfrmSchedule::createComponents()
     layout->addLayout(buttons);
 
     auto bind = [this](QPushButton *b, void (TfrmSchedule::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, b, handler] {
-            guarded(b, [&] { (this->*handler)(); });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, b, handler] { guarded(b, [&] { (this->*handler)(); }); });
     };
     bind(btnExpandAll, &TfrmSchedule::btnExpandAllClick);
     bind(btnCollapseAll, &TfrmSchedule::btnCollapseAllClick);
@@ -433,8 +452,9 @@ void TfrmSchedule::sizeColumns()
         // The first column also holds the tree's branch marks and the months' indentation.
         if (c == ScheduleModel::ColNo)
             for (qsizetype i = 1; i < texts.size(); ++i)
-                width = std::max(width, body.horizontalAdvance(texts[i])
-                                            + tvSchedule->indentation() * 2 + padding);
+                width = std::max(width,
+                                 body.horizontalAdvance(texts[i]) + tvSchedule->indentation() * 2
+                                     + padding);
         tvSchedule->header()->resizeSection(c, width);
         total += width;
     }

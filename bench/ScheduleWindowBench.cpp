@@ -56,7 +56,8 @@ void paintNow(QWidget *w)
 
 void closeAll(TfrmMain &window)
 {
-    for (TfrmSchedule *s : window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly))
+    for (TfrmSchedule *s :
+         window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly))
         s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -67,7 +68,8 @@ void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
     TStringAlignGrid *g = window.grdLS;
-    const QPoint at = g->viewport()->mapTo(&window, g->visualRect(g->model()->index(6, 4)).center());
+    const QPoint at
+        = g->viewport()->mapTo(&window, g->visualRect(g->model()->index(6, 4)).center());
     for (auto _ : state) {
         QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
         auto open = window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
@@ -127,7 +129,7 @@ void BM_ScrollPage999Years(benchmark::State &state)
     QScrollBar *bar = s->tvSchedule->verticalScrollBar();
     for (auto _ : state) {
         bar->triggerAction(bar->value() >= bar->maximum() ? QAbstractSlider::SliderToMinimum
-                                                           : QAbstractSlider::SliderPageStepAdd);
+                                                          : QAbstractSlider::SliderPageStepAdd);
         s->tvSchedule->viewport()->repaint();
     }
     s->close();

@@ -83,13 +83,15 @@ QString ScheduleMoneyText(Cents cents, const NumberFormat &format)
 QString ScheduleRateText(NanoPercent rate, const NumberFormat &format)
 {
     const bool negative = rate < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(rate)
-                                             : static_cast<std::uint64_t>(rate);
-    QString fraction = QStringLiteral("%1").arg(magnitude % 1'000'000'000u, 9, 10, QLatin1Char('0'));
+    const std::uint64_t magnitude
+        = negative ? 0 - static_cast<std::uint64_t>(rate) : static_cast<std::uint64_t>(rate);
+    QString fraction
+        = QStringLiteral("%1").arg(magnitude % 1'000'000'000u, 9, 10, QLatin1Char('0'));
     while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 1'000'000'000u)
-        + QString::fromStdString(format.DecimalPoint) + fraction + QLatin1Char('%');
+    return (negative ? QStringLiteral("-") : QString())
+        + QString::number(magnitude / 1'000'000'000u) + QString::fromStdString(format.DecimalPoint)
+        + fraction + QLatin1Char('%');
 }
 
 QString ScheduleDateText(const CivilDate &date)
@@ -156,11 +158,12 @@ QString ScheduleChartDescription(const ScheduleDocument &d)
                "to interest and %6 to principal; in the last year %7 to interest and %8 to "
                "principal. The most interest paid in one year is %9. The table lists every "
                "figure.")
-        .arg(ScheduleMoneyText(d.Inputs.Amount, d.Format), ScheduleMoneyText(last.Balance, d.Format),
-             ScheduleDurationText(d.Result.Totals.Count), ScheduleDateText(d.Result.Totals.Payoff),
-             ScheduleMoneyText(first.Interest, d.Format),
+        .arg(ScheduleMoneyText(d.Inputs.Amount, d.Format),
+             ScheduleMoneyText(last.Balance, d.Format), ScheduleDurationText(d.Result.Totals.Count),
+             ScheduleDateText(d.Result.Totals.Payoff), ScheduleMoneyText(first.Interest, d.Format),
              ScheduleMoneyText(first.Principal, d.Format),
-             ScheduleMoneyText(last.Interest, d.Format), ScheduleMoneyText(last.Principal, d.Format),
+             ScheduleMoneyText(last.Interest, d.Format),
+             ScheduleMoneyText(last.Principal, d.Format),
              ScheduleMoneyText(mostInterest, d.Format));
 }
 
@@ -184,8 +187,8 @@ ScheduleChartLayout::ScheduleChartLayout(const QRectF &area, const QFont &font, 
     const QFontMetricsF metrics(font);
     const double line = metrics.height();
     // Room on the left for the widest axis label, below for the years and the legend.
-    const double left = area.left() + metrics.horizontalAdvance(QStringLiteral("$000,000,000,000"))
-        + line * 0.5;
+    const double left
+        = area.left() + metrics.horizontalAdvance(QStringLiteral("$000,000,000,000")) + line * 0.5;
     const double right = area.right() - line * 0.5;
     const double top = area.top() + line * 1.4;
     const double bottom = area.bottom() - line * 2.8;
@@ -280,7 +283,8 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     const double spanB = hiB > loB ? hiB - loB : 1;
     const QRectF &bp = layout.balancePlot;
     drawValueAxis(p, bp, loB, loB + spanB, font, d.Format);
-    auto balanceY = [&](Cents c) { return bp.bottom() - (double(toUnits(c)) - loB) / spanB * bp.height(); };
+    auto balanceY
+        = [&](Cents c) { return bp.bottom() - (double(toUnits(c)) - loB) / spanB * bp.height(); };
     QPainterPath line;
     line.moveTo(bp.left(), balanceY(d.Inputs.Amount));
     for (int i = 0; i < years; ++i)
@@ -326,8 +330,9 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
             const double y0 = barY(base);
             base += value;
             const double y1 = barY(base);
-            p.fillRect(QRectF(QPointF(x, std::min(y0, y1)), QPointF(x + w - 2 * inset, std::max(y0, y1))),
-                       colour);
+            p.fillRect(
+                QRectF(QPointF(x, std::min(y0, y1)), QPointF(x + w - 2 * inset, std::max(y0, y1))),
+                colour);
         }
     }
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -413,7 +418,7 @@ void place(TQRLabel *l, const QString &caption, int x, int y)
 
 QStringList TQRSchedule::columnHeadings()
 {
-    return {QStringLiteral("No"),       QStringLiteral("Date"),     QStringLiteral("Payment"),
+    return {QStringLiteral("No"),       QStringLiteral("Date"),      QStringLiteral("Payment"),
             QStringLiteral("Interest"), QStringLiteral("Principal"), QStringLiteral("Extra"),
             QStringLiteral("Balance")};
 }
@@ -438,8 +443,8 @@ TQRSchedule::TQRSchedule(QObject *parent)
     const char *summaryNames[] = {"lblSummary1", "lblSummary2", "lblSummary3", "lblSummary4",
                                   "lblSummary5", "lblSummary6", "lblSummary7", "lblSummary8"};
     for (int i = 0; i < 8; ++i)
-        m_summary.push_back(label(Title, summaryNames[i], i % 2 ? 400 : Left, 64 + (i / 2) * 17,
-                                  arial(12)));
+        m_summary.push_back(
+            label(Title, summaryNames[i], i % 2 ? 400 : Left, 64 + (i / 2) * 17, arial(12)));
     m_chart = new TQRDrawing(Title);
     m_chart->setObjectName(QStringLiteral("Chart"));
     m_chart->setGeometry(QRect(Left, 148, Right - Left, 360));
@@ -450,9 +455,9 @@ TQRSchedule::TQRSchedule(QObject *parent)
     PageHeader->BeforePrint = [this](bool &printBand) { PageHeaderBeforePrint(printBand); };
     m_headerTitle = label(PageHeader, "lblHeaderLoan", Left, 2, arial(13, true));
     m_headerSummary = label(PageHeader, "lblHeaderSummary", Left, 20, arial(11));
-    const char *headingNames[] = {"lblHeadNo",        "lblHeadDate",  "lblHeadPayment",
-                                  "lblHeadInterest",  "lblHeadPrincipal", "lblHeadExtra",
-                                  "lblHeadBalance"};
+    const char *headingNames[]
+        = {"lblHeadNo",        "lblHeadDate",  "lblHeadPayment", "lblHeadInterest",
+           "lblHeadPrincipal", "lblHeadExtra", "lblHeadBalance"};
     const QStringList headings = columnHeadings();
     for (int i = 0; i < 7; ++i)
         m_headings.push_back(label(PageHeader, headingNames[i], 0, 0, arial(11, true),
@@ -461,11 +466,11 @@ TQRSchedule::TQRSchedule(QObject *parent)
 
     Detail = new TQRBand(Rep, TQRBandType::rbDetail, RowHeight);
     Detail->setObjectName(QStringLiteral("Detail"));
-    const char *cellNames[] = {"lblNo",       "lblDate",  "lblPayment", "lblInterest",
+    const char *cellNames[] = {"lblNo",        "lblDate",  "lblPayment", "lblInterest",
                                "lblPrincipal", "lblExtra", "lblBalance"};
     for (int i = 0; i < 7; ++i)
-        m_cells.push_back(label(Detail, cellNames[i], 0, 1, arial(11),
-                                i < 2 ? Qt::AlignLeft : Qt::AlignRight));
+        m_cells.push_back(
+            label(Detail, cellNames[i], 0, 1, arial(11), i < 2 ? Qt::AlignLeft : Qt::AlignRight));
     m_yearRule = new TQRDrawing(Detail);
     m_yearRule->setObjectName(QStringLiteral("YearRule"));
     m_yearRule->setGeometry(QRect(Left, RowHeight - 1, Right - Left, 1));
@@ -614,8 +619,9 @@ void TQRSchedule::RepNeedData(bool &more)
     const QFont font = arial(11, row.Year);
     for (TQRLabel *cell : m_cells)
         cell->setFont(font);
-    place(m_cells[0], row.Year ? QStringLiteral("Year %1").arg(r.Number) : QString::number(r.Number),
-          NoLeft, 1);
+    place(m_cells[0],
+          row.Year ? QStringLiteral("Year %1").arg(r.Number) : QString::number(r.Number), NoLeft,
+          1);
     place(m_cells[1], ScheduleDateText(r.Date), DateLeft, 1);
     const Cents amounts[5] = {r.Payment, r.Interest, r.Principal, r.Extra, r.Balance};
     for (int i = 0; i < 5; ++i)

@@ -51,8 +51,8 @@ protected:
     void doubleClickCell(int col, int row)
     {
         TStringAlignGrid *g = window->grdLS;
-        const QPoint at = g->viewport()->mapTo(
-            window.get(), g->visualRect(g->model()->index(row, col)).center());
+        const QPoint at = g->viewport()->mapTo(window.get(),
+                                               g->visualRect(g->model()->index(row, col)).center());
         // Through the window system, as a user's double-click arrives: press, release, then a
         // second press that Qt turns into a double click, and its release.
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
@@ -113,7 +113,8 @@ const CellCase cellCases[] = {
 };
 
 class ScheduleOpenTest : public ScheduleWindowTest, public ::testing::WithParamInterface<CellCase>
-{ };
+{
+};
 
 TEST_P(ScheduleOpenTest, DoubleClickOpensTheLoanBehindTheCell)
 {
@@ -251,8 +252,8 @@ TEST_F(ScheduleWindowTest, TableGroupsMonthsUnderYears)
     QStringList headings;
     for (int c = 0; c < m->columnCount(); ++c)
         headings << m->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(headings, (QStringList {"No", "Date", "Payment", "Interest", "Principal", "Extra",
-                                      "Balance"}));
+    EXPECT_EQ(headings,
+              (QStringList {"No", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"}));
     const QModelIndex lastYear = m->index(29, 0);
     EXPECT_EQ(m->rowCount(lastYear), 12);
     EXPECT_EQ(m->index(29, ScheduleModel::ColBalance).data().toString(), QStringLiteral("$0.00"));
@@ -273,10 +274,12 @@ TEST_F(ScheduleWindowTest, TableGroupsMonthsUnderYears)
                          .horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
         for (int y = 0; y < m->rowCount(); ++y) {
             const QModelIndex year = m->index(y, 0);
-            widest = std::max(widest, metrics.horizontalAdvance(m->index(y, c).data().toString())
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(m->index(y, c).data().toString())
                                   + (c == 0 ? s->tvSchedule->indentation() : 0));
             for (int r = 0; r < m->rowCount(year); ++r)
-                widest = std::max(widest, metrics.horizontalAdvance(m->index(r, c, year).data().toString())
+                widest = std::max(widest,
+                                  metrics.horizontalAdvance(m->index(r, c, year).data().toString())
                                       + (c == 0 ? 2 * s->tvSchedule->indentation() : 0));
         }
         EXPECT_GT(s->tvSchedule->columnWidth(c), widest) << c;
@@ -502,7 +505,8 @@ TEST_F(ScheduleWindowTest, F1OpensTheSchedulePage)
     EXPECT_EQ(viewer->currentPage(), QStringLiteral("schedule.html"));
     bool inContents = false;
     for (int i = 0; i < viewer->contentsList()->count(); ++i)
-        inContents |= viewer->contentsList()->item(i)->text() == QStringLiteral("The loan schedule");
+        inContents
+            |= viewer->contentsList()->item(i)->text() == QStringLiteral("The loan schedule");
     EXPECT_TRUE(inContents);
     EXPECT_FALSE(viewer->matchingLabels(QStringLiteral("schedule")).isEmpty());
 }
