@@ -22,6 +22,8 @@
 
 // The grid line that QTableView draws inside each section, to the right of and below the cell.
 static constexpr int kLineWidth = 1;
+// The least free space between a cell's text and either side of the cell.
+static constexpr int kTextMargin = 1;
 
 class TStringAlignGridModel : public QAbstractTableModel
 {
@@ -359,13 +361,19 @@ int TStringAlignGrid::selectedRow() const
 // the table is recomputed. Cell texts are single lines of digits and signs, so each is laid out
 // once into glyphs of the grid's font and kept until the text changes; a text with a character
 // the font lacks goes through the full text engine, which finds a fallback font for it.
+//
+// A number is never cut: a text wider than its cell is drawn in a smaller size of the grid's
+// font, just small enough to fit, and the cell keeps its size.
 void TStringAlignGrid::paintEvent(QPaintEvent *event)
 {
     QPainter p(viewport());
     const QRect dirty = event->rect();
     const QPalette &pal = palette();
-    const QColor gridColor = QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
+    // The lines between inner cells must show on white and on the yellow cross alike; the
+    // style's own table line colour is too light for the yellow. The fixed cells keep light
+    // lines: on the button face they read as the raised edges of the headers.
+    const QColor innerLine = pal.color(QPalette::Dark);
+    const QColor fixedLine = pal.color(QPalette::Light);
     const QColor button = pal.color(QPalette::Button);
     const int selCol = selectedCol();
     const int selRow = selectedRow();
@@ -376,8 +384,6 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
         m_textCache.clear();
     }
     m_textCache.resize(m_model->rowCount() * cols);
-    const QFontMetrics fm(font());
-    p.setFont(font());
 
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int y = rowViewportPosition(row);
@@ -391,10 +397,11 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
                 continue;
             const QRect cellRect(x, y, w - kLineWidth, h - kLineWidth);
             const bool selected = col == selCol && row == selRow;
+            const bool fixed = m_model->isFixed(col, row);
             QColor fill = Qt::white;
             if (selected)
                 fill = pal.color(QPalette::Highlight);
-            else if (m_model->isFixed(col, row))
+            else if (fixed)
                 fill = button;
             else if (m_model->colorCol(col).isValid())
                 fill = m_model->colorCol(col);
@@ -406,18 +413,24 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
             if (!text.isEmpty()) {
                 p.setPen(selected ? pal.color(QPalette::HighlightedText) : QColor(Qt::black));
                 CachedText &cached = m_textCache[row * cols + col];
-                if (cached.source != text)
-                    cached = layoutText(text);
+                const int room = textRoom(cellRect.width());
+                if (cached.source != text || cached.room != room)
+                    cached = layoutText(text, room);
                 if (cached.glyphs.glyphIndexes().isEmpty()) {
-                    p.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+                    p.setFont(cached.font);
+                    p.drawText(cellRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                               text);
                 } else {
                     const qreal left = cellRect.left() + (cellRect.width() - cached.width) / 2;
                     const qreal baseline = cellRect.top()
-                        + (cellRect.height() - fm.ascent() - fm.descent()) / 2.0 + fm.ascent();
-                    p.drawGlyphRun(QPointF(std::round(left), std::round(baseline)), cached.glyphs);
+                        + (cellRect.height() - cached.ascent - cached.descent) / 2.0
+                        + cached.ascent;
+                    // Rounded down, so that a text that fills the room does not start half a
+                    // pixel late and end on the line.
+                    p.drawGlyphRun(QPointF(std::floor(left), std::round(baseline)), cached.glyphs);
                 }
             }
-            p.setPen(gridColor);
+            p.setPen(fixed ? fixedLine : innerLine);
             p.drawLine(cellRect.right() + 1, cellRect.top(), cellRect.right() + 1,
                        cellRect.bottom() + 1);
             p.drawLine(cellRect.left(), cellRect.bottom() + 1, cellRect.right() + 1,
@@ -427,17 +440,58 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
     paintKeyboardCursor(p);
 }
 
-TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text) const
+int TStringAlignGrid::textRoom(int cellWidth)
+{
+    return std::max(cellWidth - 2 * kTextMargin, 1);
+}
+
+TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text, int room) const
 {
     CachedText cached;
     cached.source = text;
-    if (!m_rawFont.isValid())
+    cached.room = room;
+    cached.font = font();
+    if (!m_rawFont.isValid() || !layoutGlyphs(cached, m_rawFont)) {
+        // The full text engine, in the largest whole size below the grid's that fits.
+        const auto widthIn
+            = [&](const QFont &f) { return QFontMetricsF(f).horizontalAdvance(text); };
+        cached.width = widthIn(cached.font);
+        while (cached.width > room) {
+            QFont smaller = cached.font;
+            if (smaller.pixelSize() > 1)
+                smaller.setPixelSize(smaller.pixelSize() - 1);
+            else if (smaller.pixelSize() < 0 && smaller.pointSizeF() > 1)
+                smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+            else
+                break;
+            cached.font = smaller;
+            cached.width = widthIn(smaller);
+        }
         return cached;
-    const QList<quint32> indexes = m_rawFont.glyphIndexesForString(text);
+    }
+    if (cached.width <= room)
+        return cached;
+    // Glyph widths grow with the size, so the size in proportion fits; hinting can round the
+    // advances up a little, so shave off more until it does.
+    QRawFont smaller = m_rawFont;
+    qreal size = m_rawFont.pixelSize() * room / cached.width;
+    for (int attempt = 0; attempt < 8 && size > 1; ++attempt) {
+        smaller.setPixelSize(size);
+        layoutGlyphs(cached, smaller);
+        if (cached.width <= room)
+            break;
+        size *= 0.98;
+    }
+    return cached;
+}
+
+bool TStringAlignGrid::layoutGlyphs(CachedText &cached, const QRawFont &rawFont)
+{
+    const QList<quint32> indexes = rawFont.glyphIndexesForString(cached.source);
     // Glyph 0 is the font's "missing" box: leave such texts to the full text engine.
     if (indexes.isEmpty() || indexes.contains(0u))
-        return cached;
-    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(indexes);
+        return false;
+    const QList<QPointF> advances = rawFont.advancesForGlyphIndexes(indexes);
     QList<QPointF> positions;
     positions.reserve(advances.size());
     qreal x = 0;
@@ -445,11 +499,14 @@ TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text) c
         positions.append(QPointF(x, 0));
         x += a.x();
     }
-    cached.glyphs.setRawFont(m_rawFont);
+    cached.glyphs = QGlyphRun();
+    cached.glyphs.setRawFont(rawFont);
     cached.glyphs.setGlyphIndexes(indexes);
     cached.glyphs.setPositions(positions);
     cached.width = x;
-    return cached;
+    cached.ascent = rawFont.ascent();
+    cached.descent = rawFont.descent();
+    return true;
 }
 
 void TStringAlignGrid::applySizes()

@@ -124,10 +124,16 @@ private:
     struct CachedText
     {
         QString source;
-        QGlyphRun glyphs; // empty: drawn through the text engine
+        int room = 0; // the width the text was fitted into
+        QGlyphRun glyphs; // empty: drawn through the text engine in `font`
+        QFont font;
         qreal width = 0;
+        qreal ascent = 0;
+        qreal descent = 0;
     };
-    CachedText layoutText(const QString &text) const;
+    static int textRoom(int cellWidth);
+    CachedText layoutText(const QString &text, int room) const;
+    static bool layoutGlyphs(CachedText &cached, const QRawFont &rawFont);
     QVector<CachedText> m_textCache;
     QFont m_rawFontKey;
     QRawFont m_rawFont;

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -183,6 +184,134 @@ TEST_F(StringAlignGridTest, DrawsEveryTextIncludingCharactersTheFontLacks)
     EXPECT_GT(inkIn(grid, 3, 4), 10);
     EXPECT_GT(inkIn(grid, 3, 5), 5);
 }
+
+// The grid at the loan window's size and in its font, painted into an image, where the
+// texts and the lines are looked at pixel by pixel.
+class StringAlignGridPaintTest : public StringAlignGridTest
+{
+protected:
+    void SetUp() override
+    {
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPixelSize(11);
+        grid.setFont(arial);
+        StringAlignGridTest::SetUp();
+    }
+
+    QImage paint()
+    {
+        grid.viewport()->repaint();
+        return grid.viewport()->grab().toImage();
+    }
+
+    // A cell's own pixels, in viewport coordinates, without the lines to its right and below.
+    QRect cellRect(int col, int row) const
+    {
+        return grid.visualRect(grid.model()->index(row, col));
+    }
+
+    static QColor at(const QImage &image, QPoint p)
+    {
+        return image.pixelColor(p * image.devicePixelRatio());
+    }
+
+    // The columns of the viewport, in logical pixels, that hold ink (pixels darker than the
+    // grid lines) in the rows
+    // of the cell; the whole width of the grid is searched, so ink that spills into the
+    // neighbours counts too.
+    static QPair<int, int> inkColumns(const QImage &image, const QRect &cell)
+    {
+        const qreal dpr = image.devicePixelRatio();
+        int first = -1, last = -1;
+        for (int x = 0; x < int(image.width() / dpr); ++x)
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                if (qGray(image.pixel(int(x * dpr), int(y * dpr))) < 120) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return {first, last};
+    }
+
+    // Where the same text, drawn plainly in the same font, has ink: its ink width.
+    int plainInkWidth(const QString &text) const
+    {
+        QImage image(300, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(grid.font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, 300, 40), Qt::AlignCenter, text);
+        p.end();
+        const auto [first, last] = inkColumns(image, QRect(0, 0, 300, 40));
+        return last - first + 1;
+    }
+};
+
+TEST_F(StringAlignGridPaintTest, LinesBetweenInnerCellsShowOnWhiteAndOnYellow)
+{
+    grid.setColorCol(4, QColor(255, 255, 0));
+    const QImage image = paint();
+    struct Probe
+    {
+        const char *where;
+        QPoint line;
+        QPoint cell;
+    };
+    const QRect white = cellRect(2, 3);
+    const QRect yellow = cellRect(4, 3);
+    for (const Probe &probe : {
+             Probe {"right of a white cell", QPoint(white.right() + 1, white.center().y()),
+                    white.center()},
+             Probe {"below a white cell", QPoint(white.center().x(), white.bottom() + 1),
+                    white.center()},
+             Probe {"below a yellow cell", QPoint(yellow.center().x(), yellow.bottom() + 1),
+                    yellow.center()},
+         }) {
+        const QColor line = at(image, probe.line);
+        const QColor cell = at(image, probe.cell);
+        EXPECT_GE(std::abs(qGray(line.rgb()) - qGray(cell.rgb())), 40)
+            << probe.where << ": line " << qPrintable(line.name()) << " on "
+            << qPrintable(cell.name());
+    }
+}
+
+TEST_F(StringAlignGridPaintTest, ATextThatFitsKeepsTheGridsSize)
+{
+    grid.setCell(3, 3, QStringLiteral(" $786.70"));
+    const auto [first, last] = inkColumns(paint(), cellRect(3, 3));
+    EXPECT_NEAR(last - first + 1, plainInkWidth(QStringLiteral(" $786.70")), 1);
+}
+
+// Wider than the 69 pixels of a cell in the grid's font: drawn whole in a smaller size.
+class StringAlignGridWideTextTest : public StringAlignGridPaintTest,
+                                    public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(StringAlignGridWideTextTest, IsDrawnSmallerAndWholeInsideItsCell)
+{
+    const QString text = QString::fromUtf8(GetParam());
+    ASSERT_GT(plainInkWidth(text), 69) << "the case must overflow a cell";
+    for (const QPoint cell : {QPoint(0, 5), QPoint(3, 5), QPoint(7, 5)}) {
+        grid.clearCells();
+        grid.setCell(cell.x(), cell.y(), text);
+        const QRect r = cellRect(cell.x(), cell.y());
+        const auto [first, last] = inkColumns(paint(), r);
+        EXPECT_GT(first, r.left()) << "column " << cell.x() << ": cut or touching on the left";
+        EXPECT_LT(last, r.right()) << "column " << cell.x() << ": cut or touching on the right";
+        // Shrunk no more than it must: the text still spans most of the cell.
+        EXPECT_GE(last - first + 1, r.width() * 8 / 10) << "column " << cell.x();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StringAlignGridWideTextTest,
+                         ::testing::Values("$9,999,999,999.99", " $69,882,340.61",
+                                           "1.0000005E10 / 12.125%",
+                                           // Through the full text engine: the font lacks
+                                           // these characters.
+                                           "$9,999,999,999 \u4E07"));
 
 TEST_F(StringAlignGridTest, CellTextsAreReadableByAssistiveTechnology)
 {
