@@ -3,6 +3,7 @@
 #include "LoanSchedule.h"
 
 #include "Errors.h"
+#include "Formatters.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -268,6 +269,47 @@ std::string FormatPlainCents(Cents cents)
     text += static_cast<char>('0' + fraction / 10);
     text += static_cast<char>('0' + fraction % 10);
     return negative ? "-" + text : text;
+}
+
+namespace {
+
+std::uint64_t magnitudeOf(std::int64_t value)
+{
+    // In unsigned arithmetic: the lowest int64 has no positive counterpart.
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+} // namespace
+
+std::string FormatCurrencyCents(Cents cents, const NumberFormat &format)
+{
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    const std::string whole = std::to_string(magnitude / 100);
+    std::string number;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            number += format.ThousandsSeparator;
+        number += whole[i];
+    }
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    number += format.DecimalPoint;
+    number += static_cast<char>('0' + fraction / 10);
+    number += static_cast<char>('0' + fraction % 10);
+    return PlaceCurrency(number, cents < 0, format);
+}
+
+std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format)
+{
+    const std::uint64_t magnitude = magnitudeOf(rate);
+    std::string text = rate < 0 ? "-" : "";
+    text += std::to_string(magnitude / static_cast<std::uint64_t>(NanoPerPercent));
+    std::string fraction = std::to_string(magnitude % static_cast<std::uint64_t>(NanoPerPercent));
+    fraction.insert(0, 9 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += format.DecimalPoint + fraction;
+    return text + "%";
 }
 
 Schedule BuildSchedule(const ScheduleInputs &inputs)

@@ -46,6 +46,14 @@ std::optional<Cents> ParseCents(std::string_view text);
 /// "-1234.50": plain, "." and exactly two decimals, no grouping (the tool's tsv and csv).
 std::string FormatPlainCents(Cents cents);
 
+/// A currency amount in `format`, exact to the cent whatever its size: two decimals, every
+/// thousands group, the symbol placed by the format's patterns ("$1,234.50", "($5.00)",
+/// "1.234,50 €"); never in scientific notation.
+std::string FormatCurrencyCents(Cents cents, const NumberFormat &format);
+/// An annual rate as the user reads it: the shortest of 0 to 9 decimals that holds it exactly,
+/// with the format's decimal point and a percent sign ("8.75%", "-0.5%", "7%").
+std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format);
+
 /// One loan to lay out month by month.
 struct ScheduleInputs
 {

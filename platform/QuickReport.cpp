@@ -6,6 +6,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -35,6 +36,8 @@ QPrinter &CurrentPrinter()
 void PaintReportPage(QPainter &painter, const TQRPage &page)
 {
     painter.save();
+    painter.translate(page.offset);
+    painter.scale(page.scale, page.scale);
     for (const TQRPageItem &item : page.items) {
         switch (item.kind) {
         case TQRPageItem::Kind::Text: {
@@ -73,6 +76,11 @@ TQRPrintable::TQRPrintable(TQRBand *band)
 void TQRPrintable::setFont(const QFont &font)
 {
     m_font = font;
+    // Sizes are report units: a printer would take points at its own resolution and the page's
+    // scale on top, printing such text many times too large. A size in points becomes pixels at
+    // 96 per inch, which measure and print alike on the screen and on every printer.
+    if (m_font.pixelSize() <= 0 && m_font.pointSizeF() > 0)
+        m_font.setPixelSize(std::max(1, int(std::lround(m_font.pointSizeF() * 96.0 / 72.0))));
     // Printed text is unhinted; measuring it unhinted too keeps autosized boxes exact on paper.
     m_font.setHintingPreference(QFont::PreferNoHinting);
     fontChanged();
@@ -108,6 +116,33 @@ void TQRLabel::adjustBounds()
     m_geometry = bounds;
 }
 
+QFont TQRLabel::printFont() const
+{
+    const double room = m_geometry.width();
+    const auto fits = [this, room](const QFont &font) {
+        return QFontMetricsF(font).horizontalAdvance(m_caption) <= room;
+    };
+    if (m_autoSize || m_caption.isEmpty() || fits(m_font))
+        return m_font;
+    // Sizes are whole pixels where the font was given in pixels (as every report font is),
+    // since a painter turns a fractional pixel size into a whole one; otherwise half points.
+    QFont font = m_font;
+    if (m_font.pixelSize() > 0) {
+        for (int pixels = m_font.pixelSize() - 1; pixels > 1; --pixels) {
+            font.setPixelSize(pixels);
+            if (fits(font))
+                break;
+        }
+    } else {
+        for (double points = m_font.pointSizeF() - 0.5; points > 1; points -= 0.5) {
+            font.setPointSizeF(points);
+            if (fits(font))
+                break;
+        }
+    }
+    return font;
+}
+
 void TQRLabel::print(TQRPage &page, QPointF origin) const
 {
     TQRPageItem item;
@@ -115,10 +150,12 @@ void TQRLabel::print(TQRPage &page, QPointF origin) const
     item.name = objectName();
     item.rect = QRectF(m_geometry).translated(origin);
     item.text = m_caption;
-    item.font = m_font;
+    item.font = printFont();
     item.color = m_color;
     item.alignment = m_alignment & Qt::AlignHorizontal_Mask;
-    item.clip = !m_autoSize;
+    // The text fits its box; cutting it at the box would only cost a glyph's last sliver where
+    // the printer's font measures a hair wider than the screen's.
+    item.clip = false;
     page.items.push_back(std::move(item));
 }
 
@@ -213,9 +250,33 @@ QSizeF TQuickReport::pageAreaOf(const QPrinter &printer)
 
 void TQuickReport::prepare(TQRPrinter &store)
 {
-    QPrinter &printer = CurrentPrinter();
-    printer.setPageOrientation(m_orientation);
-    prepare(store, pageAreaOf(printer));
+    // The page as the user set it up in Print Setup, landscape included.
+    prepare(store, pageAreaOf(CurrentPrinter()));
+}
+
+void TQuickReport::fitOnOnePage(TQRPage &page, double contentBottom, double footerHeight,
+                                std::size_t footerItems) const
+{
+    // The bands down to contentBottom are laid out from the top, the footer's items from 0.
+    double left = 0;
+    double right = 0;
+    for (std::size_t i = 0; i < page.items.size(); ++i) {
+        const QRectF &r = page.items[i].rect;
+        left = i == 0 ? r.left() : std::min(left, r.left());
+        right = i == 0 ? r.right() : std::max(right, r.right());
+    }
+    const double width = page.size.width();
+    const double height = page.size.height();
+    if (page.items.empty() || width <= 0 || height <= 0)
+        return;
+    const double scale
+        = std::max({1.0, (right - left) / width, (contentBottom + footerHeight) / height});
+    // The larger page of the paper's shape that holds it all; its footer at the bottom.
+    const double footerTop = height * scale - footerHeight;
+    for (std::size_t i = footerItems; i < page.items.size(); ++i)
+        page.items[i].rect.translate(0, footerTop);
+    page.scale = 1.0 / scale;
+    page.offset = QPointF((width - (right - left) / scale) / 2 - left / scale, 0);
 }
 
 void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
@@ -253,7 +314,8 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
                 y += b->height();
         };
         const auto startPage = [&](bool first) {
-            page = TQRPage {pageSize, {}};
+            page = TQRPage {};
+            page.size = pageSize;
             y = 0;
             if (first && m_titleBeforeHeader) {
                 flow(title);
@@ -266,8 +328,14 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
             bodyTop = y;
         };
         const auto finishPage = [&] {
-            if (footer)
+            if (m_fitToOnePage) {
+                // The footer's place is known once the page's scale is.
+                const std::size_t footerItems = page.items.size();
+                const bool footed = footer && printBand(footer, 0);
+                fitOnOnePage(page, y, footed ? footer->height() : 0, footerItems);
+            } else if (footer) {
                 printBand(footer, footerTop);
+            }
             store.addPage(std::move(page));
         };
 
@@ -280,7 +348,7 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
                     break;
                 // A band taller than an empty page still prints, cut at the page's end,
                 // rather than asking for new pages for ever.
-                if (y + detail->height() > footerTop && y > bodyTop) {
+                if (!m_fitToOnePage && y + detail->height() > footerTop && y > bodyTop) {
                     finishPage();
                     startPage(false);
                 }
@@ -288,6 +356,8 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
             }
         }
         finishPage();
+        // Handlers may have named the report while it was built.
+        store.setTitle(m_reportTitle);
     } catch (...) {
         store.clear();
         throw;
@@ -375,7 +445,12 @@ void TQRPrinter::print(QPrinter &printer)
 {
     if (m_pages.empty())
         throw EPrintError("no pages to print");
+    if (m_jobStartHook)
+        m_jobStartHook(printer);
     checkPrinterReady(printer);
+    // The print system names the job after it (a PDF printer names its file so), and a PDF
+    // carries it as its title.
+    printer.setDocName(m_title);
 
     QPainter painter;
     if (!painter.begin(&printer))

@@ -49,14 +49,18 @@ struct TQRPageItem
     QFont font;
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool clip = false; ///< fixed-size labels cut their text at the box
+    bool clip = false; ///< the text is cut at its box (labels shrink their text to fit instead)
 };
 
-/// A built page: its size in report units and what is drawn on it.
+/// A built page: its size in report units and what is drawn on it. The items are laid out in
+/// report units too; `scale` and `offset` place that layout on the page (a report fitted to one
+/// page is drawn smaller and centred): a point p of the layout lands at offset + scale * p.
 struct TQRPage
 {
     QSizeF size;
     std::vector<TQRPageItem> items;
+    double scale = 1.0;
+    QPointF offset;
 };
 
 /// Draws a built page on any painter whose coordinates are report units (the preview scales
@@ -95,7 +99,8 @@ protected:
 
 /// A text. With AutoSize on (the default) the label takes the size of its caption whenever the
 /// caption or font changes; a right-aligned label keeps its right edge, others their left edge.
-/// A fixed-size label cuts its caption at its box.
+/// A fixed-size label keeps its box: a caption wider than the box prints in a smaller size of
+/// the same font, the largest that fits, so that no character is ever cut off.
 class TQRLabel : public TQRPrintable
 {
     Q_OBJECT
@@ -111,6 +116,10 @@ public:
     void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
 
     void print(TQRPage &page, QPointF origin) const override;
+
+    /// The font the caption prints in: the label's own, or for a fixed-size label whose caption
+    /// is wider than its box the largest smaller size of it in which the caption fits.
+    QFont printFont() const;
 
 protected:
     void fontChanged() override { adjustBounds(); }
@@ -210,15 +219,30 @@ public:
     /// On the first page the title band comes before the page header (on by default).
     bool titleBeforeHeader() const { return m_titleBeforeHeader; }
     void setTitleBeforeHeader(bool on) { m_titleBeforeHeader = on; }
+    /// The orientation the report was designed in. Pages follow the printer's orientation,
+    /// which the user chooses in Print Setup and which starts as portrait.
     QPageLayout::Orientation orientation() const { return m_orientation; }
     void setOrientation(QPageLayout::Orientation orientation) { m_orientation = orientation; }
+
+    /// The name of the report: the print job and the printed document are named after it
+    /// (empty: the job has no name). Handlers may set it while the pages are built.
+    QString reportTitle() const { return m_reportTitle; }
+    void setReportTitle(const QString &title) { m_reportTitle = title; }
+
+    /// Off (the default): the detail bands go on as many pages as they need. On: the whole
+    /// report prints on one page. Where its bands are wider or taller than the page area, it is
+    /// laid out on a larger page of the same shape and drawn scaled down to the page area; its
+    /// printables are centred across the page, and the page footer stays at the bottom.
+    bool fitToOnePage() const { return m_fitToOnePage; }
+    void setFitToOnePage(bool on) { m_fitToOnePage = on; }
 
     /// Runs once before the pages are built; answering false builds nothing.
     std::function<void(bool &PrintReport)> BeforePrint;
     /// Asked before every detail band; answering false ends the data.
     std::function<void(bool &MoreData)> OnNeedData;
 
-    /// Builds the pages into `store` (emptied first) on the page area of the current printer.
+    /// Builds the pages into `store` (emptied first) on the page area of the current printer, in
+    /// the printer's paper size and orientation.
     void prepare(TQRPrinter &store);
     /// Builds the pages on a page area of `pageSize` report units.
     void prepare(TQRPrinter &store, QSizeF pageSize);
@@ -233,8 +257,13 @@ public:
 private:
     TQRBand *band(TQRBandType type) const;
 
+    void fitOnOnePage(TQRPage &page, double contentBottom, double footerHeight,
+                      std::size_t footerItems) const;
+
     bool m_titleBeforeHeader = true;
+    bool m_fitToOnePage = false;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    QString m_reportTitle;
 };
 
 /// The engine's printer object: the store of built pages, the preview hook and the print
@@ -246,20 +275,37 @@ public:
     /// The page numbered `number`, 1 .. pageCount().
     const TQRPage &page(int number) const { return m_pages.at(number - 1); }
     void addPage(TQRPage page) { m_pages.push_back(std::move(page)); }
-    void clear() { m_pages.clear(); }
+    /// Empties the store, its title included.
+    void clear()
+    {
+        m_pages.clear();
+        m_title.clear();
+    }
+
+    /// The name of the stored document (the report's title when it was built): the print job
+    /// and the printed document carry it.
+    QString title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
 
     /// Replaces the engine's own preview window; empty: the engine's plain preview dialog.
     void setPreviewHook(std::function<void()> hook) { m_previewHook = std::move(hook); }
     void showPreview();
 
-    /// Sends all stored pages, in order, to the current printer as one job, without a dialog.
-    /// Raises EPrintError when the printer or the print system refuses the job.
+    /// Sends all stored pages, in order, to the current printer as one job named after the
+    /// store's title, without a dialog. Raises EPrintError when the printer or the print system
+    /// refuses the job.
     void print();
     void print(QPrinter &printer);
 
+    /// Runs with the printer just before every print job starts, for last choices such as the
+    /// file a PDF goes to; empty: none. What it raises ends the job before it starts.
+    void setJobStartHook(std::function<void(QPrinter &)> hook) { m_jobStartHook = std::move(hook); }
+
 private:
     std::vector<TQRPage> m_pages;
+    QString m_title;
     std::function<void()> m_previewHook;
+    std::function<void(QPrinter &)> m_jobStartHook;
 };
 
 /// The engine's one printer object.

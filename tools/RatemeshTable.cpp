@@ -3,6 +3,7 @@
 #include "CalcModes.h"
 #include "Errors.h"
 #include "LoanGrid.h"
+#include "LoanSchedule.h"
 #include "NumberFormat.h"
 #include "Real6.h"
 #include "SpreadTable.h"
@@ -11,8 +12,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <array>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +38,11 @@ enum ExitCode : int {
 };
 
 const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
+  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [OPTION]...
 Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
+With --schedule, print one loan month by month instead.
 
 Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
 that the mode uses are read, as in the window):
@@ -51,6 +60,27 @@ that the mode uses are read, as in the window):
   --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
                                 (default 3)
 
+Loan schedule (exact to the cent: each month's interest is the balance times the rate / 1200,
+rounded half away from zero, and the last payment of the term settles what is left):
+  --schedule                    print the schedule of the loan given by --loan, --years,
+                                --rate and --payment: for each payment its number, date,
+                                payment, interest, principal, extra payment and the balance
+                                after it, then the totals
+  --payment P                   with --schedule, defaults to the payment that the payments
+                                grid shows for the loan, years and rate, to the cent
+  --extra E                     an extra payment each month (default 0); the totals then
+                                say what it saves against the same loan without it
+  --first-payment YYYY-MM-DD    the date of the first payment (default: the first day of
+                                next month, local time); the others fall on the same day of
+                                the following months, or on a month's last day
+  --by-year                     one line per year (its last payment date, its sums and the
+                                balance at its end) instead of one per month
+  With --schedule, the loan, payment and extra are plain decimals (no exponent) rounded to
+  the cent, the rate a plain decimal rounded to 9 decimals, and the years 1..999. The loan
+  and the payment plus the extra must be above 0. A payment that does not cover the first
+  month's interest is allowed: the balance grows and the last payment repays it, which
+  standard error says. --mode and the step options do not apply.
+
 Number format (each option replaces one setting of the user's locale):
   --currency-symbol S
   --positive-currency-pattern N 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
@@ -63,13 +93,20 @@ Number format (each option replaces one setting of the user's locale):
 
 Output:
   --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
-                                cells; or CSV
+                                cells; or CSV. With --schedule: text is an aligned table in
+                                the locale's currency format with the totals and savings
+                                under it; tsv and csv have the header line No, Date,
+                                Payment, Interest, Principal, Extra, Balance, one line per
+                                month (or year) with ISO dates and plain amounts ("." and two
+                                decimals, "-" for negatives, no grouping), and a last line
+                                Total with the four sums
   --help                        show this help and exit
   --version                     show the version and exit
 
 Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
-3 a calculation failed (the grid is printed as far as it was built); 4 the term is not a
-whole number of years (the grid is printed as it stands). Like other filters, the program
+3 a calculation failed (the grid is printed as far as it was built; a schedule whose
+amounts outgrow what can be held to the cent is not printed); 4 the term is not a whole
+number of years (the grid is printed as it stands). Like other filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
 does); where SIGPIPE is ignored, that is exit status 1.
 )help";
@@ -95,6 +132,18 @@ struct Options
     std::optional<int> negativePattern;
     std::optional<std::string> thousandsSeparator;
     std::optional<std::string> decimalPoint;
+
+    // The loan schedule. The numbers keep their texts, which the schedule reads exactly.
+    bool schedule = false;
+    bool byYear = false;
+    std::string loanText = "100000";
+    std::string yearsText = "30";
+    std::string rateText = "8.75";
+    std::optional<std::string> paymentText;
+    std::optional<std::string> extraText;
+    std::optional<std::string> firstPaymentText;
+    std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
+    std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads
 };
 
 // A decimal number with "." as the decimal point: optional sign, digits with at most one point,
@@ -248,10 +297,30 @@ Options parse(const std::vector<std::string_view> &args)
             return args[++i];
         };
 
+        if (name == "--mode" || name == "--loan-step" || name == "--rate-step"
+            || name == "--payment-step") {
+            if (!o.gridOnlyOption)
+                o.gridOnlyOption = std::string(name);
+        }
+        if (name == "--extra" || name == "--first-payment" || arg == "--by-year") {
+            if (!o.scheduleOnlyOption)
+                o.scheduleOnlyOption = std::string(name);
+        }
+
         if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--schedule") {
+            o.schedule = true;
+        } else if (arg == "--by-year") {
+            o.byYear = true;
+        } else if (name == "--extra") {
+            const std::string_view v = value();
+            readNumber(name, v);
+            o.extraText = std::string(v);
+        } else if (name == "--first-payment") {
+            o.firstPaymentText = std::string(value());
         } else if (name == "--mode") {
             const std::string_view v = value();
             if (v == "payments")
@@ -264,13 +333,21 @@ Options parse(const std::vector<std::string_view> &args)
                 throw UsageError {"--mode: '" + std::string(v)
                                   + "' is not one of payments, loans, rates"};
         } else if (name == "--loan") {
-            o.loan = readNumber(name, value());
+            const std::string_view v = value();
+            o.loan = readNumber(name, v);
+            o.loanText = std::string(v);
         } else if (name == "--years") {
-            o.inputs.Years = readNumber(name, value());
+            const std::string_view v = value();
+            o.inputs.Years = readNumber(name, v);
+            o.yearsText = std::string(v);
         } else if (name == "--rate") {
-            o.rate = readNumber(name, value());
+            const std::string_view v = value();
+            o.rate = readNumber(name, v);
+            o.rateText = std::string(v);
         } else if (name == "--payment") {
-            o.payment = readNumber(name, value());
+            const std::string_view v = value();
+            o.payment = readNumber(name, v);
+            o.paymentText = std::string(v);
         } else if (name == "--loan-step") {
             o.inputs.LoanStep = readInteger(name, value(), 0, 8);
         } else if (name == "--rate-step") {
@@ -301,6 +378,12 @@ Options parse(const std::vector<std::string_view> &args)
         } else {
             throw UsageError {"unknown option '" + std::string(arg) + "'"};
         }
+    }
+    if (!o.help && !o.version) {
+        if (o.schedule && o.gridOnlyOption)
+            throw UsageError {*o.gridOnlyOption + " does not apply to --schedule"};
+        if (!o.schedule && o.scheduleOnlyOption)
+            throw UsageError {*o.scheduleOnlyOption + " needs --schedule"};
     }
     return o;
 }
@@ -438,6 +521,214 @@ const char *mathErrorKind(const EMathError &e)
     return "EMathError";
 }
 
+// The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
+// schedule that cannot be laid out, with the reason; EMathError where the payment that the
+// grid would show cannot be computed.
+ScheduleInputs scheduleInputs(const Options &o)
+{
+    ScheduleInputs in;
+    const std::optional<Cents> loan = ParseCents(o.loanText);
+    if (!loan)
+        throw UsageError {"--loan: '" + o.loanText
+                          + "' is not a plain decimal amount up to 90000000000000"};
+    if (*loan <= 0)
+        throw UsageError {"--loan: the amount must be above 0"};
+    in.Amount = *loan;
+
+    int years = 0;
+    const auto [end, ec]
+        = std::from_chars(o.yearsText.data(), o.yearsText.data() + o.yearsText.size(), years);
+    if (o.yearsText.empty() || ec != std::errc() || end != o.yearsText.data() + o.yearsText.size()
+        || years < 1 || years > 999)
+        throw UsageError {"--years: '" + o.yearsText
+                          + "' is not a whole number of years from 1 to 999"};
+    in.Years = years;
+
+    const std::optional<NanoPercent> rate = ParseNanoPercent(o.rateText);
+    if (!rate)
+        throw UsageError {"--rate: '" + o.rateText + "' is not a plain decimal percentage"};
+    if (*rate <= -1200 * NanoPercent {1'000'000'000})
+        throw UsageError {"--rate: the rate must be above -1200"};
+    in.Rate = *rate;
+
+    if (o.extraText) {
+        const std::optional<Cents> extra = ParseCents(*o.extraText);
+        if (!extra || *extra < 0)
+            throw UsageError {"--extra: '" + *o.extraText
+                              + "' is not a plain decimal amount of 0 or more"};
+        in.Extra = *extra;
+    }
+
+    if (o.paymentText) {
+        const std::optional<Cents> payment = ParseCents(*o.paymentText);
+        if (!payment || *payment < 0)
+            throw UsageError {"--payment: '" + *o.paymentText
+                              + "' is not a plain decimal amount of 0 or more"};
+        in.Payment = *payment;
+    } else {
+        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
+        SpreadInputs grid;
+        grid.Mode = CalcMode::Payments;
+        grid.Loan = R6(o.loan);
+        grid.Years = years;
+        grid.Rate = R6(o.rate);
+        in.Payment
+            = CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+    }
+    if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra || in.Payment + in.Extra <= 0)
+        throw UsageError {"the payment and the extra payment must add up to more than 0"};
+
+    if (o.firstPaymentText) {
+        const std::optional<CivilDate> first = ParseIsoDate(*o.firstPaymentText);
+        if (!first)
+            throw UsageError {"--first-payment: '" + *o.firstPaymentText
+                              + "' is not a date of the form YYYY-MM-DD"};
+        in.FirstPayment = *first;
+    } else {
+        // The first day of next month, in local time.
+        const std::time_t now = std::time(nullptr);
+        std::tm local {};
+        localtime_r(&now, &local);
+        in.FirstPayment = AddMonths(CivilDate {local.tm_year + 1900, local.tm_mon + 1, 1}, 1);
+    }
+    return in;
+}
+
+std::string yearsAndMonths(int months)
+{
+    const int years = months / 12;
+    const int rest = months % 12;
+    auto count = [](int n, const char *one, const char *many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    if (years == 0)
+        return count(rest, "month", "months");
+    if (rest == 0)
+        return count(years, "year", "years");
+    return count(years, "year", "years") + " " + count(rest, "month", "months");
+}
+
+const char *const ScheduleColumns[]
+    = {"No", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"};
+
+void printSchedule(const ScheduleInputs &in, const Schedule &schedule, bool byYear,
+                   OutputFormat output, const NumberFormat &format)
+{
+    const std::vector<ScheduleRow> yearRows
+        = byYear ? ScheduleByYear(schedule) : std::vector<ScheduleRow>();
+    const std::vector<ScheduleRow> &rows = byYear ? yearRows : schedule.Months;
+    const ScheduleTotals &t = schedule.Totals;
+    std::string out;
+
+    if (output != OutputFormat::Text) {
+        const char separator = output == OutputFormat::Tsv ? '\t' : ',';
+        const char *end = output == OutputFormat::Tsv ? "\n" : "\r\n";
+        auto line = [&](std::initializer_list<std::string> fields) {
+            bool first = true;
+            for (const std::string &f : fields) {
+                if (!first)
+                    out += separator;
+                out += output == OutputFormat::Tsv ? f : csvField(f);
+                first = false;
+            }
+            out += end;
+        };
+        line({ScheduleColumns[0], ScheduleColumns[1], ScheduleColumns[2], ScheduleColumns[3],
+              ScheduleColumns[4], ScheduleColumns[5], ScheduleColumns[6]});
+        for (const ScheduleRow &r : rows)
+            line({std::to_string(r.Number), FormatIsoDate(r.Date), FormatPlainCents(r.Payment),
+                  FormatPlainCents(r.Interest), FormatPlainCents(r.Principal),
+                  FormatPlainCents(r.Extra), FormatPlainCents(r.Balance)});
+        line({"Total", "", FormatPlainCents(t.Payments), FormatPlainCents(t.Interest),
+              FormatPlainCents(t.Principal), FormatPlainCents(t.Extra), ""});
+    } else {
+        // An aligned table: the number and the amounts right-aligned, the date as it is.
+        std::vector<std::array<std::string, 7>> table;
+        table.reserve(rows.size() + 2);
+        table.push_back({ScheduleColumns[0], ScheduleColumns[1], ScheduleColumns[2],
+                         ScheduleColumns[3], ScheduleColumns[4], ScheduleColumns[5],
+                         ScheduleColumns[6]});
+        if (byYear)
+            table.back()[0] = "Year";
+        for (const ScheduleRow &r : rows)
+            table.push_back(
+                {std::to_string(r.Number), FormatIsoDate(r.Date),
+                 FormatCurrencyCents(r.Payment, format), FormatCurrencyCents(r.Interest, format),
+                 FormatCurrencyCents(r.Principal, format), FormatCurrencyCents(r.Extra, format),
+                 FormatCurrencyCents(r.Balance, format)});
+        table.push_back({"Total", "", FormatCurrencyCents(t.Payments, format),
+                         FormatCurrencyCents(t.Interest, format),
+                         FormatCurrencyCents(t.Principal, format),
+                         FormatCurrencyCents(t.Extra, format), ""});
+        std::array<std::size_t, 7> widths {};
+        for (const auto &row : table)
+            for (std::size_t c = 0; c < row.size(); ++c)
+                widths[c] = std::max(widths[c], displayWidth(row[c]));
+
+        out += "Loan Schedule: " + FormatCurrencyCents(in.Amount, format) + " at "
+            + FormatRatePercent(in.Rate, format) + " for " + yearsAndMonths(in.Years * 12)
+            + ", paying " + FormatCurrencyCents(in.Payment, format) + " a month";
+        if (in.Extra > 0)
+            out += " and " + FormatCurrencyCents(in.Extra, format) + " extra";
+        out += "\n\n";
+        for (std::size_t r = 0; r < table.size(); ++r) {
+            std::string line;
+            for (std::size_t c = 0; c < 7; ++c) {
+                const std::string &text = table[r][c];
+                if (c > 0)
+                    line += "  ";
+                const std::size_t pad = widths[c] - displayWidth(text);
+                if (c == 1) {
+                    line += text;
+                    line.append(pad, ' ');
+                } else {
+                    line.append(pad, ' ');
+                    line += text;
+                }
+            }
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + '\n';
+        }
+        out += "\nNumber of payments: " + std::to_string(t.Count) + "\n";
+        out += "Last payment: " + FormatIsoDate(t.Payoff) + "\n";
+        out += "Total interest: " + FormatCurrencyCents(t.Interest, format) + "\n";
+        out += "Total paid: " + FormatCurrencyCents(t.Payments + t.Extra, format) + "\n";
+        if (schedule.Savings) {
+            out += "The extra payment saves " + yearsAndMonths(schedule.Savings->PaymentsSaved)
+                + " of payments and " + FormatCurrencyCents(schedule.Savings->InterestSaved, format)
+                + " of interest\n";
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+int runSchedule(const Options &options, const NumberFormat &format)
+{
+    try {
+        const ScheduleInputs in = scheduleInputs(options);
+        const Schedule schedule = BuildSchedule(in);
+        if (schedule.PaymentBelowInterest) {
+            const ScheduleRow &last = schedule.Months.back();
+            complain("The payment does not cover the interest: the last payment repays "
+                     + FormatCurrencyCents(last.Payment + last.Extra, format) + " on "
+                     + FormatIsoDate(last.Date) + ".");
+        }
+        printSchedule(in, schedule, options.byYear, options.output, format);
+    } catch (const UsageError &e) {
+        complain(e.reason);
+        return ExitUsage;
+    } catch (const EMathError &e) {
+        // Nothing is printed: a schedule cut short would read as a loan that ends there.
+        std::string message = std::string(mathErrorKind(e)) + ": " + e.what();
+        if (dynamic_cast<const EOverflow *>(&e))
+            message += " (the loan's amounts outgrow what can be held to the cent)";
+        complain(message);
+        return ExitMathError;
+    }
+    return finishOutput(ExitComplete);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -476,6 +767,9 @@ int main(int argc, char **argv)
         complain(e.reason);
         return ExitUsage;
     }
+
+    if (options.schedule)
+        return runSchedule(options, format);
 
     MemoryLoanGrid grid;
     WriteSampleGrid(options.inputs.Mode, grid);

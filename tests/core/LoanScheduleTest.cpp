@@ -498,6 +498,36 @@ TEST(LoanScheduleNumbers, PlainCentsForTheTool)
     EXPECT_EQ(FormatPlainCents(std::numeric_limits<Cents>::max()), "92233720368547758.07");
 }
 
+TEST(LoanScheduleNumbers, CurrencyAmountsExactToTheCent)
+{
+    NumberFormat us;
+    us.CurrencySymbol = "$";
+    EXPECT_EQ(FormatCurrencyCents(0, us), "$0.00");
+    EXPECT_EQ(FormatCurrencyCents(7, us), "$0.07");
+    EXPECT_EQ(FormatCurrencyCents(99'942'47, us), "$99,942.47");
+    EXPECT_EQ(FormatCurrencyCents(123'456'789, us), "$1,234,567.89");
+    EXPECT_EQ(FormatCurrencyCents(100'000'00, us), "$100,000.00");
+    EXPECT_EQ(FormatCurrencyCents(-500, us), "($5.00)");
+    // Far beyond the digits a double holds, still to the cent and never in scientific form.
+    EXPECT_EQ(FormatCurrencyCents(std::numeric_limits<Cents>::min(), us),
+              "($92,233,720,368,547,758.08)");
+    NumberFormat de;
+    de.CurrencySymbol = "\xE2\x82\xAC";
+    de.PositiveCurrencyPattern = 3;
+    de.NegativeCurrencyPattern = 8;
+    de.ThousandsSeparator = ".";
+    de.DecimalPoint = ",";
+    EXPECT_EQ(FormatCurrencyCents(123'450, de), "1.234,50 \xE2\x82\xAC");
+    EXPECT_EQ(FormatCurrencyCents(-123'450, de), "-1.234,50 \xE2\x82\xAC");
+
+    EXPECT_EQ(FormatRatePercent(8'750'000'000, us), "8.75%");
+    EXPECT_EQ(FormatRatePercent(-500'000'000, us), "-0.5%");
+    EXPECT_EQ(FormatRatePercent(7'000'000'000, us), "7%");
+    EXPECT_EQ(FormatRatePercent(0, us), "0%");
+    EXPECT_EQ(FormatRatePercent(1, us), "0.000000001%");
+    EXPECT_EQ(FormatRatePercent(6'123'456'789, de), "6,123456789%");
+}
+
 // The loan behind a cell agrees with what the table shows in that cell and its headers, in all
 // three modes and for every inner cell.
 struct CellModeCase

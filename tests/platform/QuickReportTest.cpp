@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -178,6 +179,114 @@ TEST_F(ReportFixture, FailureWhileBuildingLeavesNoPages)
     EXPECT_EQ(store.pageCount(), 0);
 }
 
+// ---- a report fitted to one page
+
+// Bands holding boxes from x 20 to 220: title 100, detail 20, footer 30 (a rule at its top).
+struct OnePageCase
+{
+    const char *name;
+    QSizeF page;
+    int rows;
+    double scale; // worked out by hand from the rule: page.scale = 1 / max(1, 200 / w, h' / h)
+    double footerTop; // in layout units: the larger page's height less the footer
+};
+
+class OnePageReport : public ::testing::TestWithParam<OnePageCase>
+{
+protected:
+    void SetUp() override
+    {
+        report.setFitToOnePage(true);
+        auto *title = new TQRBand(&report, TQRBandType::rbTitle, 100);
+        box(title, QRect(20, 10, 200, 80));
+        auto *detail = new TQRBand(&report, TQRBandType::rbDetail, 20);
+        box(detail, QRect(20, 0, 200, 20));
+        auto *footer = new TQRBand(&report, TQRBandType::rbPageFooter, 30);
+        auto *rule = box(footer, QRect(20, 0, 200, 1));
+        rule->setObjectName(QStringLiteral("rule"));
+        rule->setShape(TQRShapeType::qrsHorLine);
+        report.OnNeedData = [this](bool &more) { more = row++ < GetParam().rows; };
+    }
+
+    static TQRShape *box(TQRBand *band, const QRect &geometry)
+    {
+        auto *shape = new TQRShape(band);
+        shape->setGeometry(geometry);
+        return shape;
+    }
+
+    TQuickReport report;
+    TQRPrinter store;
+    int row = 0;
+};
+
+TEST_P(OnePageReport, PrintsOnOnePageScaledDownWhereItDoesNotFitAndCentred)
+{
+    const OnePageCase &c = GetParam();
+    report.prepare(store, c.page);
+    ASSERT_EQ(store.pageCount(), 1);
+    const TQRPage &page = store.page(1);
+    EXPECT_EQ(page.size, c.page) << "the page is the paper's page area";
+    EXPECT_NEAR(page.scale, c.scale, 1e-9);
+    // Centred across: equal room left of x 20 and right of x 220 once drawn.
+    const double left = page.offset.x() + 20 * page.scale;
+    const double right = page.offset.x() + 220 * page.scale;
+    EXPECT_GE(left, -1e-9);
+    EXPECT_NEAR(left, c.page.width() - right, 1e-9);
+    EXPECT_EQ(page.offset.y(), 0);
+    const auto rule = std::find_if(page.items.begin(), page.items.end(),
+                                   [](const auto &i) { return i.name == QLatin1String("rule"); });
+    ASSERT_NE(rule, page.items.end());
+    EXPECT_NEAR(rule->rect.top(), c.footerTop, 1e-9);
+    EXPECT_NEAR((c.footerTop + 30) * page.scale, c.page.height(), 1e-9)
+        << "the footer ends at the bottom of the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuickReport, OnePageReport,
+    ::testing::Values(
+        // 100 + 3 x 20 + 30 = 190 fits 400, and 200 fits 300: design size, footer at 370.
+        OnePageCase {"Fits", {300, 400}, 3, 1.0, 370},
+        // 100 + 30 x 20 + 30 = 730 on 400: 1.825 times the page; footer at 730 - 30.
+        OnePageCase {"TooTall", {300, 400}, 30, 1 / 1.825, 700},
+        // 200 on 150: 4/3 times the page, 533.33 high; footer at 533.33 - 30.
+        OnePageCase {"TooNarrow", {150, 400}, 3, 0.75, 400 / 0.75 - 30},
+        // Landscape paper: wide enough, too low; the boxes sit in the middle of the width.
+        OnePageCase {"Landscape", {400, 150}, 3, 150 / 190.0, 160}),
+    [](const ::testing::TestParamInfo<OnePageCase> &param) {
+        return std::string(param.param.name);
+    });
+
+TEST_F(ReportFixture, WithoutFitToOnePageRowsGoOnOtherPagesAtDesignSize)
+{
+    rows = 30;
+    report.prepare(store, page);
+    ASSERT_EQ(store.pageCount(), 3);
+    EXPECT_EQ(store.page(1).scale, 1.0);
+    EXPECT_EQ(store.page(1).offset, QPointF(0, 0));
+}
+
+TEST_F(ReportFixture, PagesFollowTheOrientationOfTheCurrentPrinter)
+{
+    QPrinter &printer = CurrentPrinter();
+    const QPageLayout saved = printer.pageLayout();
+    printer.setPageOrientation(QPageLayout::Landscape);
+    report.prepare(store);
+    printer.setPageLayout(saved);
+    ASSERT_EQ(store.pageCount(), 1);
+    EXPECT_GT(store.page(1).size.width(), store.page(1).size.height());
+}
+
+TEST_F(ReportFixture, StoreTakesTheTitleTheReportHadWhenItWasBuilt)
+{
+    title->BeforePrint
+        = [this](bool &) { report.setReportTitle(QStringLiteral("Chart of Loans")); };
+    report.prepare(store, page);
+    EXPECT_EQ(store.title(), QStringLiteral("Chart of Loans"));
+    store.clear();
+    EXPECT_EQ(store.title(), QString());
+}
+
 // ---- printables
 
 TEST(QuickReportLabel, AutoSizedLabelTakesItsCaptionsWidth)
@@ -212,7 +321,19 @@ TEST(QuickReportLabel, RightAlignedAutoSizedLabelKeepsItsRightEdge)
     }
 }
 
-TEST(QuickReportLabel, FixedSizeLabelKeepsItsBoxAndCutsItsText)
+struct FitCase
+{
+    const char *name;
+    const char *caption;
+    bool shrinks;
+};
+
+class FixedSizeLabel : public ::testing::TestWithParam<FitCase>
+{
+};
+
+// A grid cell of the chart: 82 units for Arial 12 pixels, which holds about twelve digits.
+TEST_P(FixedSizeLabel, KeepsItsBoxAndPrintsItsWholeTextInTheLargestSizeThatFits)
 {
     TQuickReport report;
     TQRBand band(&report, TQRBandType::rbDetail, 24);
@@ -220,15 +341,41 @@ TEST(QuickReportLabel, FixedSizeLabelKeepsItsBoxAndCutsItsText)
     label.setAutoSize(false);
     label.setAlignment(Qt::AlignHCenter);
     label.setGeometry(QRect(46, 3, 82, 15));
-    label.setCaption(QStringLiteral("a caption far too long for its box of 82 units"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    label.setFont(font);
+    label.setCaption(QLatin1String(GetParam().caption));
     EXPECT_EQ(label.geometry(), QRect(46, 3, 82, 15));
     TQRPage page;
     label.print(page, QPointF(0, 100));
     ASSERT_EQ(page.items.size(), 1u);
-    EXPECT_EQ(page.items[0].rect, QRectF(46, 103, 82, 15));
-    EXPECT_TRUE(page.items[0].clip);
-    EXPECT_EQ(page.items[0].alignment, Qt::AlignHCenter);
+    const TQRPageItem &item = page.items[0];
+    EXPECT_EQ(item.rect, QRectF(46, 103, 82, 15)) << "the box stays as designed";
+    EXPECT_EQ(item.text, label.caption()) << "nothing is left out";
+    EXPECT_FALSE(item.clip);
+    EXPECT_EQ(item.alignment, Qt::AlignHCenter);
+    EXPECT_EQ(item.font.family(), label.font().family());
+    EXPECT_EQ(item.font.bold(), label.font().bold());
+    EXPECT_LE(QFontMetricsF(item.font).horizontalAdvance(item.text), 82.0);
+    if (!GetParam().shrinks) {
+        EXPECT_EQ(item.font.pixelSize(), 12);
+        return;
+    }
+    EXPECT_LT(item.font.pixelSize(), 12);
+    QFont larger = item.font;
+    larger.setPixelSize(item.font.pixelSize() + 1);
+    EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(item.text), 82.0)
+        << "one pixel larger would fit too";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    QuickReportLabel, FixedSizeLabel,
+    ::testing::Values(FitCase {"Payment", "$807.07", false},
+                      FitCase {"TenBillionLoan", "$9,999,974,999", true},
+                      FitCase {"LargePayment", "$69,882,340.61", true},
+                      FitCase {"FarTooLong", "a caption far too long for its box of 82 units",
+                               true}),
+    [](const ::testing::TestParamInfo<FitCase> &param) { return std::string(param.param.name); });
 
 TEST(QuickReportShape, RectangleIsItsBoxAndRuleRunsThroughTheMiddle)
 {
@@ -365,6 +512,79 @@ TEST_F(PrintFixture, PrintPlacesTheReportUnitsAtTheirPositionOnPaper)
     EXPECT_NEAR(m.captured(1).toDouble(), margins.left() + 10 * 0.75, 1.0);
     // The word's box starts at the top of its line, the label's top.
     EXPECT_NEAR(m.captured(2).toDouble(), margins.top() + 2 * 0.75, 1.5);
+}
+
+TEST_F(PrintFixture, PdfIsTitledAfterTheReportAndDrawnAtThePagesScale)
+{
+    // Sixty rows of 20 units do not fit an A4 page: all of them print on it, drawn smaller.
+    report.setFitToOnePage(true);
+    report.setReportTitle(QStringLiteral("Chart of Interest Rates"));
+    rows = 60;
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    ASSERT_EQ(store.pageCount(), 1);
+    ASSERT_LT(store.page(1).scale, 1.0);
+    const QString pdf = dir.filePath(QStringLiteral("one.pdf"));
+    printer.setOutputFileName(pdf);
+    store.print(printer);
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Title:\\s+Chart of Interest Rates\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    const QString html
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>60</word>")).match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    const double expected = printer.pageLayout().margins(QPageLayout::Point).top()
+        + (store.page(1).offset.y() + (150 + 59 * 20 + 2) * store.page(1).scale) * 0.75;
+    EXPECT_NEAR(m.captured(1).toDouble(), expected, 1.5);
+}
+
+TEST_F(PrintFixture, FontGivenInPointsPrintsAtThatSize)
+{
+    // 12 points are 16 report units; a printer must not read them at its own resolution.
+    rows = 0;
+    TQRLabel *big = label(title, "big");
+    big->setFont(QFont(QStringLiteral("Arial"), 12));
+    big->setCaption(QStringLiteral("Big"));
+    EXPECT_EQ(big->font().pixelSize(), 16);
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    const QString pdf = dir.filePath(QStringLiteral("points.pdf"));
+    printer.setOutputFileName(pdf);
+    store.print(printer);
+    const QString html
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch m
+        = QRegularExpression(
+              QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Big</word>"))
+              .match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    // A word's box is about as high as its font's size.
+    EXPECT_NEAR(m.captured(2).toDouble() - m.captured(1).toDouble(), 12.0, 3.0);
+}
+
+TEST_F(PrintFixture, JobStartHookRunsWithThePrinterBeforeTheJob)
+{
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("first.pdf")));
+    const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    QPrinter *seen = nullptr;
+    store.setJobStartHook([&](QPrinter &p) {
+        seen = &p;
+        p.setOutputFileName(chosen);
+    });
+    store.print(printer);
+    EXPECT_EQ(seen, &printer);
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("first.pdf"))));
+
+    store.setJobStartHook([](QPrinter &) { throw EPrintError("no file"); });
+    const QString next = dir.filePath(QStringLiteral("next.pdf"));
+    printer.setOutputFileName(next);
+    EXPECT_THROW(store.print(printer), EPrintError);
+    EXPECT_FALSE(QFile::exists(next)) << "no job after a failed hook";
 }
 
 TEST_F(PrintFixture, PrinterThatCannotStartRaisesPrintError)

@@ -73,15 +73,19 @@ inline ToolRun runTool(const std::vector<std::string> &args,
     envp.push_back(nullptr);
 
     int pipeEnds[2] = {-1, -1};
-    if (output != Output::File && pipe(pipeEnds) != 0)
-        return {};
+    if (output != Output::File) {
+        if (pipe(pipeEnds) != 0)
+            return {};
+        // Nobody reads: closed here, before the fork, no process holds the reading end while
+        // the tool writes, and its first write meets a closed pipe.
+        close(pipeEnds[0]);
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         int out = -1;
         if (output == Output::File) {
             out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         } else {
-            close(pipeEnds[0]); // nobody reads: the first write meets a closed pipe
             out = pipeEnds[1];
             signal(SIGPIPE, output == Output::ClosedPipe ? SIG_DFL : SIG_IGN);
         }
@@ -91,10 +95,8 @@ inline ToolRun runTool(const std::vector<std::string> &args,
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
-    if (output != Output::File) {
-        close(pipeEnds[0]);
+    if (output != Output::File)
         close(pipeEnds[1]);
-    }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     ToolRun run;

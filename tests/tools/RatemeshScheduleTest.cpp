@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: MIT
+// ratemesh-table --schedule end to end: the lines of each format, the totals, the warnings,
+// the default first payment date and bad usage.
+//
+// The figures were worked out apart from the program with exact rational arithmetic, and
+// agree with the published worked example of 100,000 at 8.75 % for 30 years.
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace tooltest;
+
+const std::vector<std::string> worked
+    = {"--schedule", "--loan", "100000", "--rate", "8.75", "--years", "30", "--payment", "786.70"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+const char *const header = "No\tDate\tPayment\tInterest\tPrincipal\tExtra\tBalance";
+
+TEST(RatemeshSchedule, TsvOfTheWorkedLoan)
+{
+    const ToolRun run = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "tsv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 362u); // the header, 360 months, the totals
+    EXPECT_EQ(lines[0], header);
+    EXPECT_EQ(lines[1], "1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47");
+    EXPECT_EQ(lines[2], "2\t2027-02-28\t786.70\t728.75\t57.95\t0.00\t99884.52");
+    EXPECT_EQ(lines[359], "359\t2056-11-30\t786.70\t11.36\t775.34\t0.00\t781.97");
+    EXPECT_EQ(lines[360], "360\t2056-12-31\t787.67\t5.70\t781.97\t0.00\t0.00");
+    EXPECT_EQ(lines[361], "Total\t\t283212.97\t183212.97\t100000.00\t0.00\t");
+    EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST(RatemeshSchedule, ExtraPaymentEndsTheLoanEarly)
+{
+    const ToolRun run = runTool(
+        with(worked, {"--extra", "200", "--first-payment", "2027-01-01", "--format", "tsv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 187u);
+    EXPECT_EQ(lines[1], "1\t2027-01-01\t786.70\t729.17\t257.53\t200.00\t99742.47");
+    EXPECT_EQ(lines[184], "184\t2042-04-01\t786.70\t13.41\t973.29\t200.00\t865.62");
+    EXPECT_EQ(lines[185], "185\t2042-05-01\t786.70\t6.31\t865.62\t85.23\t0.00");
+    EXPECT_EQ(lines[186], "Total\t\t145539.50\t82424.73\t100000.00\t36885.23\t");
+}
+
+TEST(RatemeshSchedule, ByYearSumsEachYear)
+{
+    const ToolRun run
+        = runTool(with(worked, {"--by-year", "--first-payment", "2027-01-31", "--format", "tsv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[0], header);
+    EXPECT_EQ(lines[1], "1\t2027-12-31\t9440.40\t8721.63\t718.77\t0.00\t99281.23");
+    EXPECT_EQ(lines[30], "30\t2056-12-31\t9441.37\t432.71\t9008.66\t0.00\t0.00");
+    EXPECT_EQ(lines[31], "Total\t\t283212.97\t183212.97\t100000.00\t0.00\t");
+}
+
+TEST(RatemeshSchedule, CsvIsTheSameWithCommasAndCrLf)
+{
+    const ToolRun run = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "csv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string start = "No,Date,Payment,Interest,Principal,Extra,Balance\r\n"
+                              "1,2027-01-31,786.70,729.17,57.53,0.00,99942.47\r\n";
+    EXPECT_EQ(run.out.substr(0, start.size()), start);
+    const std::string end = "360,2056-12-31,787.67,5.70,781.97,0.00,0.00\r\n"
+                            "Total,,283212.97,183212.97,100000.00,0.00,\r\n";
+    ASSERT_GE(run.out.size(), end.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
+}
+
+struct LineCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    std::size_t line; // 1 is the first month
+    const char *expected;
+};
+
+void PrintTo(const LineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ScheduleLines : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(ScheduleLines, LineAsWorkedOut)
+{
+    const LineCase &c = GetParam();
+    const ToolRun run = runTool(with(c.args, {"--format", "tsv"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_GT(lines.size(), c.line);
+    EXPECT_EQ(lines[c.line], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RatemeshSchedule, ScheduleLines,
+    testing::Values(
+        // Without --payment, the payment that the grid's centre cell shows: 786.70.
+        LineCase {"DefaultPaymentIsTheGrids",
+                  {"--schedule", "--first-payment", "2027-01-31"},
+                  361,
+                  "Total\t\t283212.97\t183212.97\t100000.00\t0.00\t"},
+        // 95,000 at 8 % shows $697.08 in the grid.
+        LineCase {"DefaultPaymentOfAnotherLoan",
+                  {"--schedule", "--loan", "95000", "--rate", "8", "--first-payment", "2027-01-31"},
+                  1,
+                  "1\t2027-01-31\t697.08\t633.33\t63.75\t0.00\t94936.25"},
+        // Beyond nine decimals the rate rounds half away from zero, here back to 8.75 %.
+        LineCase {"RateRoundedToNineDecimals",
+                  with(worked, {"--rate", "8.7500000004", "--first-payment", "2027-01-31"}), 361,
+                  "Total\t\t283212.97\t183212.97\t100000.00\t0.00\t"},
+        LineCase {"NegativeRate",
+                  {"--schedule", "--loan", "10000", "--rate", "-2", "--years", "1", "--payment",
+                   "830", "--first-payment", "2027-01-31"},
+                  1,
+                  "1\t2027-01-31\t830.00\t-16.67\t846.67\t0.00\t9153.33"},
+        LineCase {"NegativeRateTotals",
+                  {"--schedule", "--loan", "10000", "--rate", "-2", "--years", "1", "--payment",
+                   "830", "--first-payment", "2027-01-31"},
+                  13,
+                  "Total\t\t9892.61\t-107.39\t10000.00\t0.00\t"},
+        LineCase {"ZeroRateLastPaymentSettles",
+                  {"--schedule", "--loan", "1000", "--rate", "0", "--years", "1", "--payment",
+                   "83.33", "--first-payment", "2027-01-31"},
+                  12,
+                  "12\t2027-12-31\t83.37\t0.00\t83.37\t0.00\t0.00"},
+        // From 31 January of a leap year: 29 February, then 31 March again.
+        LineCase {"LeapFebruary",
+                  {"--schedule", "--first-payment", "2024-01-31"},
+                  2,
+                  "2\t2024-02-29\t786.70\t728.75\t57.95\t0.00\t99884.52"},
+        LineCase {"BackToTheMonthsLastDay",
+                  {"--schedule", "--first-payment", "2024-01-31"},
+                  3,
+                  "3\t2024-03-31\t786.70\t728.32\t58.38\t0.00\t99826.14"},
+        LineCase {"ExtraOnlyWithoutPayment",
+                  {"--schedule", "--loan", "100", "--rate", "12", "--years", "1", "--payment", "0",
+                   "--extra", "100", "--first-payment", "2027-01-31"},
+                  2,
+                  "2\t2027-02-28\t0.00\t0.01\t1.00\t1.01\t0.00"}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
+{
+    const ToolRun run = runTool(with(worked, {"--extra", "200", "--first-payment", "2027-01-01"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_GT(lines.size(), 190u);
+    EXPECT_EQ(lines[0],
+              "Loan Schedule: $100,000.00 at 8.75% for 30 years, paying $786.70 a "
+              "month and $200.00 extra");
+    // The header, then 185 months of the same width: every column as wide as its widest
+    // text, two spaces apart, the number and the amounts right-aligned.
+    const std::string &headerLine = lines[2];
+    EXPECT_EQ(headerLine,
+              "   No  Date            Payment    Interest    Principal       Extra"
+              "     Balance");
+    EXPECT_EQ(lines[3],
+              "    1  2027-01-01      $786.70     $729.17      $257.53     $200.00"
+              "  $99,742.47");
+    for (std::size_t i = 3; i < 3 + 185; ++i)
+        EXPECT_EQ(lines[i].size(), headerLine.size()) << lines[i];
+    EXPECT_NE(lines[3].find("$729.17"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("$99,742.47"), std::string::npos) << lines[3];
+    EXPECT_EQ(lines[188].substr(0, 5), "Total");
+    EXPECT_NE(lines[188].find("$145,539.50"), std::string::npos) << lines[188];
+    const std::string summary = run.out.substr(run.out.find("\n\nNumber of payments"));
+    EXPECT_EQ(summary,
+              "\n\nNumber of payments: 185\n"
+              "Last payment: 2042-05-01\n"
+              "Total interest: $82,424.73\n"
+              "Total paid: $182,424.73\n"
+              "The extra payment saves 14 years 7 months of payments and "
+              "$100,788.24 of interest\n");
+}
+
+TEST(RatemeshSchedule, TextFollowsTheNumberFormat)
+{
+    const ToolRun run = runTool(with(worked, {"--first-payment", "2027-01-31"}), "de_DE.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("99.942,47 \xE2\x82\xAC"), std::string::npos);
+    EXPECT_NE(run.out.find("Total interest: 183.212,97 \xE2\x82\xAC\n"), std::string::npos);
+    EXPECT_NE(run.out.find("at 8,75% for 30 years"), std::string::npos);
+    // No extra payment, no savings line.
+    EXPECT_EQ(run.out.find("saves"), std::string::npos);
+    // tsv and csv stay plain whatever the locale.
+    const ToolRun tsv = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "tsv"}),
+                                "de_DE.UTF-8");
+    EXPECT_EQ(split(tsv.out, '\n').at(1), "1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47");
+}
+
+TEST(RatemeshSchedule, BalloonIsToldOnStandardError)
+{
+    // 10,000 at 12 % paying 50 a month: the interest alone is 100.
+    const ToolRun run
+        = runTool({"--schedule", "--loan", "10000", "--rate", "12", "--years", "1", "--payment",
+                   "50", "--first-payment", "2027-01-31", "--format", "tsv"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "ratemesh-table: The payment does not cover the interest: the last "
+              "payment repays $10,684.13 on 2027-12-31.\n");
+    const std::vector<std::string> lines = split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[1], "1\t2027-01-31\t50.00\t100.00\t-50.00\t0.00\t10050.00");
+    EXPECT_EQ(lines[12], "12\t2027-12-31\t10684.13\t105.78\t10578.35\t0.00\t0.00");
+}
+
+TEST(RatemeshSchedule, BalanceBeyondTheCentsIsACalculationFailure)
+{
+    // 100 at 12 % paying 0.01 for 999 years: the balloon passes 2^63 cents in month 3,465.
+    const ToolRun run
+        = runTool({"--schedule", "--loan", "100", "--rate", "12", "--years", "999", "--payment",
+                   "0.01", "--first-payment", "2027-01-31", "--format", "tsv"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("EOverflow"), std::string::npos) << run.err;
+}
+
+// The first day of next month in the time zone the tool runs in. Near a month's end the test
+// reads the clock before and after, and looks again where the month changed in between.
+std::string nextMonthStart(long offsetSeconds)
+{
+    const std::time_t shifted = std::time(nullptr) + offsetSeconds;
+    std::tm t {};
+    gmtime_r(&shifted, &t);
+    int year = t.tm_year + 1900;
+    int month = t.tm_mon + 2;
+    if (month == 13) {
+        month = 1;
+        ++year;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-01", year, month);
+    return text;
+}
+
+TEST(RatemeshSchedule, FirstPaymentDefaultsToTheFirstOfNextMonthInLocalTime)
+{
+    // POSIX zones: "UTC-14" is 14 hours ahead of UTC, "UTC+12" 12 hours behind.
+    for (auto [zone, offset] : {std::pair {"UTC", 0L}, std::pair {"UTC-14", 14 * 3600L},
+                                std::pair {"UTC+12", -12 * 3600L}}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::string before = nextMonthStart(offset);
+            const ToolRun run = runTool({"--schedule", "--format", "tsv"}, "en_US.UTF-8",
+                                        {std::string("TZ=") + zone});
+            const std::string after = nextMonthStart(offset);
+            if (before != after)
+                continue; // the month turned during the run
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(split(run.out, '\n').at(1).substr(0, 13), "1\t" + before + "\t") << zone;
+            break;
+        }
+    }
+}
+
+struct BadCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *reason;
+};
+
+void PrintTo(const BadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ScheduleUsage : public testing::TestWithParam<BadCase>
+{
+};
+
+TEST_P(ScheduleUsage, ExitsWithTwoAndOneLineAndNoSchedule)
+{
+    const BadCase &c = GetParam();
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RatemeshSchedule, ScheduleUsage,
+    testing::Values(
+        BadCase {"ZeroLoan", {"--schedule", "--loan", "0"}, "--loan: the amount must be above 0"},
+        BadCase {"NegativeLoan", {"--schedule", "--loan", "-5"}, "above 0"},
+        BadCase {"LoanThatRoundsToZero", {"--schedule", "--loan", "0.004"}, "above 0"},
+        BadCase {"LoanWithAnExponent", {"--schedule", "--loan", "1e5"}, "plain decimal"},
+        BadCase {"NoPaymentNoExtra", {"--schedule", "--payment", "0"}, "more than 0"},
+        BadCase {
+            "NoPaymentZeroExtra", {"--schedule", "--payment", "0", "--extra", "0"}, "more than 0"},
+        BadCase {"NegativePayment",
+                 {"--schedule", "--payment", "-1", "--extra", "900"},
+                 "--payment: '-1'"},
+        BadCase {"NegativeExtra", {"--schedule", "--extra", "-1"}, "--extra: '-1'"},
+        BadCase {"ZeroYears", {"--schedule", "--years", "0"}, "from 1 to 999"},
+        BadCase {"ThousandYears", {"--schedule", "--years", "1000"}, "from 1 to 999"},
+        BadCase {"FractionalYears", {"--schedule", "--years", "2.5"}, "from 1 to 999"},
+        BadCase {"RateWithAnExponent", {"--schedule", "--rate", "1e-3"}, "plain decimal"},
+        BadCase {"RateOfMinus1200", {"--schedule", "--rate", "-1200"}, "above -1200"},
+        BadCase {
+            "ThirtiethOfFebruary", {"--schedule", "--first-payment", "2027-02-30"}, "YYYY-MM-DD"},
+        BadCase {"DateWithoutZeros", {"--schedule", "--first-payment", "2027-1-31"}, "YYYY-MM-DD"},
+        BadCase {"DateInWords", {"--schedule", "--first-payment", "tomorrow"}, "YYYY-MM-DD"},
+        BadCase {"DateMissing", {"--schedule", "--first-payment"}, "needs a value"},
+        BadCase {"ModeWithSchedule",
+                 {"--schedule", "--mode", "loans"},
+                 "--mode does not apply to --schedule"},
+        BadCase {"StepWithSchedule",
+                 {"--schedule", "--rate-step=2"},
+                 "--rate-step does not apply to --schedule"},
+        BadCase {"ExtraWithoutSchedule", {"--extra", "100"}, "--extra needs --schedule"},
+        BadCase {"ByYearWithoutSchedule", {"--by-year"}, "--by-year needs --schedule"},
+        BadCase {"FirstPaymentWithoutSchedule",
+                 {"--first-payment=2027-01-31"},
+                 "--first-payment needs --schedule"},
+        BadCase {"UnreadableNumberFormat",
+                 {"--schedule", "--decimal-point", ",", "--thousands-separator", ","},
+                 "both ','"}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+TEST(RatemeshSchedule, HelpDescribesTheSchedule)
+{
+    const ToolRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char *option : {"--schedule", "--extra", "--first-payment", "--by-year"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_NE(run.out.find("header line No, Date,"), std::string::npos);
+    EXPECT_NE(run.out.find("Principal, Extra, Balance"), std::string::npos);
+}
+
+TEST(RatemeshSchedule, OutputThatCannotBeWrittenIsAFailure)
+{
+    const int status = std::system(
+        "'" RATEMESH_TABLE_EXE "' --schedule --first-payment 2027-01-31 >/dev/full 2>/dev/null");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+} // namespace
