@@ -88,13 +88,19 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     Rep->setObjectName(QStringLiteral("Rep"));
     Rep->setTitleBeforeHeader(true);
     Rep->setOrientation(QPageLayout::Portrait);
+    // The chart is one page on any paper: smaller where the paper is, centred on it.
+    Rep->setFitToOnePage(true);
     Rep->BeforePrint = [this](bool &printReport) { RepBeforePrint(printReport); };
     Rep->OnNeedData = [this](bool &moreData) { RepNeedData(moreData); };
 
     // The title block: the chart's name and a few words about its maker.
     Title = new TQRBand(Rep, TQRBandType::rbTitle, 282);
     Title->setObjectName(QStringLiteral("Title"));
-    Title->BeforePrint = [this](bool &printBand) { TitleBeforePrint(printBand); };
+    Title->BeforePrint = [this](bool &printBand) {
+        TitleBeforePrint(printBand);
+        // The print job and the PDF are named as the chart is titled.
+        Rep->setReportTitle(lblTitle->caption());
+    };
     lblTitle = makeFixedLabel(Title, "lblTitle", QRect(127, 60, 520, 32), ArialFont(27, true),
                               Qt::AlignHCenter);
     lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
@@ -221,19 +227,8 @@ void TQRPaymentChart::TitleBeforePrint(bool &)
 {
     if (!m_source)
         return;
-    switch (m_source->calcMode()) {
-    case CalcMode::Payments:
-        lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
-        break;
-    case CalcMode::Loans:
-        lblTitle->setCaption(QStringLiteral("Chart of Loan Amounts"));
-        break;
-    case CalcMode::Rates:
-        lblTitle->setCaption(QStringLiteral("Chart of Interest Rates"));
-        break;
-    default:
-        break;
-    }
+    if (const CalcModeInfo *mode = FindCalcMode(m_source->calcMode()))
+        lblTitle->setCaption(QString::fromUtf8(mode->chartTitle));
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool &)
@@ -246,27 +241,28 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool &)
     const QString rate = text(FormatGeneral(m_source->interest(), 15, format)) + QLatin1Char('%');
     const QString term
         = text(FormatGeneral(m_source->term(), 15, format)) + QStringLiteral(" years");
-    const auto set = [this](const char *one, const QString &first, const char *two,
-                            const QString &second, const char *three, const QString &third) {
-        lbl1->setCaption(QLatin1String(one));
-        lblOne->setCaption(first);
-        lbl2->setCaption(QLatin1String(two));
-        lblTwo->setCaption(second);
-        lbl3->setCaption(QLatin1String(three));
-        lblThree->setCaption(third);
+    const CalcModeInfo *mode = FindCalcMode(m_source->calcMode());
+    if (!mode)
+        return;
+    const auto shown = [&](LoanQuantity quantity) -> const QString & {
+        switch (quantity) {
+        case LoanQuantity::Loan:
+            return loan;
+        case LoanQuantity::Term:
+            return term;
+        case LoanQuantity::Rate:
+            return rate;
+        case LoanQuantity::Payment:
+            break;
+        }
+        return payment;
     };
-    switch (m_source->calcMode()) {
-    case CalcMode::Payments:
-        set("Loan Amount:", loan, "Interest Rate:", rate, "Term:", term);
-        break;
-    case CalcMode::Loans:
-        set("Term:", term, "Interest Rate:", rate, "Payment:", payment);
-        break;
-    case CalcMode::Rates:
-        set("Loan Amount:", loan, "Payment:", payment, "Term:", term);
-        break;
-    default:
-        break;
+    const std::array<TQRLabel *, 3> captions {lbl1, lbl2, lbl3};
+    const std::array<TQRLabel *, 3> values {lblOne, lblTwo, lblThree};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const ChartHeaderLine &line = mode->chartHeader[i];
+        captions[i]->setCaption(QString::fromUtf8(line.caption));
+        values[i]->setCaption(shown(line.quantity));
     }
 }
 
