@@ -164,6 +164,9 @@ else
     echo "(desktop-file-validate is not installed)"
 fi
 if command -v appstreamcli >/dev/null; then
+    # The metainfo on its own, then in the tree, where its desktop entry must be found.
+    appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 \
+        || { fail "appstreamcli validate failed"; cat "$work/appstream"; }
     appstreamcli validate-tree --no-net "$root" >"$work/appstream" 2>&1 \
         || { fail "appstreamcli validate-tree failed"; cat "$work/appstream"; }
 else
