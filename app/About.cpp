@@ -121,6 +121,19 @@ TAboutBox::TAboutBox(QWidget *parent)
     BtnClose->setPicture(PictureIcon(Picture::Exit), PictureSize(Picture::Exit));
     BtnClose->setBevel(true);
     connect(BtnClose, &TExplorerButton::clicked, this, [this] { BtnCloseClick(BtnClose); });
+
+    // Without a mouse: Tab visits the two links and the close button, Enter or Space uses the one
+    // with the focus, and the box opens with the focus on the close button.
+    BtnClose->setAccessibleName(QStringLiteral("Close"));
+    BtnClose->setAccessibleDescription(QStringLiteral("Closes this box"));
+    BtnClose->setFocusPolicy(Qt::TabFocus);
+    UrlLabel2->setAccessibleDescription(QStringLiteral("Writes an e-mail to this address"));
+    UrlLabel1->setAccessibleDescription(QStringLiteral("Opens the web site"));
+    Panel1->setAccessibleName(QStringLiteral("About Millbranch Software"));
+    Image1->setAccessibleName(QStringLiteral("Millbranch Software banner"));
+    setTabOrder(UrlLabel2, UrlLabel1);
+    setTabOrder(UrlLabel1, BtnClose);
+    BtnClose->setFocus(Qt::OtherFocusReason);
 }
 
 void TAboutBox::BtnCloseClick(QObject *)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QMetaMethod>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -111,6 +113,7 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
         QScopedValueRollback applying(m_applying, true);
         QLineEdit::setText(rules().format(0));
     }
+    m_ownText = text();
     Reformat();
 }
 
@@ -221,6 +224,7 @@ void TFnpNumericEdit::writeText(const QString &newText, bool withOnChange)
         QScopedValueRollback applying(m_applying, true);
         QLineEdit::setText(newText);
     }
+    m_ownText = text();
     // Raised here rather than from inside QLineEdit, so that a handler's exception unwinds
     // through our own frames only.
     changeNotification(withOnChange);
@@ -240,13 +244,6 @@ void TFnpNumericEdit::changeNotification(bool withOnChange)
         Q_EMIT OnValidChange(this);
 }
 
-void TFnpNumericEdit::onForeignTextChange()
-{
-    // Text set through a QLineEdit pointer; the field's own writes notify themselves.
-    if (!m_applying)
-        changeNotification(!m_loading);
-}
-
 namespace {
 
 NumericEditRules::State stateOf(const QLineEdit &edit)
@@ -264,6 +261,67 @@ NumericEditRules::State stateOf(const QLineEdit &edit)
 
 } // namespace
 
+// Text set through a QLineEdit pointer: Qt's accessibility (a screen reader, dictation or an
+// on-screen keyboard setting, inserting or deleting text) does that. The field's own writes
+// notify themselves. A foreign edit goes through the editing rules as a paste over the text it
+// replaced; one that brings only characters the rules drop is refused, as such a stray key
+// would be. Either way the text keeps its layout, so Value can always read it, and nothing here
+// can show a message inside the caller's request.
+void TFnpNumericEdit::onForeignTextChange()
+{
+    if (m_applying)
+        return;
+    const QString foreign = text();
+    const QString own = m_ownText;
+    {
+        QScopedValueRollback applying(m_applying, true);
+        QLineEdit::setText(own);
+    }
+    if (!isReadOnly()) {
+        // The common start and end of the two texts frame the edit.
+        const qsizetype shorter = std::min(own.size(), foreign.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && own.at(prefix) == foreign.at(prefix))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix
+               && own.at(own.size() - 1 - suffix) == foreign.at(foreign.size() - 1 - suffix))
+            ++suffix;
+        const QString inserted = foreign.mid(prefix, foreign.size() - prefix - suffix);
+        const NumericEditRules r = rules();
+        const auto usable = [&r](QChar c) {
+            return c.isDigit() || c == u'-' || c == r.separator();
+        };
+        const bool onlyDropped
+            = !inserted.isEmpty() && std::none_of(inserted.begin(), inserted.end(), usable);
+        if (!onlyDropped) {
+            NumericEditRules::State state;
+            state.text = own;
+            state.caret = int(prefix);
+            state.selLength = int(own.size() - prefix - suffix);
+            const NumericEditRules::State before = stateOf(*this);
+            NumericEditRules::Effect effect;
+            if (inserted.isEmpty())
+                r.deleteSelection(state);
+            else
+                effect = r.paste(state, inserted);
+            applyState(before, state, effect);
+        }
+    }
+    // Qt tells assistive technology about the text it set once this returns; tell it what the
+    // field shows instead.
+    QMetaObject::invokeMethod(
+        this,
+        [this, foreign] {
+            if (QAccessible::isActive() && text() != foreign) {
+                QAccessibleTextUpdateEvent update(this, 0, foreign, text());
+                QAccessible::updateAccessibility(&update);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+
 void TFnpNumericEdit::applyState(const NumericEditRules::State &before,
                                  const NumericEditRules::State &after,
                                  NumericEditRules::Effect effect)
@@ -275,6 +333,7 @@ void TFnpNumericEdit::applyState(const NumericEditRules::State &before,
         QScopedValueRollback applying(m_applying, true);
         if (changed)
             QLineEdit::setText(after.text);
+        m_ownText = text();
         if (after.selLength > 0)
             setSelection(after.caret, after.selLength);
         else
@@ -437,9 +496,12 @@ void TFnpNumericEdit::focusInEvent(QFocusEvent *event)
     const NumericEditRules::State before = stateOf(*this);
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    // Coming back from a pop-up menu or another window is not entering the field; the first
-    // activation of the window that holds it is.
-    if (reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason && m_entered))
+    m_inMenuBar = false;
+    // Coming back from a pop-up menu, the menu bar or another window is not entering the field;
+    // the first activation of the window that holds it is.
+    if (reason == Qt::PopupFocusReason
+        || ((reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)
+            && m_entered))
         return;
     m_entered = true;
     const bool byLeftMouse = reason == Qt::MouseFocusReason
@@ -461,6 +523,29 @@ void TFnpNumericEdit::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
+    if (reason == Qt::MenuBarFocusReason) {
+        // Alt, F10 or a menu's Alt letter lends the focus to the menu bar while the user opens
+        // a menu: that is not leaving the field. Where the focus goes from the menu bar decides.
+        m_inMenuBar = true;
+        connect(qApp, &QApplication::focusChanged, this, &TFnpNumericEdit::afterMenuBar,
+                Qt::UniqueConnection);
+        return;
+    }
+    leave();
+}
+
+void TFnpNumericEdit::afterMenuBar(QWidget *, QWidget *now)
+{
+    if (!m_inMenuBar || !now || now == this || now->window() != window()
+        || qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now))
+        return;
+    // The user went on from the menu bar to another control of the window.
+    m_inMenuBar = false;
+    leave();
+}
+
+void TFnpNumericEdit::leave()
+{
     m_entered = false;
     if (m_minValue != m_maxValue) {
         const double value = Value();

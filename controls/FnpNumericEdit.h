@@ -21,8 +21,14 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 ///
 /// Events carry the sender. OnEnter is raised when the focus arrives from another widget or
 /// when the window first activates with the focus in the field; OnExit and OnInvalidEntry when
-/// the focus leaves for another widget. Opening a pop-up menu, or switching to another window
-/// and back, neither enters nor leaves.
+/// the focus leaves for another widget. Opening a pop-up menu or a menu of the window's menu
+/// bar (by mouse or keyboard), or switching to another window and back, neither enters nor
+/// leaves; going on from the menu bar to another control leaves.
+///
+/// Text set from outside through QLineEdit (as assistive technology, dictation and on-screen
+/// keyboards do, through Qt's accessible text interface) is handled as a paste of the new
+/// characters over the ones they replace, by the editing rules; an edit that brings only
+/// characters the rules drop is refused. No such edit leaves a text that Value cannot read.
 ///
 /// Keys: the arrows, Home and End move the caret (with Shift they select) and Ctrl+A selects
 /// all; Delete deletes with any modifier; Ctrl+C and Ctrl+Insert copy, Ctrl+X cuts, Ctrl+V and
@@ -174,6 +180,8 @@ private:
     void writeText(const QString &text, bool withOnChange);
     void changeNotification(bool withOnChange);
     void onForeignTextChange();
+    void afterMenuBar(QWidget *old, QWidget *now);
+    void leave();
     void replaceSeparator(QChar from, QChar to);
 
     TAlignment m_alignment = TAlignment::taRightJustify;
@@ -184,5 +192,7 @@ private:
     bool m_loading = false;
     bool m_applying = false;
     bool m_entered = false;
+    bool m_inMenuBar = false;
+    QString m_ownText; // the text as the field itself last wrote it
     KeyPressHandler m_onKeyPress;
 };

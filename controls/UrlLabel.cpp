@@ -4,13 +4,19 @@
 
 #include <utility>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QPointer>
 #include <QUrl>
 
@@ -20,6 +26,50 @@ TUrlLabel::Opener &currentOpener()
 {
     static TUrlLabel::Opener opener;
     return opener;
+}
+
+// A link to assistive technology, named by its caption; its action opens it once the caller
+// has its answer (a browser or mail program starting is no business of the caller's).
+class UrlLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit UrlLabelAccessible(TUrlLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+        addControllingSignal(QStringLiteral("OnClick(TUrlLabel*)"));
+    }
+    TUrlLabel *label() const { return static_cast<TUrlLabel *>(object()); }
+    QString text(QAccessible::Text t) const override
+    {
+        QString value = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && value.isEmpty())
+            value = label()->text();
+        if (t == QAccessible::Value)
+            value = label()->target();
+        return value;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (label()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && label()->isEnabled()) {
+            QMetaObject::invokeMethod(label(), &TUrlLabel::Click, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface *urlLabelFactory(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<TUrlLabel *>(object))
+        return new UrlLabelAccessible(label);
+    return nullptr;
 }
 
 } // namespace
@@ -45,6 +95,13 @@ TUrlLabel::~TUrlLabel()
 
 void TUrlLabel::init()
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(urlLabelFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    // Tab reaches the link; a click opens it without taking the focus from where the user was.
+    setFocusPolicy(Qt::TabFocus);
     // Qt's pointing hand has its hot spot at the fingertip, which is where users aim.
     setCursor(Qt::PointingHandCursor);
     setFontColor(QColor(0, 0, 255));
@@ -155,4 +212,33 @@ void TUrlLabel::contextMenuEvent(QContextMenuEvent *event)
 {
     m_linkMenu->exec(event->globalPos());
     event->accept();
+}
+
+void TUrlLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            event->accept();
+            Click();
+            return;
+        default:
+            break;
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TUrlLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
 }

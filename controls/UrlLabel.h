@@ -14,7 +14,8 @@ class QMenu;
 // Drawn blue and underlined with the pointing-hand cursor. A left click opens URL (or, when
 // URL holds only blanks, the caption) through the desktop's URL handler; while the left button
 // is held the text takes ActiveColor. The context menu's "Copy" puts the caption (never the URL)
-// on the clipboard.
+// on the clipboard. Tab reaches a visible link; Enter or Space then opens it, and a focus frame
+// shows around the focused link. Assistive technology sees a link whose action opens it.
 class TUrlLabel : public QLabel
 {
     Q_OBJECT
@@ -69,6 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void init();

@@ -4,6 +4,7 @@
 #include "ExplorerButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -93,6 +94,18 @@ void TExplorerButton::changeEvent(QEvent *event)
     QAbstractButton::changeEvent(event);
 }
 
+void TExplorerButton::keyPressEvent(QKeyEvent *event)
+{
+    // Space is the button's own; Enter presses a focused flat button too, as users expect.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+        event->accept();
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void TExplorerButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -149,5 +162,11 @@ void TExplorerButton::paintEvent(QPaintEvent *)
                                : palette().color(QPalette::Disabled, QPalette::WindowText));
         const QPoint tri[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
         p.drawPolygon(tri, 3);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = r.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
     }
 }

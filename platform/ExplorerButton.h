@@ -9,8 +9,10 @@
 
 /// A flat picture button. It lies flat on its panel until the pointer rests on it, then shows a
 /// raised bevel (when Bevel is on), and a sunken one while pressed. The picture sits left of the
-/// caption; a caption with "&" gives the button its Alt accelerator. It never takes the keyboard
-/// focus, so clicking it leaves the focus where the user was typing. Disabled, it draws its
+/// caption; a caption with "&" gives the button its Alt accelerator. By default it never takes
+/// the keyboard focus, so clicking it leaves the focus where the user was typing; a window may
+/// give a button Qt::TabFocus, and the focused button then shows a focus frame and is pressed
+/// with Enter or Space. Disabled, it draws its
 /// picture and caption greyed. The caption colour may differ while the pointer is over the
 /// button (the disclaimer's agree button turns red).
 class TExplorerButton : public QAbstractButton
@@ -50,6 +52,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_bevel = true;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,29 @@ QStringList keywordsOf(const QString &html)
 
 constexpr int FileRole = Qt::UserRole;
 
+// A plain widget window is a "filler" to assistive technology; the viewer is a window, named by
+// its title, like every other top-level window of the program.
+class HelpViewerAccessible : public QAccessibleWidget
+{
+public:
+    explicit HelpViewerAccessible(QWidget *viewer)
+        : QAccessibleWidget(viewer, QAccessible::Window)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *helpViewerFactory(const QString &, QObject *object)
+{
+    if (auto *viewer = qobject_cast<HelpViewer *>(object))
+        return new HelpViewerAccessible(viewer);
+    return nullptr;
+}
+
 } // namespace
 
 HelpViewer::HelpViewer(const QString &root, QWidget *parent)
@@ -65,6 +90,11 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Ratemesh 32 Help"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(helpViewerFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     resize(780, 540);
 
     m_browser = new QTextBrowser;
@@ -102,10 +132,15 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("HelpTabs"));
+    m_contents->setAccessibleName(tr("Contents"));
+    m_indexList->setAccessibleName(tr("Keywords"));
+    m_searchEdit->setAccessibleName(tr("Search for"));
+    m_browser->setAccessibleName(tr("Help page"));
     m_tabs->addTab(m_contents, tr("Contents"));
     m_tabs->addTab(searchPage, tr("Search"));
 
     auto *toolBar = new QToolBar;
+    toolBar->setAccessibleName(tr("Help tools"));
     QAction *back = toolBar->addAction(tr("Back"), m_browser, &QTextBrowser::backward);
     back->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);

@@ -2,11 +2,14 @@
 // TRadioGroup: a captionless group of radio buttons that is one tab stop and reports its choice.
 #include "RadioGroup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -52,18 +55,26 @@ QStyle *groupButtonStyle()
     return style;
 }
 
-// A radio button that never takes the focus itself: the group does, and lends it the focus
-// frame while it holds the choice, so the user sees where the arrow keys act.
+} // namespace
+
+// A radio button of a group. The group decides the choice: a click, Space or the accessible
+// action asks the group to choose this button's item, and the button never unchecks itself.
+// Only the group is in the tab order; the focus visits the chosen button.
 class GroupRadioButton : public QRadioButton
 {
 public:
-    GroupRadioButton(const QString &text, TRadioGroup *group)
+    GroupRadioButton(const QString &text, TRadioGroup *group, int index)
         : QRadioButton(text, group)
+        , m_group(group)
+        , m_index(index)
     {
         setFocusPolicy(Qt::NoFocus);
         setAutoExclusive(false);
         setStyle(groupButtonStyle());
     }
+
+    TRadioGroup *group() const { return m_group; }
+    int index() const { return m_index; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -71,14 +82,107 @@ protected:
         QPainter p(this);
         QStyleOptionButton opt;
         initStyleOption(&opt);
-        if (isChecked() && parentWidget()->hasFocus())
+        if (isChecked() && (hasFocus() || m_group->hasFocus()))
             opt.state |= QStyle::State_HasFocus;
         style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
     }
 
-    // The group decides the choice; a click on the chosen button must not uncheck it.
     void nextCheckState() override { }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            m_group->arrowKey(event);
+            return;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    TRadioGroup *m_group;
+    int m_index;
 };
+
+namespace {
+
+// The accessible face of a group's button: a radio button, checked when chosen, whose one
+// action chooses it through the group (Qt's own "Toggle" would flip it alone).
+class GroupRadioButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit GroupRadioButtonAccessible(GroupRadioButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    { }
+
+    GroupRadioButton *button() const { return static_cast<GroupRadioButton *>(object()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            QString name = QAccessibleWidget::text(t);
+            if (name.isEmpty())
+                name = button()->text().trimmed();
+            return name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        // The chosen button stands for the group while the group has the focus.
+        s.focusable = true;
+        s.focused = button()->hasFocus() || (button()->isChecked() && button()->group()->hasFocus());
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled())
+            return {};
+        return {pressAction()};
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        if (name == pressAction())
+            return QStringLiteral("Chooses this item");
+        return QAccessibleWidget::localizedActionDescription(name);
+    }
+    void doAction(const QString &name) override
+    {
+        if (!button()->isEnabled() || !button()->isVisibleTo(button()->window()))
+            return;
+        // Qt's checkable buttons answer to "Toggle" too; here every action name chooses. The
+        // choice runs once the caller has its answer: the recomputation it starts may show a
+        // message, and a modal message inside the call would hold the caller up.
+        if (name == pressAction() || name == toggleAction() || name == setFocusAction()) {
+            QPointer<TRadioGroup> group(button()->group());
+            const int index = button()->index();
+            QMetaObject::invokeMethod(
+                group,
+                [group, index] {
+                    if (group)
+                        group->activate(index, Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *groupButtonFactory(const QString &, QObject *object)
+{
+    if (auto *b = dynamic_cast<GroupRadioButton *>(object))
+        return new GroupRadioButtonAccessible(b);
+    return nullptr;
+}
 
 } // namespace
 
@@ -91,6 +195,11 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     // between press and release: the release then went to the message box, the choice was
     // lost and the button stayed drawn pressed.
     setFocusPolicy(Qt::TabFocus);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(groupButtonFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
 }
 
 void TRadioGroup::setItems(const QStringList &items)
@@ -122,12 +231,11 @@ void TRadioGroup::rebuild()
     qDeleteAll(m_buttons);
     m_buttons.clear();
     for (int i = 0; i < m_items.size(); ++i) {
-        auto *b = new GroupRadioButton(m_items.at(i), this);
+        auto *b = new GroupRadioButton(m_items.at(i), this, i);
+        b->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
         b->setChecked(i == m_index);
-        connect(b, &QAbstractButton::clicked, this, [this, i] {
-            setFocus(Qt::MouseFocusReason);
-            choose(i, true);
-        });
+        // A click and Space come here once the click is complete.
+        connect(b, &QAbstractButton::clicked, this, [this, i] { activate(i, Qt::MouseFocusReason); });
         m_buttons.append(b);
         b->show();
     }
@@ -205,14 +313,57 @@ void TRadioGroup::paintEvent(QPaintEvent *)
 
 void TRadioGroup::choose(int index, bool byUser)
 {
+    if (select(index) && byUser)
+        emit itemClicked();
+}
+
+bool TRadioGroup::select(int index)
+{
     if (index < -1 || index >= m_items.size())
-        return;
+        return false;
     const bool changed = index != m_index;
     m_index = index;
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setChecked(i == m_index);
-    if (changed && byUser)
+    return changed;
+}
+
+void TRadioGroup::activate(int index, Qt::FocusReason reason)
+{
+    if (index < 0 || index >= m_items.size() || !isEnabled())
+        return;
+    QWidget *target = button(index);
+    const bool visible = target && target->isVisibleTo(window());
+    QPointer<TRadioGroup> self(this);
+    bool changed = false;
+    if (holdsFocus()) {
+        // Within the group: the item is checked before it takes the focus, so that it is
+        // announced as the checked item.
+        changed = select(index);
+        if (visible)
+            target->setFocus(reason);
+    } else {
+        // Coming from elsewhere, the focus moves first, as a click gives it: leaving a field
+        // runs its exit (and any message) before the choice.
+        if (visible)
+            target->setFocus(reason);
+        if (!self)
+            return;
+        changed = select(index);
+    }
+    if (self && changed)
         emit itemClicked();
+}
+
+bool TRadioGroup::holdsFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void TRadioGroup::arrowKey(QKeyEvent *event)
+{
+    keyPressEvent(event);
 }
 
 void TRadioGroup::keyPressEvent(QKeyEvent *event)
@@ -236,17 +387,57 @@ void TRadioGroup::keyPressEvent(QKeyEvent *event)
         QFrame::keyPressEvent(event);
         return;
     }
+    event->accept();
     // The arrows walk through the items in their order and wrap around at the ends.
     const int from = m_index < 0 ? (step > 0 ? -1 : 0) : m_index;
-    choose((from + step + count) % count, true);
-    event->accept();
+    activate((from + step + count) % count, Qt::OtherFocusReason);
 }
 
+// The group is the tab stop; the focus goes on to its chosen button, which a screen reader then
+// announces as the checked item.
 void TRadioGroup::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    if (QRadioButton *b = button(m_index))
-        b->update();
+    focusChosen(event->reason());
+}
+
+void TRadioGroup::focusChosen(Qt::FocusReason reason)
+{
+    QWidget *target = button(m_index >= 0 ? m_index : 0);
+    if (!target || !hasFocus())
+        return;
+    target->setFocus(reason);
+    // Qt announces the group as focused once its own focus change is over; the button comes
+    // after it, so that the screen reader ends on the checked item.
+    QTimer::singleShot(0, this, &TRadioGroup::announceChosen);
+}
+
+void TRadioGroup::announceChosen()
+{
+    QWidget *chosen = button(m_index);
+    if (!chosen || !chosen->hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(chosen, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+// Tab from a button leaves the whole group, to the next stop after (or before) the group.
+bool TRadioGroup::focusNextPrevChild(bool next)
+{
+    if (!holdsFocus())
+        return QFrame::focusNextPrevChild(next);
+    QWidget *const top = window();
+    for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || w->isWindow() || w->window() != top)
+            continue;
+        const QWidget *taker = w->focusProxy() ? w->focusProxy() : w;
+        if (!(taker->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(top) || !w->isEnabled())
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void TRadioGroup::focusOutEvent(QFocusEvent *event)

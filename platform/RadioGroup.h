@@ -9,10 +9,14 @@
 class QRadioButton;
 
 /// A framed group of radio buttons laid out in `columns` columns, filled top to bottom, left
-/// column first. The group is one stop in the tab order, as a set of choices is; the arrow keys
-/// move the choice. itemClicked() is raised whenever the user changes the choice, by mouse or by
-/// keyboard, and not when the item already chosen is clicked again or when the program sets
-/// itemIndex.
+/// column first. The group is one stop in the tab order, as a set of choices is: the focus goes
+/// to the chosen button, and Tab leaves the group; the arrow keys move the choice and the focus
+/// with it. itemClicked() is raised whenever the user changes the choice, by mouse, by keyboard
+/// or through the buttons' accessible action, and not when the item already chosen is clicked
+/// again or when the program sets itemIndex.
+///
+/// Assistive technology sees one exclusive choice: each button is a radio button, checked when
+/// it is the chosen item, and its action chooses it exactly as a click does.
 class TRadioGroup : public QFrame
 {
     Q_OBJECT
@@ -33,6 +37,13 @@ public:
     /// The radio button that shows item `index`, for tests and accessibility checks.
     QRadioButton *button(int index) const;
 
+    /// Chooses item `index` as the user does: the choice, the focus on its button, then
+    /// itemClicked() when the choice changed. The buttons' clicks and accessible actions end here.
+    void activate(int index, Qt::FocusReason reason);
+
+    /// Whether the group or one of its buttons has the keyboard focus.
+    bool holdsFocus() const;
+
 signals:
     void itemClicked();
 
@@ -43,11 +54,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class GroupRadioButton;
+    void arrowKey(QKeyEvent *event);
+    void focusChosen(Qt::FocusReason reason);
+    void announceChosen();
+
     void rebuild();
     void layoutButtons();
     void choose(int index, bool byUser);
+    bool select(int index);
 
     QStringList m_items;
     QVector<QRadioButton *> m_buttons;

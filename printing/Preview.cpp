@@ -62,22 +62,23 @@ TfrmPreview::TfrmPreview(QWidget *parent)
         PreviewPicture picture;
         const char *hint;
         bool enabled;
+        const char *accessibleName;
     };
     const ButtonDesign buttons[] = {
         {&TfrmPreview::bbPrev, "bbPrev", 113, 39, "", PreviewPicture::PreviousPage,
-         "Displays previous page", false},
+         "Displays previous page", false, "Previous page"},
         {&TfrmPreview::bbNext, "bbNext", 155, 39, "", PreviewPicture::NextPage,
-         "Displays next page", true},
+         "Displays next page", true, "Next page"},
         {&TfrmPreview::bbZoomOut, "bbZoomOut", 241, 84, " Zoom &Out", PreviewPicture::WholePage,
-         "Fits the full page into the window", true},
+         "Fits the full page into the window", true, "Zoom Out"},
         {&TfrmPreview::bbZoomIn, "bbZoomIn", 326, 83, " &100%", PreviewPicture::ActualSize,
-         "Displays page at actual size", true},
+         "Displays page at actual size", true, "100%"},
         {&TfrmPreview::bbZoomW, "bbZoomW", 410, 83, " Zoom &in", PreviewPicture::PageWidth,
-         "Fits the width of the page into the window", true},
+         "Fits the width of the page into the window", true, "Zoom in"},
         {&TfrmPreview::bbPrint, "bbPrint", 497, 66, " &Print", PreviewPicture::Print,
-         "Prints the document", true},
+         "Prints the document", true, "Print"},
         {&TfrmPreview::bbClose, "bbClose", 564, 66, " &Close", PreviewPicture::Close,
-         "Exit print preview", true},
+         "Exit print preview", true, "Close"},
     };
     for (const ButtonDesign &design : buttons) {
         auto *button = new TExplorerButton(Panel1);
@@ -89,11 +90,16 @@ TfrmPreview::TfrmPreview(QWidget *parent)
         button->setBevel(true);
         button->setCaptionColor(Qt::black);
         button->setEnabled(design.enabled);
+        // Named for assistive technology by what it does; the hint is its description.
+        button->setAccessibleName(QString::fromLatin1(design.accessibleName));
+        button->setAccessibleDescription(QString::fromLatin1(design.hint));
         this->*design.member = button;
     }
 
     QRPreview1 = new TQRPreview(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
+    QRPreview1->setAccessibleName(QStringLiteral("Page"));
+    QRPreview1->setAccessibleDescription(QStringLiteral("The chart as it will be printed"));
     QRPreview1->setProperty("HelpContext", HelpContext);
     layout->addWidget(QRPreview1, 1);
 

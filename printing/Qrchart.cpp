@@ -88,13 +88,19 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     Rep->setObjectName(QStringLiteral("Rep"));
     Rep->setTitleBeforeHeader(true);
     Rep->setOrientation(QPageLayout::Portrait);
+    // The chart is one page on any paper: smaller where the paper is, centred on it.
+    Rep->setFitToOnePage(true);
     Rep->BeforePrint = [this](bool &printReport) { RepBeforePrint(printReport); };
     Rep->OnNeedData = [this](bool &moreData) { RepNeedData(moreData); };
 
     // The title block: the chart's name and a few words about its maker.
     Title = new TQRBand(Rep, TQRBandType::rbTitle, 282);
     Title->setObjectName(QStringLiteral("Title"));
-    Title->BeforePrint = [this](bool &printBand) { TitleBeforePrint(printBand); };
+    Title->BeforePrint = [this](bool &printBand) {
+        TitleBeforePrint(printBand);
+        // The print job and the PDF are named as the chart is titled.
+        Rep->setReportTitle(lblTitle->caption());
+    };
     lblTitle = makeFixedLabel(Title, "lblTitle", QRect(127, 60, 520, 32), ArialFont(27, true),
                               Qt::AlignHCenter);
     lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));

@@ -85,6 +85,9 @@ protected:
         if (!window->isActiveWindow())
             (void)QTest::qWaitForWindowActive(window.get());
         QWidget *f = QApplication::focusWidget();
+        // A radio group's focus rests on its chosen button; the group is the stop the user met.
+        if (f && qobject_cast<TRadioGroup *>(f->parentWidget()))
+            f = f->parentWidget();
         return f ? f->objectName() : QStringLiteral("(none)");
     }
 

@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kMathMessage = QStringLiteral("Valid results cannot be calculated using\n\r"
@@ -97,12 +100,13 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
     QStringList file;
     for (QAction *a : window->File1->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "-", "E&xit"}));
+    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "Loan &Schedule...", "-",
+                                  "E&xit"}));
     EXPECT_FALSE(window->mnuFileReset->isEnabled());
     QStringList pop;
     for (QAction *a : window->mnuPop->actions())
         pop << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(pop, QStringList({"&Print Preview", "&About...", "-", "E&xit"}));
+    EXPECT_EQ(pop, QStringList({"&Print Preview", "Loan &Schedule...", "&About...", "-", "E&xit"}));
     EXPECT_EQ(window->findChild<QAction *>("SupportAddress1"), window->SupportAddress1);
     EXPECT_TRUE(window->SupportAddress1->text().contains('@'));
 }
@@ -166,70 +170,119 @@ TEST_F(MainWindowTest, IncrementChangeRecomputesWithTheNewStep)
     EXPECT_EQ(window->grdLS->cell(4, 6), " $786.70");
 }
 
-TEST_F(MainWindowTest, MathFailureInLoansRestoresThatModesInputsAndFocus)
+// A math failure in each mode: the inputs typed before it, the field left with Tab, and what the
+// window shows afterwards: the mode's start values back in its fields, the hidden field and the
+// increment groups as the user left them, the focus in the mode's first field, and the table of
+// the restored inputs.
+struct MathFailureCase
 {
-    chooseMode(1);
-    window->edtLoan->setValue(5000);
-    QTest::mouseClick(window->rgInterest->button(5), Qt::LeftButton);
-    window->edtPayment->setValue(900);
-    window->edtTerm->setValue(25);
-    // 1000 % a year over 25 years overflows the loan formula.
-    window->edtInterest->setValue(1000);
+    // A field's value, or for a group ("rg...") the item clicked.
+    struct Input
+    {
+        const char *control;
+        double value;
+    };
+    // A field's text afterwards, with what it shows when it differs.
+    struct Text
+    {
+        const char *field;
+        const char *text;
+        const char *why = "";
+    };
+    const char *name;
+    int mode;
+    std::vector<Input> inputs;
+    const char *left;
+    std::vector<Text> texts;
+    std::vector<std::pair<const char *, int>> groups;
+    const char *focus;
+    const char *corner; // not checked when null
+    const char *centre;
+};
+
+class MathFailureTest : public MainWindowFixture,
+                        public ::testing::WithParamInterface<MathFailureCase>
+{
+};
+
+TEST_P(MathFailureTest, RestoresThatModesInputsAndFocus)
+{
+    const MathFailureCase &c = GetParam();
+    if (c.mode != 0)
+        chooseMode(c.mode);
+    for (const auto &[control, value] : c.inputs) {
+        if (QLatin1String(control).startsWith(QLatin1String("rg")))
+            QTest::mouseClick(window->findChild<TRadioGroup *>(control)->button(int(value)),
+                              Qt::LeftButton);
+        else
+            window->findChild<TFnpNumericEdit *>(control)->setValue(value);
+    }
     messages.clear();
-    window->edtInterest->setFocus();
+    window->findChild<TFnpNumericEdit *>(c.left)->setFocus();
     press(Qt::Key_Tab);
 
     EXPECT_EQ(messages, QStringList({kMathMessage}));
-    EXPECT_EQ(window->edtPayment->text(), "786.70");
-    EXPECT_EQ(window->edtInterest->text(), "8.750");
-    EXPECT_EQ(window->edtTerm->text(), "30");
-    EXPECT_EQ(window->edtLoan->text(), "5000.00");
-    EXPECT_EQ(window->rgInterest->itemIndex(), 5);
-    EXPECT_EQ(focusName(), "edtPayment");
-    // The table of the restored inputs: 786.70 a month at 8.75 % repays 100,000.
-    EXPECT_EQ(window->grdLS->cell(0, 0), " Pmt / Rate");
-    EXPECT_EQ(window->grdLS->cell(4, 6), " $100,000");
+    for (const MathFailureCase::Text &t : c.texts)
+        EXPECT_EQ(window->findChild<TFnpNumericEdit *>(t.field)->text(), t.text)
+            << t.field << " " << t.why;
+    for (const auto &[name, item] : c.groups)
+        EXPECT_EQ(window->findChild<TRadioGroup *>(name)->itemIndex(), item) << name;
+    EXPECT_EQ(focusName(), c.focus);
+    if (c.corner) {
+        EXPECT_EQ(window->grdLS->cell(0, 0), c.corner);
+    }
+    EXPECT_EQ(window->grdLS->cell(4, 6), c.centre);
 }
 
-TEST_F(MainWindowTest, MathFailureInPaymentsRestoresThatModesInputsAndFocus)
-{
-    window->edtPayment->setValue(450);
-    window->edtLoan->setValue(5000);
-    window->edtTerm->setValue(12);
-    // Below -1200 % a year the monthly discount factor has no logarithm.
-    window->edtInterest->setValue(-1300);
-    messages.clear();
-    window->edtInterest->setFocus();
-    press(Qt::Key_Tab);
-
-    EXPECT_EQ(messages, QStringList({kMathMessage}));
-    EXPECT_EQ(window->edtLoan->text(), "100000.00");
-    EXPECT_EQ(window->edtInterest->text(), "8.750");
-    EXPECT_EQ(window->edtTerm->text(), "30");
-    EXPECT_EQ(window->edtPayment->text(), "450.00") << "the hidden field keeps its value";
-    EXPECT_EQ(focusName(), "edtLoan");
-    EXPECT_EQ(window->grdLS->cell(4, 6), " $786.70");
-}
-
-TEST_F(MainWindowTest, MathFailureInRatesRestoresThatModesInputsAndFocus)
-{
-    chooseMode(2);
-    window->edtInterest->setValue(5);
-    window->edtLoan->setValue(5000);
-    // A payment of -2,000 on 5,000 over 30 years drives the rate past every bound.
-    window->edtPayment->setValue(-2000);
-    messages.clear();
-    window->edtPayment->setFocus();
-    press(Qt::Key_Tab);
-
-    EXPECT_EQ(messages, QStringList({kMathMessage}));
-    EXPECT_EQ(window->edtTerm->text(), "30");
-    EXPECT_EQ(window->edtLoan->text(), "100000.00");
-    EXPECT_EQ(window->edtPayment->text(), "786.70");
-    EXPECT_EQ(window->edtInterest->text(), "5.000") << "the hidden field keeps its value";
-    EXPECT_EQ(focusName(), "edtLoan");
-    EXPECT_EQ(window->grdLS->cell(4, 6), " 8.750%");
-}
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, MathFailureTest,
+    ::testing::Values(
+        // 1000 % a year over 25 years overflows the loan formula. The table of the restored
+        // inputs: 786.70 a month at 8.75 % repays 100,000.
+        MathFailureCase {"Loans",
+                         1,
+                         {{"edtLoan", 5000},
+                          {"rgInterest", 5},
+                          {"edtPayment", 900},
+                          {"edtTerm", 25},
+                          {"edtInterest", 1000}},
+                         "edtInterest",
+                         {{"edtPayment", "786.70"},
+                          {"edtInterest", "8.750"},
+                          {"edtTerm", "30"},
+                          {"edtLoan", "5000.00"}},
+                         {{"rgInterest", 5}},
+                         "edtPayment",
+                         " Pmt / Rate",
+                         " $100,000"},
+        // Below -1200 % a year the monthly discount factor has no logarithm.
+        MathFailureCase {
+            "Payments",
+            0,
+            {{"edtPayment", 450}, {"edtLoan", 5000}, {"edtTerm", 12}, {"edtInterest", -1300}},
+            "edtInterest",
+            {{"edtLoan", "100000.00"},
+             {"edtInterest", "8.750"},
+             {"edtTerm", "30"},
+             {"edtPayment", "450.00", "the hidden field keeps its value"}},
+            {},
+            "edtLoan",
+            nullptr,
+            " $786.70"},
+        // A payment of -2,000 on 5,000 over 30 years drives the rate past every bound.
+        MathFailureCase {"Rates",
+                         2,
+                         {{"edtInterest", 5}, {"edtLoan", 5000}, {"edtPayment", -2000}},
+                         "edtPayment",
+                         {{"edtTerm", "30"},
+                          {"edtLoan", "100000.00"},
+                          {"edtPayment", "786.70"},
+                          {"edtInterest", "5.000", "the hidden field keeps its value"}},
+                         {},
+                         "edtLoan",
+                         nullptr,
+                         " 8.750%"}),
+    [](const ::testing::TestParamInfo<MathFailureCase> &c) { return c.param.name; });
 
 TEST_F(MainWindowTest, OtherFailureOnlyReportsAndChangesNothing)
 {

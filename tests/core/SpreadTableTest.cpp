@@ -16,18 +16,6 @@
 
 namespace {
 
-// United States conventions, spelled out so that these tables do not depend on the machine.
-NumberFormat us()
-{
-    NumberFormat f;
-    f.CurrencySymbol = "$";
-    f.PositiveCurrencyPattern = 0;
-    f.NegativeCurrencyPattern = 0;
-    f.ThousandsSeparator = ",";
-    f.DecimalPoint = ".";
-    return f;
-}
-
 struct Inputs
 {
     CalcMode mode;
@@ -578,7 +566,7 @@ TEST_P(TableTest, EveryCellAsWorkedOut)
     const TableCase &tc = GetParam();
     MemoryLoanGrid grid;
     WriteSampleGrid(tc.inputs.mode, grid);
-    BuildLoanGrid(tc.inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(tc.inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     for (int r = 0; r < LoanGrid::RowCount; ++r)
         for (int c = 0; c < LoanGrid::ColCount; ++c)
             EXPECT_EQ(grid.cell(c, r), tc.expected[r][c]) << "cell (" << c << ", " << r << ")";
@@ -624,7 +612,7 @@ TEST(SpreadTableBuild, WritesColumnHeadersThenRowHeadersThenColumnByColumn)
         Inputs inputs = paymentsStart;
         inputs.mode = mode;
         RecordingGrid grid;
-        BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+        BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
         EXPECT_EQ(grid.writes, expected) << "mode " << static_cast<int>(mode);
     }
 }
@@ -635,7 +623,8 @@ TEST(SpreadTableBuild, RateOfMinus1200PercentFailsAtTheFirstInnerCellAfterTheHea
     inputs.rate = -1200;
     MemoryLoanGrid grid;
     fill(grid, "old");
-    EXPECT_THROW(BuildLoanGrid(inputs.spread(), us(), grid, [] {}), EInvalidOp);
+    EXPECT_THROW(BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {}),
+                 EInvalidOp);
 
     const char *rates[] = {"  -1200.8%", "  -1200.5%", "  -1200.3%", "  -1200%",
                            "  -1199.8%", "  -1199.5%", "  -1199.3%"};
@@ -656,7 +645,8 @@ TEST(SpreadTableBuild, OverflowInTheMiddleKeepsTheCellsAlreadyWritten)
     inputs.mode = CalcMode::Loans;
     inputs.rate = 1000;
     RecordingGrid grid;
-    EXPECT_THROW(BuildLoanGrid(inputs.spread(), us(), grid, [] {}), EOverflow);
+    EXPECT_THROW(BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {}),
+                 EOverflow);
     EXPECT_EQ(grid.writes.size(), 18u); // the headers only
 }
 
@@ -670,7 +660,8 @@ TEST(SpreadTableBuild, OverflowInALaterColumnKeepsTheColumnsBefore)
     inputs.rate = 1200;
     inputs.rateStep = 8; // columns 1197 % .. 1203 %
     RecordingGrid grid;
-    EXPECT_THROW(BuildLoanGrid(inputs.spread(), us(), grid, [] {}), EOverflow);
+    EXPECT_THROW(BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {}),
+                 EOverflow);
     ASSERT_EQ(grid.writes.size(), 18u + 4 * 11);
     EXPECT_EQ(grid.writes.back(), std::make_pair(4, 11));
 }
@@ -700,7 +691,8 @@ TEST_P(BadTermTest, FailsBeforeAnyCellIsWritten)
         inputs.mode = mode;
         RecordingGrid grid;
         try {
-            BuildLoanGrid(inputs.spread(), us(), grid, [] { ADD_FAILURE() << "term corrected"; });
+            BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid,
+                          [] { ADD_FAILURE() << "term corrected"; });
             ADD_FAILURE() << "no EConvertError";
         } catch (const EConvertError &e) {
             EXPECT_STREQ(e.what(), GetParam().message);
@@ -729,7 +721,7 @@ TEST(SpreadTableBuild, LargestTermWhoseMonthsFitIsAccepted)
     Inputs inputs = paymentsStart;
     inputs.years = 178956970; // 2147483640 months
     MemoryLoanGrid grid;
-    BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     // Over such a term the payment is the interest alone: 100,000 * 8.75 / 1200.
     EXPECT_EQ(grid.cell(4, 6), " $729.17");
 }
@@ -740,7 +732,7 @@ TEST(SpreadTableBuild, TermFifteenDigitsFromWholeIsWhole)
     Inputs inputs = paymentsStart;
     inputs.years = 30.000000000000004;
     MemoryLoanGrid grid;
-    BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     EXPECT_EQ(grid.cell(4, 6), " $786.70");
 }
 
@@ -750,7 +742,7 @@ TEST(SpreadTableBuild, ZeroTermInPaymentsIsCorrectedOnceBeforeAnyWrite)
     inputs.years = 0;
     RecordingGrid grid;
     int calls = 0;
-    BuildLoanGrid(inputs.spread(), us(), grid, [&] {
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [&] {
         ++calls;
         EXPECT_TRUE(grid.writes.empty());
     });
@@ -765,7 +757,8 @@ TEST(SpreadTableBuild, ZeroTermInLoansAndRatesIsNoCorrection)
         inputs.mode = mode;
         inputs.years = 0;
         MemoryLoanGrid grid;
-        BuildLoanGrid(inputs.spread(), us(), grid, [] { ADD_FAILURE() << "term corrected"; });
+        BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid,
+                      [] { ADD_FAILURE() << "term corrected"; });
     }
 }
 
@@ -787,7 +780,8 @@ TEST(SpreadTableBuild, StepIndexOutsideTheTablesIsRefusedBeforeAnyWrite)
         inputs.rateStep = b.rateStep;
         inputs.paymentStep = b.paymentStep;
         RecordingGrid grid;
-        EXPECT_THROW(BuildLoanGrid(inputs.spread(), us(), grid, [] {}), std::out_of_range);
+        EXPECT_THROW(BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {}),
+                     std::out_of_range);
         EXPECT_TRUE(grid.writes.empty());
     }
 }
@@ -797,7 +791,7 @@ TEST(SpreadTableBuild, StepIndexTheModeDoesNotUseIsIgnored)
     Inputs inputs = paymentsStart;
     inputs.paymentStep = 42; // Payments has no payment steps
     MemoryLoanGrid grid;
-    BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     EXPECT_EQ(grid.cell(4, 6), " $786.70");
 }
 
@@ -808,12 +802,12 @@ TEST(SpreadTableBuild, RateSoSmallTheDiscountRoundsToOneTakesTheZeroRateLimit)
     inputs.rate = 1e-13L;
     inputs.rateStep = 0;
     MemoryLoanGrid grid;
-    BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     EXPECT_EQ(grid.cell(4, 0), "  1E-13%");
     EXPECT_EQ(grid.cell(4, 6), " $277.78"); // 100,000 / 360
 
     inputs.mode = CalcMode::Loans;
-    BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     EXPECT_EQ(grid.cell(4, 6), " $283,212"); // 786.7 * 360
 }
 
@@ -824,7 +818,7 @@ TEST(SpreadTableBuild, GenuinelySmallRateStepIsNotTakenForZero)
     inputs.rate = 0.30001L;
     inputs.rateStep = 0;
     MemoryLoanGrid grid;
-    BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+    BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     EXPECT_EQ(grid.cell(1, 0), "  1E-5%");
 }
 
@@ -835,7 +829,7 @@ TEST(SpreadTableBuild, KeepsTheCornerCaption)
         inputs.mode = mode;
         MemoryLoanGrid grid;
         grid.setCell(0, 0, "caption");
-        BuildLoanGrid(inputs.spread(), us(), grid, [] {});
+        BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
         EXPECT_EQ(grid.cell(0, 0), "caption");
     }
 }

@@ -12,6 +12,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -377,6 +379,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         chart.Rep->prepare(QRPrinter());
+        placement = {QRPrinter().page(1).offset.x(), QRPrinter().page(1).scale};
         QRPrinter().print();
         QRPrinter().clear();
     }
@@ -405,15 +408,18 @@ protected:
         return {m.captured(1).toDouble(), m.captured(2).toDouble()};
     }
 
-    // Report units from the page area's left edge to points from the paper's.
-    static double points(double units)
+    // Report units of the chart's layout to points from the paper's left edge: the layout is
+    // centred on the page area, which starts at the printer's margin.
+    double points(double units) const
     {
-        return CurrentPrinter().pageLayout().margins(QPageLayout::Point).left() + units * 0.75;
+        return CurrentPrinter().pageLayout().margins(QPageLayout::Point).left()
+            + (placement.first + units * placement.second) * 0.75;
     }
 
     QTemporaryDir dir;
     QString pdf;
     QString saved;
+    std::pair<double, double> placement; // the page's offset across and scale
 };
 
 TEST_F(ChartPdf, PdfHoldsTheTitleHeaderRowsAndFooter)
@@ -449,5 +455,177 @@ TEST_F(ChartPdf, CellTextsAreCentredInTheirBoxes)
     ASSERT_GT(left, 0);
     EXPECT_NEAR((left + right) / 2, points(563 + 85 / 2.0), 1.5);
 }
+
+TEST_F(ChartPdf, PdfIsTitledAfterTheChart)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Title:\\s+Chart of Monthly Payments\\n"))))
+        << info.toStdString();
+}
+
+// ---- the chart on any paper: one page, nothing cut off
+
+struct PaperCase
+{
+    const char *name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+    const char *pdfSize; // as pdfinfo reports the page, in points
+};
+
+// The widest texts a grid holds, from a loan of 9,999,999,999 with the 5000 step and the rate
+// step of 1 point: they are wider than the 82 units of a cell in Arial 12 pixels.
+class ChartOnPaper : public ChartFixture, public ::testing::WithParamInterface<PaperCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        source.cells[1][0] = " $9,999,974,999";
+        source.cells[1][7] = "$100,940,721.10";
+        source.cells[6][4] = "$78,670,040.55";
+        source.cells[7][0] = "   1.0000005E10";
+        source.cells[11][7] = "$100,941,225.80";
+        source.loanValue = 9999999999;
+        pdf = dir.filePath(QStringLiteral("chart.pdf"));
+        QPrinter &printer = CurrentPrinter();
+        savedLayout = printer.pageLayout();
+        savedFile = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(GetParam().size));
+        printer.setPageOrientation(GetParam().orientation);
+        chart.Rep->prepare(QRPrinter());
+        ASSERT_EQ(QRPrinter().pageCount(), 1);
+        page = QRPrinter().page(1);
+        QRPrinter().print();
+        QRPrinter().clear();
+    }
+
+    void TearDown() override
+    {
+        CurrentPrinter().setOutputFileName(savedFile);
+        CurrentPrinter().setPageLayout(savedLayout);
+    }
+
+    static QString run(const QString &program, const QStringList &args)
+    {
+        QProcess process;
+        process.start(program, args);
+        if (!process.waitForFinished(20000) || process.exitCode() != 0)
+            return QStringLiteral("<%1 failed>").arg(program);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    struct Word
+    {
+        QString text;
+        QRectF box; // points from the paper's top left corner
+    };
+
+    std::vector<Word> words() const
+    {
+        std::vector<Word> result;
+        const QString html
+            = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression re(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                           "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            result.push_back({m.captured(5),
+                              QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+        return result;
+    }
+
+    // A box of the chart's layout, in points on the paper.
+    QRectF onPaper(const QRectF &units) const
+    {
+        const QPageLayout layout = CurrentPrinter().pageLayout();
+        const QPointF corner = layout.paintRect(QPageLayout::Point).topLeft();
+        return QRectF(corner + (page.offset + units.topLeft() * page.scale) * 0.75,
+                      units.size() * page.scale * 0.75);
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    QString savedFile;
+    QPageLayout savedLayout;
+    TQRPage page;
+};
+
+TEST_P(ChartOnPaper, ChartPrintsOnOnePageInTheChosenOrientation)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String(GetParam().pdfSize))) << info.toStdString();
+    const QString text
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char *expected :
+         {"Chart of Monthly Payments", "Loan Amount: $9999999999", "Term: 30 years", "Loan / Rate",
+          "9.50%", "advisor before making any loan decision.", "Printed at "})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
+}
+
+TEST_P(ChartOnPaper, EveryCellTextPrintsWholeInsideItsBox)
+{
+    const std::vector<Word> printed = words();
+    const auto find = [&printed](const std::string &text) -> const Word * {
+        const QString wanted = QString::fromStdString(text).trimmed();
+        for (const Word &w : printed)
+            if (w.text == wanted)
+                return &w;
+        return nullptr;
+    };
+    // Every cell of rows 1 and 11, the widest texts among them, and the centre cell.
+    const std::array<int, 8> boxLeft {42, 133, 219, 305, 391, 477, 563, 649};
+    const std::array<int, 8> boxWidth {90, 85, 85, 85, 85, 85, 85, 86};
+    for (const auto &[c, r] : std::vector<std::pair<int, int>> {
+             {0, 1}, {1, 1}, {4, 1}, {7, 1}, {0, 7}, {4, 6}, {0, 11}, {7, 11}}) {
+        SCOPED_TRACE(source.cells[r][c]);
+        const Word *w = find(source.cells[r][c]);
+        ASSERT_NE(w, nullptr) << "not printed whole";
+        const QRectF box = onPaper(QRectF(boxLeft[c], DetailTop + 24 * r, boxWidth[c], 22));
+        EXPECT_GE(w->box.left(), box.left());
+        EXPECT_LE(w->box.right(), box.right());
+        EXPECT_GE(w->box.center().y(), box.top());
+        EXPECT_LE(w->box.center().y(), box.bottom());
+    }
+}
+
+TEST_P(ChartOnPaper, ChartIsCentredAndInsideThePrintableArea)
+{
+    const QRectF area = CurrentPrinter().pageLayout().paintRect(QPageLayout::Point);
+    // The rules run from 23 to 758 across the chart (the disclaimer's longest line reaches
+    // a unit past them): as much room left of them as right of them.
+    const QRectF rules = onPaper(QRectF(23, 0, 735, 1));
+    EXPECT_NEAR(rules.left() - area.left(), area.right() - rules.right(), 1.0);
+    EXPECT_GE(rules.left(), area.left() - 0.01);
+    EXPECT_LE(page.scale, 1.0);
+    for (const Word &w : words()) {
+        EXPECT_GE(w.box.left(), area.left() - 1) << w.text.toStdString();
+        EXPECT_LE(w.box.right(), area.right() + 1) << w.text.toStdString();
+        EXPECT_LE(w.box.bottom(), area.bottom() + 1) << w.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qrchart, ChartOnPaper,
+    ::testing::Values(
+        PaperCase {"A4", QPageSize::A4, QPageLayout::Portrait, "595 x 842 pts (A4)"},
+        PaperCase {"Letter", QPageSize::Letter, QPageLayout::Portrait, "612 x 792 pts (letter)"},
+        PaperCase {"A4Landscape", QPageSize::A4, QPageLayout::Landscape, "842 x 595 pts (A4)"},
+        PaperCase {"EnvelopeDL", QPageSize::EnvelopeDL, QPageLayout::Portrait, "312 x 624 pts"},
+        PaperCase {"EnvelopeC5Landscape", QPageSize::EnvelopeC5, QPageLayout::Landscape,
+                   "649 x 459 pts"}),
+    [](const ::testing::TestParamInfo<PaperCase> &param) { return std::string(param.param.name); });
 
 } // namespace
