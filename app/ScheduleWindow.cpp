@@ -477,26 +477,32 @@ void TfrmSchedule::btnPrintClick()
     if (!m_report)
         m_report = new TQRSchedule(this);
     m_report->setDocument(m_document);
-    // Without a printer Qt prints to a PDF file; until Print Setup names one, the schedule goes
-    // to the user's documents folder, and the user is told so.
+    // Without a printer Qt prints to a PDF file. Until Print Setup names one, the schedule goes
+    // to a new file in the user's documents folder, never over an existing one (nor over the
+    // file the chart command chose for the chart), and the user is told where it went.
     QPrinter &printer = CurrentPrinter();
     QString chosen;
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+    const QString chartFile = QDir(documentsFolder()).filePath(QStringLiteral("Payment Chart.pdf"));
+    const QString previousFile = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat
+        && (previousFile.isEmpty() || previousFile == chartFile)) {
         chosen = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule.pdf"));
+        for (int n = 2; QFileInfo::exists(chosen); ++n)
+            chosen
+                = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule (%1).pdf").arg(n));
         printer.setOutputFileName(chosen);
     }
-    const QDateTime before = QFileInfo(chosen).lastModified();
-    const bool existed = !chosen.isEmpty() && QFileInfo::exists(chosen);
     struct Restore
     {
         QPrinter &printer;
         QString chosen;
+        QString previous;
         ~Restore()
         {
             if (!chosen.isEmpty() && printer.outputFileName() == chosen)
-                printer.setOutputFileName(QString());
+                printer.setOutputFileName(previous);
         }
-    } restore {printer, chosen};
+    } restore {printer, chosen, previousFile};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         m_report->prepare(QRPrinter());
@@ -506,8 +512,7 @@ void TfrmSchedule::btnPrintClick()
     }
     QApplication::restoreOverrideCursor();
     m_report->Rep->preview();
-    if (!chosen.isEmpty() && QFileInfo::exists(chosen)
-        && (!existed || QFileInfo(chosen).lastModified() != before))
+    if (!chosen.isEmpty() && QFileInfo::exists(chosen))
         ShowInfoMessage(QStringLiteral("The schedule was saved as \"%1\".")
                             .arg(QDir::toNativeSeparators(chosen)));
 }

@@ -489,6 +489,9 @@ TQRSchedule::~TQRSchedule() = default;
 void TQRSchedule::setDocument(std::shared_ptr<const ScheduleDocument> document)
 {
     m_document = std::move(document);
+    // The print job and the PDF carry the loan's name.
+    Rep->setReportTitle(m_document ? ScheduleTitle(m_document->Inputs, m_document->Format)
+                                   : QString());
     buildRows();
 }
 

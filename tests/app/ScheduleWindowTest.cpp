@@ -14,7 +14,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -243,6 +245,37 @@ TEST_F(ScheduleWindowTest, ExtraPaymentUpdatesTotalsAndSavings)
     EXPECT_EQ(s->model()->rowCount(), 16); // 15 full years and 5 months
 }
 
+TEST_F(ScheduleWindowTest, PaymentBelowTheInterestIsToldInPlainWords)
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 700'00; // the first month's interest is 729.17
+    loan.FirstPayment = {2027, 1, 31};
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    EXPECT_TRUE(s->lblNotice->isVisibleTo(s));
+    EXPECT_TRUE(s->lblNotice->text().startsWith(
+        QStringLiteral("The payment does not cover the interest: the last payment repays")));
+    EXPECT_TRUE(s->lblNotice->text().contains(QStringLiteral("12/31/2056")));
+    // An extra payment that covers the interest ends the balloon.
+    typeExtra(s, QStringLiteral("100"));
+    EXPECT_FALSE(s->lblNotice->isVisibleTo(s));
+    s->close();
+}
+
+TEST_F(ScheduleWindowTest, FirstPaymentStartsOnTheFirstOfNextMonth)
+{
+    const QDate today = QDate::currentDate();
+    const QDate expected = today.month() == 12 ? QDate(today.year() + 1, 1, 1)
+                                               : QDate(today.year(), today.month() + 1, 1);
+    press(Qt::Key_Tab);
+    TfrmSchedule *s = window->openSchedule(4, 6);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->edtFirstPayment->date(), expected);
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {expected.year(), expected.month(), 1}));
+}
+
 TEST_F(ScheduleWindowTest, TableGroupsMonthsUnderYears)
 {
     TfrmSchedule *s = centreSchedule();
@@ -396,6 +429,54 @@ TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     EXPECT_EQ(QRPrinter().pageCount(), 0); // discarded when the preview closed
     printer.setOutputFileName(QString());
+}
+
+TEST_F(ScheduleWindowTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAndTheUserIsTold)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QTemporaryDir dir;
+    struct RestoreHome
+    {
+        QByteArray home = qgetenv("HOME");
+        ~RestoreHome()
+        {
+            qputenv("HOME", home);
+            CurrentPrinter().setOutputFileName(QString());
+        }
+    } restoreHome;
+    qputenv("HOME", dir.path().toLocal8Bit());
+    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+    QPrinter &printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    auto printOnce = [&] {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (frmPreview && QApplication::activeModalWidget() == frmPreview) {
+                poll.stop();
+                QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton);
+                if (frmPreview->isVisible())
+                    frmPreview->close();
+            }
+        });
+        poll.start();
+        s->btnPrint->click();
+    };
+    printOnce();
+    printOnce();
+    const QString first = dir.filePath(QStringLiteral("Documents/Loan Schedule.pdf"));
+    const QString second = dir.filePath(QStringLiteral("Documents/Loan Schedule (2).pdf"));
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(messages,
+              (QStringList {QStringLiteral("The schedule was saved as \"%1\".")
+                                .arg(QDir::toNativeSeparators(first)),
+                            QStringLiteral("The schedule was saved as \"%1\".")
+                                .arg(QDir::toNativeSeparators(second))}));
+    // The printer is left as Print Setup left it: without a file of its own.
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
 
 TEST_F(ScheduleWindowTest, EscapeClosesTheWindowAlsoFromTheExtraField)
