@@ -264,6 +264,31 @@ TEST_F(ScheduleWindowTest, PaymentBelowTheInterestIsToldInPlainWords)
     s->close();
 }
 
+TEST_F(ScheduleWindowTest, AmountsFollowTheUsersConventionsAndFilesStayPlain)
+{
+    const NumberFormat german = ReadNumberFormat("de_DE.UTF-8");
+    if (german.CurrencySymbol != "\u20ac")
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 31};
+    auto *s = new TfrmSchedule(loan, german, window.get());
+    EXPECT_EQ(s->lblAmount->text(), QStringLiteral("100.000,00 \u20ac"));
+    EXPECT_EQ(s->lblRate->text(), QStringLiteral("8,75%"));
+    EXPECT_EQ(s->windowTitle(),
+              QStringLiteral("Loan Schedule: 100.000,00 \u20ac at 8,75% for 30 years"));
+    const QModelIndex firstYear = s->model()->index(0, 0);
+    EXPECT_EQ(s->model()->index(0, ScheduleModel::ColInterest, firstYear).data().toString(),
+              QStringLiteral("729,17 \u20ac"));
+    s->btnCopy->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(
+        QStringLiteral("1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47")));
+    s->close();
+}
+
 TEST_F(ScheduleWindowTest, FirstPaymentStartsOnTheFirstOfNextMonth)
 {
     const QDate today = QDate::currentDate();
