@@ -419,6 +419,8 @@ void TfrmMain::createMenus()
     PrintSetup1 = addItem(File1, "PrintSetup1", QStringLiteral("Prin&t Setup..."));
     Print1 = addItem(File1, "Print1", QStringLiteral("&Print"));
     Print1->setEnabled(false);
+    mnuFileSchedule = addItem(File1, "mnuFileSchedule", QStringLiteral("Loan &Schedule..."));
+    mnuFileSchedule->setEnabled(false);
     N3 = addSeparator(File1, "N3");
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
 
@@ -454,6 +456,8 @@ void TfrmMain::createMenus()
     mnuPop = named(new QMenu(this), "mnuPop");
     mnuPopPrint = addItem(mnuPop, "mnuPopPrint", QStringLiteral("&Print Preview"));
     mnuPopPrint->setEnabled(false);
+    mnuPopSchedule = addItem(mnuPop, "mnuPopSchedule", QStringLiteral("Loan &Schedule..."));
+    mnuPopSchedule->setEnabled(false);
     mnuPopAbout = addItem(mnuPop, "mnuPopAbout", QStringLiteral("&About..."));
     N1 = addSeparator(mnuPop, "N1");
     mnuPopExit = addItem(mnuPop, "mnuPopExit", QStringLiteral("E&xit"));
@@ -485,6 +489,11 @@ void TfrmMain::connectHandlers()
         bind(g, &TRadioGroup::itemClicked, &TfrmMain::CalculatePaymentTable);
     bind(rgCalculate, &TRadioGroup::itemClicked, &TfrmMain::rgCalculateClick);
     bind(grdLS, &TStringAlignGrid::cellClicked, &TfrmMain::CalculatePaymentTable);
+    // A double-click, or Enter on the cell under the keyboard cursor, opens the cell's schedule.
+    for (auto signal : {&TStringAlignGrid::cellDoubleClicked, &TStringAlignGrid::cellActivated})
+        connect(grdLS, signal, this, [this](int col, int row) {
+            guarded(grdLS, [&] { grdLSDblClick(col, row); });
+        });
 
     bind(btnPrint, &QAbstractButton::clicked, &TfrmMain::mnuFilePrintClick);
     bind(btnDisclaim, &QAbstractButton::clicked, &TfrmMain::mnuHelpDisclaimClick);
@@ -506,6 +515,8 @@ void TfrmMain::connectHandlers()
         {SupportAddress1, &TfrmMain::mnuInternetEmailSupportClick},
         {About1, &TfrmMain::mnuHelpAboutClick},
         {mnuPopPrint, &TfrmMain::mnuFilePrintClick},
+        {mnuFileSchedule, &TfrmMain::mnuFileScheduleClick},
+        {mnuPopSchedule, &TfrmMain::mnuPopScheduleClick},
         {mnuPopAbout, &TfrmMain::mnuHelpAboutClick},
         {mnuPopExit, &TfrmMain::mnuFileExitClick},
     };
@@ -516,6 +527,7 @@ void TfrmMain::connectHandlers()
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ContextMenu && watched->property("mnuPop").toBool()) {
+        schedulePopupAt(watched, *static_cast<QContextMenuEvent *>(event));
         mnuPop->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
@@ -602,6 +614,7 @@ void TfrmMain::CleanGrid(QObject *)
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->clearCells();
     markCentre();
+    scheduleTableCleared();
     if (!FindCalcMode(FCalcMode))
         return;
     for (int c = 0; c < LoanGrid::ColCount; ++c)
@@ -637,6 +650,7 @@ void TfrmMain::CalculatePaymentTable(QObject *)
     mnuPopPrint->setEnabled(true);
     // File > Print runs the same command and is there once a table is.
     Print1->setEnabled(true);
+    scheduleTableCompleted(in);
 }
 
 void TfrmMain::TermCorrected(bool rangeJustReported)

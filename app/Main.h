@@ -18,9 +18,15 @@
 
 #include <QMainWindow>
 
+#include "SpreadTable.h"
+
 #include <exception>
+#include <optional>
+
+#include <QPoint>
 
 class QAction;
+class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -30,6 +36,7 @@ class TExplorerButton;
 class TFnpNumericEdit;
 class TNStatusLine;
 class TRadioGroup;
+class TfrmSchedule;
 class TStringAlignGrid;
 class TUrlLabel;
 
@@ -98,6 +105,7 @@ public:
     QAction *N4 = nullptr;
     QAction *PrintSetup1 = nullptr;
     QAction *Print1 = nullptr;
+    QAction *mnuFileSchedule = nullptr;
     QAction *N3 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Internet1 = nullptr;
@@ -121,6 +129,7 @@ public:
     // Pop-up menu of the window, its panels, the radio groups and the grid.
     QMenu *mnuPop = nullptr;
     QAction *mnuPopPrint = nullptr;
+    QAction *mnuPopSchedule = nullptr;
     QAction *mnuPopAbout = nullptr;
     QAction *N1 = nullptr;
     QAction *mnuPopExit = nullptr;
@@ -140,6 +149,14 @@ public:
     // Printing (PrintCommand.cpp).
     void mnuFilePrintClick(QObject *Sender);
     void MyPreview();
+
+    // The loan schedule (ScheduleCommand.cpp): a window of its own for the loan of one cell.
+    void grdLSDblClick(int col, int row);
+    void mnuFileScheduleClick(QObject *Sender);
+    void mnuPopScheduleClick(QObject *Sender);
+    /// Opens the schedule of inner cell (col, row) of the last completed table; nothing for a
+    /// header cell or before a table is complete. Returns the new window, or null.
+    TfrmSchedule *openSchedule(int col, int row);
 
     // The other commands (Commands.cpp).
     void mnuFileExitClick(QObject *Sender);
@@ -202,6 +219,10 @@ private:
     /// Selects the centre cell and colours the centre column and row, the user's own loan.
     void markCentre();
     void readNumberFormat();
+    // What the schedule commands need to know of the table (ScheduleCommand.cpp).
+    void scheduleTableCompleted(const SpreadInputs &inputs);
+    void scheduleTableCleared();
+    void schedulePopupAt(QObject *watched, const QContextMenuEvent &event);
 
     CalcMode FCalcMode = CalcMode::Payments;
     SpreadInputs m_tableInputs;
@@ -210,4 +231,6 @@ private:
     bool m_termRangeReported = false;
     bool m_activated = false;
     bool m_centred = false;
+    std::optional<SpreadInputs> m_completedTable;
+    QPoint m_popupCell;
 };

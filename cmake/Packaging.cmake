@@ -53,6 +53,9 @@ ratemesh_read_setting("${PROJECT_SOURCE_DIR}/app/Addresses.h"
 ratemesh_read_setting("${PROJECT_SOURCE_DIR}/app/Addresses.h"
     "SupportMailbox\\[\\] = \"([^\"]+)\"" RATEMESH_SUPPORT_MAILBOX)
 # RATEMESH_METAINFO_FILE: the metainfo as resources/ makes it.
+if(NOT EXISTS "${RATEMESH_METAINFO_FILE}")
+    message(FATAL_ERROR "Packaging: resources/ names no metainfo file (RATEMESH_METAINFO_FILE)")
+endif()
 ratemesh_read_setting("${RATEMESH_METAINFO_FILE}" "<developer_name>([^<]+)</developer_name>"
     RATEMESH_MAKER)
 file(READ "${RATEMESH_METAINFO_FILE}" RATEMESH_METAINFO_TEXT)

@@ -21,6 +21,17 @@ QPointer<TNStatusLine> &hintHandler()
     return handler;
 }
 
+// The hint of the control under the pointer: its own, or that of the nearest control that holds
+// it within its window; empty when none has one.
+QString hintOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (!widget->statusTip().isEmpty())
+            return widget->statusTip();
+    }
+    return {};
+}
+
 QLabel *makePanel(QWidget *parent, const char *name, Qt::Alignment alignment)
 {
     auto *panel = new QLabel(parent);
@@ -246,11 +257,35 @@ void TNStatusLine::ApplicationHint(const QString &hint)
     m_captionPanel->setText(hint);
 }
 
+// The caption gives way only when the hint changes: moving over controls without hints before
+// any hint has shown keeps the caption.
+void TNStatusLine::hintChanged(const QString &hint)
+{
+    if (hint == m_applicationHint)
+        return;
+    m_applicationHint = hint;
+    ApplicationHint(hint);
+}
+
 bool TNStatusLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         if (hintHandler() == this)
-            ApplicationHint(static_cast<QStatusTipEvent *>(event)->tip());
+            hintChanged(static_cast<QStatusTipEvent *>(event)->tip());
+    } else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+               && watched->isWidgetType()) {
+        // Qt itself speaks only for controls that have a hint, when the pointer enters or
+        // leaves them. A control whose window closes under the pointer (the preview's Print
+        // button) never hears it leave, so its hint stayed while the pointer went on over the
+        // grid and the fields. So the hint follows every control the pointer enters, and on
+        // leaving a control the pointer is over what holds it.
+        if (hintHandler() == this) {
+            const auto *widget = static_cast<const QWidget *>(watched);
+            if (event->type() == QEvent::Enter)
+                hintChanged(hintOf(widget));
+            else
+                hintChanged(widget->isWindow() ? QString() : hintOf(widget->parentWidget()));
+        }
     } else if (event->type() == QEvent::Resize && watched == m_watchedParent) {
         dockToParent();
     }

@@ -18,9 +18,10 @@ enum class TFormatDate { fdShort, fdFull };
 enum class TFormatTime { ftShort, ftFull };
 
 // The caption sits on the left, the date and time on the right, refreshed by a timer. The
-// application's hints (Qt's status tips) replace the caption while the pointer rests on a
-// control that has one. The bar docks itself to the bottom edge of its parent unless the
-// parent's layout places it.
+// application's hint (the status tip of the control under the pointer, or of what holds it)
+// replaces the caption whenever it changes: pointing at a control with a hint shows it, and
+// moving on to one without empties the caption, which is not restored. The bar docks itself to the
+// bottom edge of its parent unless the parent's layout places it.
 //
 // The width of the date/time panel is measured only when something that changes it (a format,
 // the margins, the font) has changed, so the text does not make the caption jump every second.
@@ -111,6 +112,7 @@ private:
                          TFormatTime formatTime) const;
     void watchParent();
     void dockToParent();
+    void hintChanged(const QString &hint);
 
     QLabel *m_captionPanel = nullptr;
     QLabel *m_dateTimePanel = nullptr;
@@ -118,6 +120,8 @@ private:
     Clock m_clock;
     std::optional<QLocale> m_locale;
     QPointer<QWidget> m_watchedParent;
+    // The application's hint as this bar last heard it: that of the control under the pointer.
+    QString m_applicationHint;
 
     int m_space = 5;
     int m_horizMargin = 3;

@@ -41,7 +41,8 @@ NanoPercent NanoPercentFromValue(long double value);
 /// A decimal text ("8.75", "-0.5", "1e-3" is refused) read exactly, more than 9 decimals
 /// rounded half away from zero; nothing where the text is not a plain decimal or out of range.
 std::optional<NanoPercent> ParseNanoPercent(std::string_view text);
-/// A decimal text read exactly to the cent, more than 2 decimals rounded half away from zero.
+/// A decimal text read exactly to the cent, more than 2 decimals rounded half away from zero;
+/// nothing where the text is not a plain decimal or lies beyond ±9E15 cents.
 std::optional<Cents> ParseCents(std::string_view text);
 /// "-1234.50": plain, "." and exactly two decimals, no grouping (the tool's tsv and csv).
 std::string FormatPlainCents(Cents cents);

@@ -60,6 +60,13 @@ void PaintReportPage(QPainter &painter, const TQRPage &page)
             painter.drawLine(QPointF(item.rect.left(), item.rect.top() + 0.5),
                              QPointF(item.rect.right(), item.rect.top() + 0.5));
             break;
+        case TQRPageItem::Kind::Drawing:
+            if (item.paint) {
+                painter.save();
+                item.paint(painter, item.rect);
+                painter.restore();
+            }
+            break;
         }
     }
     painter.restore();

@@ -41,7 +41,7 @@ enum class TQRSysDataType { qrsDateTime };
 /// One drawing command of a built page, in report units from the page area's top left.
 struct TQRPageItem
 {
-    enum class Kind { Text, Rectangle, Line };
+    enum class Kind { Text, Rectangle, Line, Drawing };
     Kind kind = Kind::Text;
     QString name; ///< the objectName of the printable that made it
     QRectF rect; ///< text: its box; rectangle: the outline; line: from topLeft to topRight
@@ -50,6 +50,8 @@ struct TQRPageItem
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool clip = false; ///< the text is cut at its box (labels shrink their text to fit instead)
+    /// Drawing: paints itself into `rect` on a painter in report units (a chart, a picture).
+    std::function<void(QPainter &painter, const QRectF &rect)> paint;
 };
 
 /// A built page: its size in report units and what is drawn on it. The items are laid out in

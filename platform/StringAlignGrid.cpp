@@ -554,8 +554,13 @@ void TStringAlignGrid::mouseMoveEvent(QMouseEvent *event)
 
 void TStringAlignGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // A double click is a second press, as the user sees it.
+    // A double click is a second press, as the user sees it, and then a double click.
     mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid())
+        emit cellDoubleClicked(i.column(), i.row());
 }
 
 void TStringAlignGrid::wheelEvent(QWheelEvent *event)

@@ -89,6 +89,9 @@ public:
 signals:
     /// A mouse click released over the grid, after the clicked inner cell became the selection.
     void cellClicked(int col, int row);
+    /// A double click on cell (col, row), the cell under the pointer, headers included. The
+    /// click before it has already been reported by cellClicked().
+    void cellDoubleClicked(int col, int row);
     /// Enter pressed on the cell under the keyboard cursor.
     void cellActivated(int col, int row);
 

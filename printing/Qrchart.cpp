@@ -227,19 +227,8 @@ void TQRPaymentChart::TitleBeforePrint(bool &)
 {
     if (!m_source)
         return;
-    switch (m_source->calcMode()) {
-    case CalcMode::Payments:
-        lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
-        break;
-    case CalcMode::Loans:
-        lblTitle->setCaption(QStringLiteral("Chart of Loan Amounts"));
-        break;
-    case CalcMode::Rates:
-        lblTitle->setCaption(QStringLiteral("Chart of Interest Rates"));
-        break;
-    default:
-        break;
-    }
+    if (const CalcModeInfo *mode = FindCalcMode(m_source->calcMode()))
+        lblTitle->setCaption(QString::fromUtf8(mode->chartTitle));
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool &)
@@ -252,27 +241,28 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool &)
     const QString rate = text(FormatGeneral(m_source->interest(), 15, format)) + QLatin1Char('%');
     const QString term
         = text(FormatGeneral(m_source->term(), 15, format)) + QStringLiteral(" years");
-    const auto set = [this](const char *one, const QString &first, const char *two,
-                            const QString &second, const char *three, const QString &third) {
-        lbl1->setCaption(QLatin1String(one));
-        lblOne->setCaption(first);
-        lbl2->setCaption(QLatin1String(two));
-        lblTwo->setCaption(second);
-        lbl3->setCaption(QLatin1String(three));
-        lblThree->setCaption(third);
+    const CalcModeInfo *mode = FindCalcMode(m_source->calcMode());
+    if (!mode)
+        return;
+    const auto shown = [&](LoanQuantity quantity) -> const QString & {
+        switch (quantity) {
+        case LoanQuantity::Loan:
+            return loan;
+        case LoanQuantity::Term:
+            return term;
+        case LoanQuantity::Rate:
+            return rate;
+        case LoanQuantity::Payment:
+            break;
+        }
+        return payment;
     };
-    switch (m_source->calcMode()) {
-    case CalcMode::Payments:
-        set("Loan Amount:", loan, "Interest Rate:", rate, "Term:", term);
-        break;
-    case CalcMode::Loans:
-        set("Term:", term, "Interest Rate:", rate, "Payment:", payment);
-        break;
-    case CalcMode::Rates:
-        set("Loan Amount:", loan, "Payment:", payment, "Term:", term);
-        break;
-    default:
-        break;
+    const std::array<TQRLabel *, 3> captions {lbl1, lbl2, lbl3};
+    const std::array<TQRLabel *, 3> values {lblOne, lblTwo, lblThree};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const ChartHeaderLine &line = mode->chartHeader[i];
+        captions[i]->setCaption(QString::fromUtf8(line.caption));
+        values[i]->setCaption(shown(line.quantity));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Version.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <array>
@@ -251,6 +252,21 @@ std::u32string readText(std::string_view option, std::string_view text)
     return *points;
 }
 
+// A mode by the name of its item in the window, in lower case ("payments").
+CalcMode readMode(std::string_view option, std::string_view text)
+{
+    std::string names;
+    for (const CalcModeInfo &mode : CalcModes()) {
+        std::string name = mode.name;
+        for (char &ch : name)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (text == name)
+            return mode.mode;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not one of " + names};
+}
+
 std::string readCharacter(std::string_view option, std::string_view text)
 {
     const std::u32string points = readText(option, text);
@@ -322,16 +338,7 @@ Options parse(const std::vector<std::string_view> &args)
         } else if (name == "--first-payment") {
             o.firstPaymentText = std::string(value());
         } else if (name == "--mode") {
-            const std::string_view v = value();
-            if (v == "payments")
-                o.inputs.Mode = CalcMode::Payments;
-            else if (v == "loans")
-                o.inputs.Mode = CalcMode::Loans;
-            else if (v == "rates")
-                o.inputs.Mode = CalcMode::Rates;
-            else
-                throw UsageError {"--mode: '" + std::string(v)
-                                  + "' is not one of payments, loans, rates"};
+            o.inputs.Mode = readMode(name, value());
         } else if (name == "--loan") {
             const std::string_view v = value();
             o.loan = readNumber(name, v);

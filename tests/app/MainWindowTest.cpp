@@ -100,12 +100,13 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
     QStringList file;
     for (QAction *a : window->File1->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "-", "E&xit"}));
+    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "Loan &Schedule...", "-",
+                                  "E&xit"}));
     EXPECT_FALSE(window->mnuFileReset->isEnabled());
     QStringList pop;
     for (QAction *a : window->mnuPop->actions())
         pop << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(pop, QStringList({"&Print Preview", "&About...", "-", "E&xit"}));
+    EXPECT_EQ(pop, QStringList({"&Print Preview", "Loan &Schedule...", "&About...", "-", "E&xit"}));
     EXPECT_EQ(window->findChild<QAction *>("SupportAddress1"), window->SupportAddress1);
     EXPECT_TRUE(window->SupportAddress1->text().contains('@'));
 }

@@ -7,11 +7,13 @@
 #include <ostream>
 #include <memory>
 
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -295,6 +297,60 @@ TEST_F(NstatlnHintTest, MovingToAControlWithoutHintEmptiesTheCaptionForGood)
     EXPECT_EQ(bar->Caption(), QString());
     runTicks(2);
     EXPECT_EQ(bar->Caption(), QString()) << "the caption is not restored";
+}
+
+TEST_F(NstatlnHintTest, ControlsWithoutHintsKeepTheCaptionUntilAHintHasShown)
+{
+    QTest::mouseMove(plainButton, QPoint(20, 15));
+    QTest::mouseMove(window.get(), QPoint(300, 150));
+    EXPECT_EQ(bar->Caption(), QStringLiteral(" Welcome"));
+}
+
+TEST_F(NstatlnHintTest, MovingOffAControlOntoItsBareWindowEmptiesTheCaption)
+{
+    QTest::mouseMove(exitButton, QPoint(20, 15));
+    QTest::mouseMove(window.get(), QPoint(300, 150));
+    EXPECT_EQ(bar->Caption(), QString());
+}
+
+TEST_F(NstatlnHintTest, AControlWithoutHintOfItsOwnShowsTheHintOfWhatHoldsIt)
+{
+    auto *panel = new QWidget(window.get());
+    panel->setStatusTip(QStringLiteral("Loan inputs"));
+    panel->setGeometry(10, 100, 200, 60);
+    auto *inner = new QPushButton(QStringLiteral("Inner"), panel);
+    inner->setGeometry(10, 10, 80, 30);
+    panel->show();
+    QTest::mouseMove(inner, QPoint(20, 15));
+    EXPECT_EQ(bar->Caption(), QStringLiteral("Loan inputs"));
+}
+
+// The preview's Print button closes its modal window under the pointer: the button never
+// hears the pointer leave, so the hint it gave must still give way to the next control's.
+TEST_F(NstatlnHintTest, AfterAModalWindowClosedAControlWithoutHintEmptiesTheCaption)
+{
+    QDialog dialog(window.get());
+    // Beside the window: the headless platform hands the pointer to the first window under it,
+    // and the blocked main window would take the moves meant for the dialog.
+    dialog.setGeometry(window->geometry().right() + 50, 0, 200, 100);
+    auto *print = new QPushButton(QStringLiteral("Print"), &dialog);
+    print->setStatusTip(QStringLiteral("Prints the document"));
+    print->setGeometry(10, 10, 80, 30);
+    QObject::connect(print, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QString hintInDialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return dialog.reject();
+        QTest::mouseMove(print, QPoint(20, 15));
+        hintInDialog = bar->Caption();
+        QTest::mouseClick(print, Qt::LeftButton, {}, QPoint(20, 15));
+    });
+    // Whatever goes wrong above, the dialog does not stay open.
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(hintInDialog, QStringLiteral("Prints the document"));
+    QTest::mouseMove(plainButton, QPoint(20, 15));
+    EXPECT_EQ(bar->Caption(), QString());
 }
 
 TEST_F(NstatlnHintTest, HintsFromOtherWindowsOfTheApplicationShowToo)

@@ -93,11 +93,20 @@ offers --loan-step 9 ::
 # The help shows the four placements of a positive amount one by one: 0 "$1" ... 3 "1 $".
 offers --positive-currency-pattern "" :: 0 1 2 3
 
-# A number, a symbol or a character: nothing to offer, not even the options.
-for option in --loan --years --rate --payment --currency-symbol --thousands-separator \
-    --decimal-point; do
-    offers "$option" "" ::
-done
+# Every entry of the help ("  --extra E    ..."): after an option with a value of its own (a
+# number, a symbol, a character, a date) nothing is offered, not even the options; after a
+# switch ("--by-year"), the options again.
+while read -r option value; do
+    case $value in
+        '') offers "$option" "" :: "${options[@]}" ;;
+        *'|'*) ;; # a fixed set of values, checked above
+        *)
+            [ -z "$(range_of "$option")" ] || continue
+            [ "$option" != --positive-currency-pattern ] || continue
+            offers "$option" "" ::
+            ;;
+    esac
+done < <(grep -o -- '^  --[a-z][a-z0-9-]*\( [A-Za-z|-]*\)\?' <<<"$help" | sort -u)
 
 if [ "$failures" -gt 0 ]; then
     echo "check-completion: $failures of $checked command lines completed wrongly"

@@ -60,9 +60,9 @@ description=$(field Description)
 grep -qi "loan" <<<"$description" || fail "the description does not speak of loans"
 grep -q "ratemesh-table" <<<"$description" || fail "the description does not name ratemesh-table"
 ! grep -qi "cpack\|generic" <<<"$description" || fail "the description is CMake's placeholder"
-# Computed by dpkg-shlibdeps: versioned library packages, Qt's widgets and print support among
-# them, and the C++ runtime.
-depends=$(field Depends)
+# Computed by dpkg-shlibdeps, as dpkg-deb -I shows them: versioned library packages, Qt's
+# widgets and print support among them, and the C++ runtime.
+depends=$(sed -n 's/^ Depends: //p' "$work/info")
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qE "(^|, )${library//+/\\+} \(>= [0-9][^)]*\)" <<<"$depends" \
@@ -102,7 +102,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root" || { echo "check-package: dpkg-deb -x failed"; exit 1; }
 for program in ratemesh32 ratemesh-table; do
     [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
-    # Stripped: lintian's unstripped-binary-or-object, and a package of a tenth the size.
+    # Stripped, as Debian ships programs (lintian's unstripped-binary-or-object).
     if readelf -S "$root/usr/bin/$program" 2>/dev/null | grep -q '\.symtab'; then
         fail "/usr/bin/$program is not stripped"
     fi
@@ -164,6 +164,9 @@ else
     echo "(desktop-file-validate is not installed)"
 fi
 if command -v appstreamcli >/dev/null; then
+    # The metainfo on its own, then in the tree, where its desktop entry must be found.
+    appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 \
+        || { fail "appstreamcli validate failed"; cat "$work/appstream"; }
     appstreamcli validate-tree --no-net "$root" >"$work/appstream" 2>&1 \
         || { fail "appstreamcli validate-tree failed"; cat "$work/appstream"; }
 else

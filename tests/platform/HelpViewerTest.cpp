@@ -71,7 +71,7 @@ TEST_F(HelpViewerTest, ContentsShowsTheContentsPageAndListsEveryTopic)
         titles << viewer->contentsList()->item(i)->text();
     EXPECT_EQ(titles,
               (QStringList {"Ratemesh 32 Help", "The three calculation modes", "Entering numbers",
-                            "Increments", "Reading the loan grid", "Printing and print preview",
+                            "Increments", "Reading the loan grid", "The loan schedule", "Printing and print preview",
                             "The disclaimer", "Menus, toolbar and status line",
                             "Using the help viewer"}));
 }

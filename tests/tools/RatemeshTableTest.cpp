@@ -318,6 +318,13 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(caseInfo.param.name);
     });
 
+TEST(RatemeshTable, UnknownModeNamesTheModesInLowerCase)
+{
+    const ToolRun run = runTool({"--mode", "Payments"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "ratemesh-table: --mode: 'Payments' is not one of payments, loans, rates\n");
+}
+
 TEST(RatemeshTable, HelpShowsTheOptions)
 {
     const ToolRun run = runTool({"--help"});

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// ScheduleModel: the loan schedule as a tree of years, each holding its months.
+#include "ScheduleModel.h"
+
+#include <algorithm>
+
+#include <QFont>
+
+namespace {
+
+// An index's internal id: 0 for a year, the year's row + 1 for one of its months.
+constexpr quintptr YearId = 0;
+
+Cents amountOf(const ScheduleRow &row, int column)
+{
+    switch (column) {
+    case ScheduleModel::ColPayment:
+        return row.Payment;
+    case ScheduleModel::ColInterest:
+        return row.Interest;
+    case ScheduleModel::ColPrincipal:
+        return row.Principal;
+    case ScheduleModel::ColExtra:
+        return row.Extra;
+    case ScheduleModel::ColBalance:
+        return row.Balance;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+ScheduleModel::ScheduleModel(QObject *parent)
+    : QAbstractItemModel(parent)
+{ }
+
+void ScheduleModel::setDocument(std::shared_ptr<const ScheduleDocument> document)
+{
+    beginResetModel();
+    m_document = std::move(document);
+    endResetModel();
+}
+
+QModelIndex ScheduleModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!m_document || column < 0 || column >= ColumnCount || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row < int(m_document->Years.size()) ? createIndex(row, column, YearId)
+                                                   : QModelIndex();
+    if (parent.internalId() != YearId || parent.column() != 0)
+        return {};
+    return row < rowCount(parent) ? createIndex(row, column, quintptr(parent.row()) + 1)
+                                  : QModelIndex();
+}
+
+QModelIndex ScheduleModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == YearId)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, YearId);
+}
+
+int ScheduleModel::rowCount(const QModelIndex &parent) const
+{
+    if (!m_document)
+        return 0;
+    if (!parent.isValid())
+        return int(m_document->Years.size());
+    if (parent.internalId() != YearId || parent.column() != 0)
+        return 0;
+    const int months = int(m_document->Result.Months.size());
+    return std::clamp(months - parent.row() * 12, 0, 12);
+}
+
+int ScheduleModel::columnCount(const QModelIndex &) const
+{
+    return ColumnCount;
+}
+
+const ScheduleRow *ScheduleModel::rowAt(const QModelIndex &index) const
+{
+    if (!m_document || !index.isValid())
+        return nullptr;
+    if (index.internalId() == YearId)
+        return &m_document->Years.at(std::size_t(index.row()));
+    const std::size_t month = (index.internalId() - 1) * 12 + std::size_t(index.row());
+    return &m_document->Result.Months.at(month);
+}
+
+QString ScheduleModel::text(const ScheduleRow &row, bool year, int column) const
+{
+    switch (column) {
+    case ColNo:
+        return year ? QStringLiteral("Year %1").arg(row.Number) : QString::number(row.Number);
+    case ColDate:
+        return ScheduleDateText(row.Date);
+    default:
+        return ScheduleMoneyText(amountOf(row, column), m_document->Format);
+    }
+}
+
+QVariant ScheduleModel::data(const QModelIndex &index, int role) const
+{
+    const ScheduleRow *row = rowAt(index);
+    if (!row)
+        return {};
+    const bool year = index.internalId() == YearId;
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(*row, year, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter
+                                   | (index.column() <= ColDate ? Qt::AlignLeft : Qt::AlignRight));
+    case Qt::FontRole:
+        return year && m_yearFont ? QVariant(*m_yearFont) : QVariant();
+    case Qt::ToolTipRole:
+        if (year && index.column() == ColDate)
+            return QStringLiteral("Date of the year's last payment");
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        if (year)
+            return QStringLiteral("Year %1, sums of its payments and the balance at its end")
+                .arg(row->Number);
+        return QStringLiteral("Payment %1").arg(row->Number);
+    default:
+        return {};
+    }
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return {};
+    if (role == Qt::DisplayRole)
+        return TQRSchedule::columnHeadings().value(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter
+                                   | (section <= ColDate ? Qt::AlignLeft : Qt::AlignRight));
+    if (role == Qt::ToolTipRole) {
+        static const char *const tips[] = {
+            "The payment's number, or the year",
+            "The payment's date",
+            "The regular monthly payment; the last one settles what is left",
+            "The interest of the month, on the balance before the payment",
+            "What the payment and the extra repay of the loan",
+            "The extra payment",
+            "What is still owed after the payment",
+        };
+        return QString::fromLatin1(tips[section]);
+    }
+    return {};
+}
+
+QStringList ScheduleModel::widestTexts(int column) const
+{
+    QStringList texts {headerData(column, Qt::Horizontal).toString()};
+    if (!m_document || m_document->Years.empty())
+        return texts;
+    const ScheduleDocument &d = *m_document;
+    switch (column) {
+    case ColNo:
+        texts << text(d.Years.back(), true, column) << text(d.Result.Months.back(), false, column);
+        return texts;
+    case ColDate:
+        // Short formats with month names differ in width from month to month.
+        for (std::size_t i = 0; i < d.Result.Months.size() && i < 12; ++i)
+            texts << text(d.Result.Months[i], false, column);
+        texts << text(d.Result.Months.back(), false, column);
+        return texts;
+    default:
+        break;
+    }
+    const auto less = [column](const ScheduleRow &a, const ScheduleRow &b) {
+        return amountOf(a, column) < amountOf(b, column);
+    };
+    for (const std::vector<ScheduleRow> *rows : {&d.Years, &d.Result.Months}) {
+        const auto [low, high] = std::minmax_element(rows->begin(), rows->end(), less);
+        texts << text(*low, false, column) << text(*high, false, column);
+    }
+    return texts;
+}

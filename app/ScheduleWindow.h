@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// TfrmSchedule: one loan of the grid month by month, with its totals, chart and commands.
+#pragma once
+
+#include "LoanSchedule.h"
+#include "NumberFormat.h"
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTreeView;
+class ScheduleChart;
+class ScheduleModel;
+class TFnpNumericEdit;
+class TQRSchedule;
+struct ScheduleDocument;
+
+/// A window of its own (not modal) for one loan: a summary with the editable first payment
+/// date and extra monthly payment, the totals and what the extra saves; the schedule as a
+/// table of years that open to their months; the chart; and the commands Print Preview, Save
+/// as CSV, Copy, Help and Close. Every edit lays the loan out again at once. Escape closes the
+/// window, F1 opens its help page. It belongs to the main window and closes with it.
+///
+/// Component names follow the main window's prefixes (edt field, btn button, lbl label); the
+/// table is tvSchedule, the chart chtSchedule.
+class TfrmSchedule : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// `loan` holds the amount, rate, term and payment; its Extra and FirstPayment are the
+    /// starting values of the two fields. Raises what BuildSchedule raises for the loan.
+    TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &format, QWidget *parent);
+    ~TfrmSchedule() override;
+
+    /// The first day of the month after today, in local time: the first payment date a new
+    /// schedule starts with.
+    static CivilDate defaultFirstPayment();
+
+    /// Chooses the file to save the schedule in. The program asks with a file dialog that
+    /// confirms before replacing a file; tests answer instead. Returns an empty name to cancel.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
+    static void setFileChooser(FileChooser chooser);
+
+    const ScheduleInputs &inputs() const { return m_inputs; }
+    const ScheduleDocument &document() const { return *m_document; }
+    ScheduleModel *model() const { return m_model; }
+
+    QLabel *lblAmount;
+    QLabel *lblRate;
+    QLabel *lblTerm;
+    QLabel *lblPayment;
+    QDateEdit *edtFirstPayment;
+    TFnpNumericEdit *edtExtra;
+    QLabel *lblCount;
+    QLabel *lblPayoff;
+    QLabel *lblTotalPaid;
+    QLabel *lblTotalInterest;
+    QLabel *lblSavedCaption;
+    QLabel *lblSaved;
+    QLabel *lblInterestSavedCaption;
+    QLabel *lblInterestSaved;
+    QLabel *lblNotice;
+    QTreeView *tvSchedule;
+    ScheduleChart *chtSchedule;
+    QLabel *lblChartYear;
+    QPushButton *btnExpandAll;
+    QPushButton *btnCollapseAll;
+    QPushButton *btnPrint;
+    QPushButton *btnSaveCsv;
+    QPushButton *btnCopy;
+    QPushButton *btnHelp;
+    QPushButton *btnClose;
+
+    // The commands.
+    void btnExpandAllClick();
+    void btnCollapseAllClick();
+    void btnPrintClick();
+    void btnSaveCsvClick();
+    void btnCopyClick();
+    void btnHelpClick();
+    void btnCloseClick();
+    /// Lays the loan out again from the two fields.
+    void Recalculate();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createComponents();
+    void showDocument();
+    void placeOnScreen();
+    void sizeColumns();
+    template<class F> void guarded(QObject *sender, F &&handler);
+
+    ScheduleInputs m_inputs;
+    NumberFormat m_format;
+    std::shared_ptr<const ScheduleDocument> m_document;
+    ScheduleModel *m_model;
+    TQRSchedule *m_report = nullptr;
+};

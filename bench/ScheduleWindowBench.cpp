@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+// The loan schedule window: from the double-click on a cell to the painted window (30 years),
+// opening the years of a 999-year loan and scrolling through its months, and the print preview
+// of a 30-year schedule from the click to the shown preview.
+#include "Application.h"
+#include "InfoMessage.h"
+#include "Main.h"
+#include "Preview.h"
+#include "QuickReport.h"
+#include "ScheduleWindow.h"
+#include "StringAlignGrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+
+#include <QApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+TfrmMain &mainWindowWithTable()
+{
+    static TfrmMain *window = [] {
+        auto *w = new TfrmMain;
+        frmMain = w;
+        w->show();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+        w->CalculatePaymentTable(w);
+        if (!frmPreview)
+            frmPreview = new TfrmPreview(w);
+        return w;
+    }();
+    return *window;
+}
+
+// Paints the window now, as the window system would on showing it.
+void paintNow(QWidget *w)
+{
+    QApplication::processEvents();
+    w->repaint();
+}
+
+void closeAll(TfrmMain &window)
+{
+    for (TfrmSchedule *s :
+         window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly))
+        s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From the double-click on the centre cell (through the window system: press, release, press,
+// release) to the schedule window painted on the screen.
+void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    TStringAlignGrid *g = window.grdLS;
+    const QPoint at
+        = g->viewport()->mapTo(&window, g->visualRect(g->model()->index(6, 4)).center());
+    for (auto _ : state) {
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        auto open = window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
+        if (open.isEmpty()) {
+            state.SkipWithError("no schedule window opened");
+            break;
+        }
+        paintNow(open.front());
+        state.PauseTiming();
+        closeAll(window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DoubleClickToPaintedSchedule)->Unit(benchmark::kMillisecond);
+
+ScheduleInputs longLoan()
+{
+    ScheduleInputs in;
+    in.Amount = 100'000'00;
+    in.Rate = 8'750'000'000;
+    in.Years = 999;
+    in.Payment = 729'17 + 1; // a cent above the first month's interest: it runs the whole term
+    in.FirstPayment = {2027, 1, 1};
+    return in;
+}
+
+// Opening every year of a 999-year loan (11,988 months) and painting the table.
+void BM_ExpandAll999Years(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
+    s->resize(1100, 700);
+    s->show();
+    paintNow(s);
+    for (auto _ : state) {
+        s->btnExpandAll->click();
+        s->tvSchedule->viewport()->repaint();
+        state.PauseTiming();
+        s->btnCollapseAll->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_ExpandAll999Years)->Unit(benchmark::kMillisecond);
+
+// One page of scrolling through the opened months of the 999-year loan, with its repaint.
+void BM_ScrollPage999Years(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
+    s->resize(1100, 700);
+    s->show();
+    s->btnExpandAll->click();
+    paintNow(s);
+    QScrollBar *bar = s->tvSchedule->verticalScrollBar();
+    for (auto _ : state) {
+        bar->triggerAction(bar->value() >= bar->maximum() ? QAbstractSlider::SliderToMinimum
+                                                          : QAbstractSlider::SliderPageStepAdd);
+        s->tvSchedule->viewport()->repaint();
+    }
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_ScrollPage999Years)->Unit(benchmark::kMicrosecond);
+
+// Each editing keystroke in the extra payment lays out the 999-year loan again.
+void BM_EditExtra999Years(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
+    s->show();
+    paintNow(s);
+    long i = 0;
+    for (auto _ : state) {
+        s->edtFirstPayment->setDate(QDate(2027, 1, 1 + int(i++ % 2)));
+        s->tvSchedule->viewport()->repaint();
+    }
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_EditExtra999Years)->Unit(benchmark::kMillisecond);
+
+// Ends the preview's modal loop once it has painted: the user waits for the shown pages.
+class CloseAfterFirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == frmPreview && !m_closing) {
+            m_closing = true;
+            QTimer::singleShot(0, frmPreview, [] { frmPreview->close(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    void rearm() { m_closing = false; }
+
+private:
+    bool m_closing = false;
+};
+
+void BM_SchedulePrintPreview30Years(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    QPointer<TfrmSchedule> s = window.openSchedule(4, 6);
+    if (!s) {
+        state.SkipWithError("no schedule window opened");
+        return;
+    }
+    CloseAfterFirstPaint closer;
+    frmPreview->installEventFilter(&closer);
+    for (auto _ : state) {
+        closer.rearm();
+        s->btnPrint->click();
+    }
+    frmPreview->removeEventFilter(&closer);
+    closeAll(window);
+}
+BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
+
+// The fastest run of each benchmark against its budget.
+class BudgetReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            std::string name = run.benchmark_name();
+            name = name.substr(0, name.find('/'));
+            double ms = run.GetAdjustedRealTime();
+            if (run.time_unit == benchmark::kMicrosecond)
+                ms /= 1000;
+            auto [it, fresh] = fastestMs.emplace(name, ms);
+            if (!fresh)
+                it->second = std::min(it->second, ms);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> fastestMs;
+};
+
+// Smooth scrolling and opening: within a frame of a 60 Hz screen.
+const std::map<std::string, double> BudgetsMs = {
+    {"BM_DoubleClickToPaintedSchedule", 100},
+    {"BM_ExpandAll999Years", 16},
+    {"BM_ScrollPage999Years", 16},
+    {"BM_SchedulePrintPreview30Years", 300},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetInfoMessageHook([](const QString &) {});
+    // The preview's printer writes nowhere: the benchmark only shows the pages.
+    CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+    CurrentPrinter().setOutputFileName(QStringLiteral("/dev/null"));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    bool within = true;
+    for (const auto &[name, budget] : BudgetsMs) {
+        const auto it = reporter.fastestMs.find(name);
+        if (it == reporter.fastestMs.end())
+            continue;
+        const bool ok = it->second <= budget;
+        within = within && ok;
+        std::printf("%s: %.2f ms (budget %.0f ms)%s\n", name.c_str(), it->second, budget,
+                    ok ? "" : "  OVER BUDGET");
+    }
+    delete frmMain;
+    TApplication::setOnException({});
+    TApplication::setOnActivate({});
+    return within ? 0 : 1;
+}

@@ -1,0 +1,595 @@
+// SPDX-License-Identifier: MIT
+// The loan schedule window: opened from the grid and the menus with the loan behind the cell,
+// recomputed as the user edits, copied, saved, previewed, closed; several at once.
+#include "MainWindowFixture.h"
+
+#include "HelpViewer.h"
+#include "Preview.h"
+#include "QuickReport.h"
+#include "ScheduleChart.h"
+#include "ScheduleModel.h"
+#include "ScheduleReport.h"
+#include "ScheduleWindow.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+class ScheduleWindowTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        TfrmSchedule::setFileChooser([this](QWidget *, const QString &) { return chosenFile; });
+    }
+
+    void TearDown() override
+    {
+        TfrmSchedule::setFileChooser({});
+        MainWindowFixture::TearDown();
+    }
+
+    QList<TfrmSchedule *> schedules() const
+    {
+        return window->findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    void doubleClickCell(int col, int row)
+    {
+        TStringAlignGrid *g = window->grdLS;
+        const QPoint at = g->viewport()->mapTo(window.get(),
+                                               g->visualRect(g->model()->index(row, col)).center());
+        // Through the window system, as a user's double-click arrives: press, release, then a
+        // second press that Qt turns into a double click, and its release.
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    // The window of the centre loan with the first payment on 31 January 2027.
+    TfrmSchedule *centreSchedule()
+    {
+        press(Qt::Key_Tab); // leaving the loan field computes the table
+        TfrmSchedule *s = window->openSchedule(4, 6);
+        if (s)
+            s->edtFirstPayment->setDate(QDate(2027, 1, 31));
+        return s;
+    }
+
+    // Waits until `w` is the active window itself: a window that belongs to the active main
+    // window reports itself active before the activation has arrived.
+    static bool activate(QWidget *w)
+    {
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    }
+
+    void typeExtra(TfrmSchedule *s, const QString &digits)
+    {
+        (void)activate(s);
+        s->edtExtra->setFocus(Qt::TabFocusReason);
+        s->edtExtra->selectAll();
+        QTest::keyClicks(s->edtExtra, digits);
+    }
+
+    QString chosenFile;
+};
+
+bool isInner(const QPoint &cell)
+{
+    return cell.x() >= 1 && cell.x() <= 7 && cell.y() >= 1 && cell.y() <= 11;
+}
+
+struct CellCase
+{
+    const char *name;
+    int mode;
+    int col;
+    int row;
+    Cents amount;
+    NanoPercent rate;
+    Cents payment;
+};
+
+// Worked apart from the program (decimal arithmetic to 50 digits): the payment of 101,000 at
+// 9 % over 360 months is 812.6688..., the amount that 936.70 repays at 8.5 % is 121,821.2477...,
+// and the rate at which 861.70 repays 99,000 is 9.9028905536...%.
+const CellCase cellCases[] = {
+    {"Payments", 0, 5, 7, 101'000'00, 9'000'000'000, 812'67},
+    {"Loans", 1, 3, 8, 121'821'25, 8'500'000'000, 936'70},
+    {"Rates", 2, 5, 5, 99'000'00, 9'902'890'554, 861'70},
+};
+
+class ScheduleOpenTest : public ScheduleWindowTest, public ::testing::WithParamInterface<CellCase>
+{
+};
+
+TEST_P(ScheduleOpenTest, DoubleClickOpensTheLoanBehindTheCell)
+{
+    const CellCase &c = GetParam();
+    chooseMode(c.mode);
+    doubleClickCell(c.col, c.row);
+    ASSERT_EQ(schedules().size(), 1);
+    const ScheduleInputs &in = schedules().front()->inputs();
+    EXPECT_EQ(in.Amount, c.amount);
+    EXPECT_EQ(in.Rate, c.rate);
+    EXPECT_EQ(in.Payment, c.payment);
+    EXPECT_EQ(in.Years, 30);
+    EXPECT_EQ(in.Extra, 0);
+    // The single click's behaviour stays: the centre is selected again.
+    EXPECT_EQ(window->grdLS->selectedCol(), 4);
+    EXPECT_EQ(window->grdLS->selectedRow(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, ScheduleOpenTest, ::testing::ValuesIn(cellCases),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(ScheduleWindowTest, HeaderCellsOpenNothing)
+{
+    press(Qt::Key_Tab);
+    for (const QPoint cell : {QPoint(0, 0), QPoint(0, 6), QPoint(4, 0)})
+        doubleClickCell(cell.x(), cell.y());
+    EXPECT_TRUE(schedules().isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, TitleNamesTheLoan)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Loan Schedule: $100,000.00 at 8.75% for 30 years"));
+    EXPECT_EQ(s->lblPayment->text(), QStringLiteral("$786.70"));
+}
+
+TEST_F(ScheduleWindowTest, FileCommandOpensTheCentreLoanOnceATableIsComplete)
+{
+    EXPECT_FALSE(window->mnuFileSchedule->isEnabled());
+    EXPECT_FALSE(window->mnuPopSchedule->isEnabled());
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(window->mnuFileSchedule->isEnabled());
+    EXPECT_EQ(window->mnuFileSchedule->text(), QStringLiteral("Loan &Schedule..."));
+    window->mnuFileSchedule->trigger();
+    ASSERT_EQ(schedules().size(), 1);
+    EXPECT_EQ(schedules().front()->inputs().Amount, 100'000'00);
+    EXPECT_EQ(schedules().front()->inputs().Payment, 786'70);
+}
+
+TEST_F(ScheduleWindowTest, PopupCommandOpensTheCellUnderThePointer)
+{
+    press(Qt::Key_Tab);
+    TStringAlignGrid *g = window->grdLS;
+    auto popupAt = [&](int col, int row, QContextMenuEvent::Reason reason) {
+        const QPoint at = g->visualRect(g->model()->index(row, col)).center();
+        QContextMenuEvent event(reason, at, g->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(g->viewport(), &event);
+        const bool enabled = window->mnuPopSchedule->isEnabled();
+        if (enabled)
+            window->mnuPopSchedule->trigger();
+        window->mnuPop->hide();
+        return enabled;
+    };
+    // Cell (2, 3): 97,000 at 8.25 %.
+    ASSERT_TRUE(popupAt(2, 3, QContextMenuEvent::Mouse));
+    ASSERT_EQ(schedules().size(), 1);
+    EXPECT_EQ(schedules().front()->inputs().Amount, 97'000'00);
+    EXPECT_EQ(schedules().front()->inputs().Rate, 8'250'000'000);
+    // A heading has no loan.
+    EXPECT_FALSE(popupAt(3, 0, QContextMenuEvent::Mouse));
+    // From the keyboard: the centre.
+    ASSERT_TRUE(popupAt(2, 3, QContextMenuEvent::Keyboard));
+    ASSERT_EQ(schedules().size(), 2);
+    EXPECT_EQ(schedules().back()->inputs().Amount, 100'000'00);
+}
+
+TEST_F(ScheduleWindowTest, EnterAndTheMenuKeyOpenTheCellUnderTheKeyboardCursor)
+{
+    press(Qt::Key_Tab);
+    TStringAlignGrid *g = window->grdLS;
+    g->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(isInner(g->keyboardCell()));
+    const QPoint start = g->keyboardCell();
+    press(Qt::Key_Right);
+    const QPoint cell = g->keyboardCell();
+    ASSERT_EQ(cell, start + QPoint(1, 0));
+    press(Qt::Key_Return);
+    ASSERT_EQ(schedules().size(), 1);
+    // One column right of the start: a quarter point more.
+    const CellLoan expected = LoanAtCell(window->tableInputs(), cell.x(), cell.y());
+    EXPECT_EQ(schedules().front()->inputs().Rate, NanoPercentFromValue(expected.Rate.value()));
+    EXPECT_EQ(schedules().front()->inputs().Amount, CentsFromValue(expected.Loan.value()));
+
+    ASSERT_TRUE(activate(window.get()));
+    g->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Down);
+    const QPoint below = g->keyboardCell();
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(window->mnuPop->isVisible());
+    EXPECT_TRUE(window->mnuPopSchedule->isEnabled());
+    window->mnuPopSchedule->trigger();
+    window->mnuPop->hide();
+    ASSERT_EQ(schedules().size(), 2);
+    const CellLoan expectedBelow = LoanAtCell(window->tableInputs(), below.x(), below.y());
+    EXPECT_EQ(schedules().back()->inputs().Amount, CentsFromValue(expectedBelow.Loan.value()));
+}
+
+TEST_F(ScheduleWindowTest, ExtraPaymentUpdatesTotalsAndSavings)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->lblTotalInterest->text(), QStringLiteral("$183,212.97"));
+    EXPECT_FALSE(s->lblSaved->isVisibleTo(s));
+    s->edtFirstPayment->setDate(QDate(2027, 1, 1));
+    typeExtra(s, QStringLiteral("200"));
+    EXPECT_EQ(s->inputs().Extra, 200'00);
+    // Worked in the loan's description: with 200.00 more a month the loan ends in month 185,
+    // on 1 May 2042, after 82,424.73 of interest instead of 183,212.97.
+    EXPECT_EQ(s->lblCount->text(), QStringLiteral("185"));
+    EXPECT_EQ(s->lblPayoff->text(), QStringLiteral("5/1/2042"));
+    EXPECT_EQ(s->lblTotalInterest->text(), QStringLiteral("$82,424.73"));
+    EXPECT_TRUE(s->lblSaved->isVisibleTo(s));
+    EXPECT_EQ(s->lblSaved->text(), QStringLiteral("14 years and 7 months"));
+    EXPECT_EQ(s->lblInterestSaved->text(), QStringLiteral("$100,788.24"));
+    EXPECT_EQ(s->model()->rowCount(), 16); // 15 full years and 5 months
+}
+
+TEST_F(ScheduleWindowTest, PaymentBelowTheInterestIsToldInPlainWords)
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 700'00; // the first month's interest is 729.17
+    loan.FirstPayment = {2027, 1, 31};
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    EXPECT_TRUE(s->lblNotice->isVisibleTo(s));
+    EXPECT_TRUE(s->lblNotice->text().startsWith(
+        QStringLiteral("The payment does not cover the interest: the last payment repays")));
+    EXPECT_TRUE(s->lblNotice->text().contains(QStringLiteral("12/31/2056")));
+    // An extra payment that covers the interest ends the balloon.
+    typeExtra(s, QStringLiteral("100"));
+    EXPECT_FALSE(s->lblNotice->isVisibleTo(s));
+    s->close();
+}
+
+TEST_F(ScheduleWindowTest, FirstPaymentStartsOnTheFirstOfNextMonth)
+{
+    const QDate today = QDate::currentDate();
+    const QDate expected = today.month() == 12 ? QDate(today.year() + 1, 1, 1)
+                                               : QDate(today.year(), today.month() + 1, 1);
+    press(Qt::Key_Tab);
+    TfrmSchedule *s = window->openSchedule(4, 6);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->edtFirstPayment->date(), expected);
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {expected.year(), expected.month(), 1}));
+}
+
+TEST_F(ScheduleWindowTest, TableGroupsMonthsUnderYears)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    ScheduleModel *m = s->model();
+    ASSERT_EQ(m->rowCount(), 30);
+    QStringList headings;
+    for (int c = 0; c < m->columnCount(); ++c)
+        headings << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings,
+              (QStringList {"No", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"}));
+    const QModelIndex lastYear = m->index(29, 0);
+    EXPECT_EQ(m->rowCount(lastYear), 12);
+    EXPECT_EQ(m->index(29, ScheduleModel::ColBalance).data().toString(), QStringLiteral("$0.00"));
+    const QModelIndex first = m->index(0, 0, m->index(0, 0));
+    EXPECT_EQ(m->index(0, ScheduleModel::ColInterest, m->index(0, 0)).data().toString(),
+              QStringLiteral("$729.17"));
+    EXPECT_EQ(m->parent(first), m->index(0, 0));
+    s->btnExpandAll->click();
+    EXPECT_TRUE(s->tvSchedule->isExpanded(m->index(17, 0)));
+    s->btnCollapseAll->click();
+    EXPECT_FALSE(s->tvSchedule->isExpanded(m->index(17, 0)));
+    // Nothing is cut off: every column is wider than its widest text, in the bold of the years.
+    QFont bold = s->tvSchedule->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        int widest = QFontMetrics(s->tvSchedule->header()->font())
+                         .horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
+        for (int y = 0; y < m->rowCount(); ++y) {
+            const QModelIndex year = m->index(y, 0);
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(m->index(y, c).data().toString())
+                                  + (c == 0 ? s->tvSchedule->indentation() : 0));
+            for (int r = 0; r < m->rowCount(year); ++r)
+                widest = std::max(widest,
+                                  metrics.horizontalAdvance(m->index(r, c, year).data().toString())
+                                      + (c == 0 ? 2 * s->tvSchedule->indentation() : 0));
+        }
+        EXPECT_GT(s->tvSchedule->columnWidth(c), widest) << c;
+    }
+}
+
+TEST_F(ScheduleWindowTest, CopyPutsTabSeparatedTextAndAnHtmlTable)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QApplication::clipboard()->clear();
+    s->btnCopy->click();
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(mime);
+    const QStringList lines = mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 362);
+    EXPECT_EQ(lines[0], QStringLiteral("No\tDate\tPayment\tInterest\tPrincipal\tExtra\tBalance"));
+    EXPECT_EQ(lines[1], QStringLiteral("1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47"));
+    EXPECT_EQ(lines[360], QStringLiteral("360\t2056-12-31\t787.67\t5.70\t781.97\t0.00\t0.00"));
+    EXPECT_EQ(lines[361], QStringLiteral("Total\t\t283212.97\t183212.97\t100000.00\t0.00\t"));
+    ASSERT_TRUE(mime->hasHtml());
+    const QString html = mime->html();
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>No</th><th>Date</th>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>2027-01-31</td><td>786.70</td><td>729.17</td>")));
+    EXPECT_EQ(html.count(QStringLiteral("<tr>")), 362);
+}
+
+TEST_F(ScheduleWindowTest, SaveAsCsvWritesTheChosenFile)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    chosenFile = dir.filePath(QStringLiteral("schedule.csv"));
+    s->btnSaveCsv->click();
+    QFile file(chosenFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("No,Date,Payment,Interest,Principal,Extra,Balance\r\n"
+                                 "1,2027-01-31,786.70,729.17,57.53,0.00,99942.47\r\n"));
+    EXPECT_TRUE(bytes.endsWith("Total,,283212.97,183212.97,100000.00,0.00,\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 362);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, SaveAsCsvCancelledWritesNothing)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    chosenFile.clear();
+    s->btnSaveCsv->click();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, SaveAsCsvIntoAMissingFolderSaysSo)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QTemporaryDir dir;
+    chosenFile = dir.filePath(QStringLiteral("no such folder/schedule.csv"));
+    s->btnSaveCsv->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The schedule could not be saved")));
+}
+
+// Page area 8 x 10.5 inches (Letter less quarter-inch margins) = 768 x 1008 units. The footer
+// (28) leaves 980 for the rest. Page 1: the title block (520) and the headings (24) leave room
+// for 27 rows of 16; later pages: the loan line and headings (62) leave 57 rows. 360 months and
+// 30 year lines are 390 rows: 27 + 6 x 57 = 369, and 21 on an eighth page.
+TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QTemporaryDir dir;
+    QPrinter &printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("schedule.pdf")));
+    printer.setFullPage(false);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    int pages = 0;
+    QStringList problems;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!frmPreview || QApplication::activeModalWidget() != frmPreview)
+            return;
+        poll.stop();
+        pages = QRPrinter().pageCount();
+        const QStringList headings = TQRSchedule::columnHeadings();
+        for (int p = 1; p <= pages; ++p) {
+            QStringList texts;
+            QString pageLabel;
+            for (const TQRPageItem &item : QRPrinter().page(p).items) {
+                if (item.name.startsWith(QLatin1String("lblHead")) && item.name != "lblHeaderLoan"
+                    && item.name != "lblHeaderSummary")
+                    texts << item.text;
+                if (item.name == QLatin1String("lblPage"))
+                    pageLabel = item.text;
+                if (item.name == QLatin1String("lblHeaderLoan") && p > 1
+                    && item.text != s->windowTitle())
+                    problems << QStringLiteral("page %1 names %2").arg(p).arg(item.text);
+            }
+            if (texts != headings)
+                problems << QStringLiteral("page %1 headings %2").arg(p).arg(texts.join(' '));
+            if (pageLabel != QStringLiteral("Page %1 of %2").arg(p).arg(pages))
+                problems << QStringLiteral("page %1 says %2").arg(p).arg(pageLabel);
+        }
+        frmPreview->close();
+    });
+    poll.start();
+    s->btnPrint->click();
+    EXPECT_EQ(pages, 8);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    EXPECT_EQ(QRPrinter().pageCount(), 0); // discarded when the preview closed
+    printer.setOutputFileName(QString());
+}
+
+TEST_F(ScheduleWindowTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAndTheUserIsTold)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QTemporaryDir dir;
+    struct RestoreHome
+    {
+        QByteArray home = qgetenv("HOME");
+        ~RestoreHome()
+        {
+            qputenv("HOME", home);
+            CurrentPrinter().setOutputFileName(QString());
+        }
+    } restoreHome;
+    qputenv("HOME", dir.path().toLocal8Bit());
+    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+    QPrinter &printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    auto printOnce = [&] {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (frmPreview && QApplication::activeModalWidget() == frmPreview) {
+                poll.stop();
+                QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton);
+                if (frmPreview->isVisible())
+                    frmPreview->close();
+            }
+        });
+        poll.start();
+        s->btnPrint->click();
+    };
+    printOnce();
+    printOnce();
+    const QString first = dir.filePath(QStringLiteral("Documents/Loan Schedule.pdf"));
+    const QString second = dir.filePath(QStringLiteral("Documents/Loan Schedule (2).pdf"));
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(messages,
+              (QStringList {QStringLiteral("The schedule was saved as \"%1\".")
+                                .arg(QDir::toNativeSeparators(first)),
+                            QStringLiteral("The schedule was saved as \"%1\".")
+                                .arg(QDir::toNativeSeparators(second))}));
+    // The printer is left as Print Setup left it: without a file of its own.
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, EscapeClosesTheWindowAlsoFromTheExtraField)
+{
+    for (bool inField : {false, true}) {
+        QPointer<TfrmSchedule> s = window->openSchedule(4, 6);
+        if (!s) {
+            press(Qt::Key_Tab);
+            s = window->openSchedule(4, 6);
+        }
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(activate(s));
+        (inField ? static_cast<QWidget *>(s->edtExtra) : s->btnClose)->setFocus();
+        QTest::keyClick(s->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(s.isNull()) << inField;
+    }
+}
+
+TEST_F(ScheduleWindowTest, SeveralWindowsAtOnceAndTheMainWindowStaysUsable)
+{
+    press(Qt::Key_Tab);
+    doubleClickCell(3, 3);
+    doubleClickCell(5, 9);
+    window->mnuFileSchedule->trigger();
+    const QList<TfrmSchedule *> open = schedules();
+    ASSERT_EQ(open.size(), 3);
+    for (TfrmSchedule *s : open) {
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_FALSE(s->isModal());
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The main window still computes: a new loan amount changes the grid.
+    ASSERT_TRUE(activate(window.get()));
+    window->edtLoan->setValue(200000);
+    window->edtLoan->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window->grdLS->cell(0, 6), QStringLiteral(" $200,000"));
+    EXPECT_EQ(open[0]->inputs().Amount, 97'000'00); // each window keeps its loan
+}
+
+TEST_F(ScheduleWindowTest, ClosingTheMainWindowClosesThem)
+{
+    press(Qt::Key_Tab);
+    QPointer<TfrmSchedule> a = window->openSchedule(2, 2);
+    QPointer<TfrmSchedule> b = window->openSchedule(6, 10);
+    ASSERT_TRUE(a && b);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+}
+
+TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(activate(s));
+    s->edtFirstPayment->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    // The date field takes a Tab for each of its parts, as Qt's date fields do.
+    for (int i = 0; i < 16; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        // The date field's focus sits in its inner line edit.
+        while (f && f->objectName().isEmpty())
+            f = f->parentWidget();
+        ASSERT_TRUE(f);
+        if (!reached.contains(f->objectName()))
+            reached << f->objectName();
+        EXPECT_FALSE(f->accessibleName().isEmpty() && !qobject_cast<QPushButton *>(f))
+            << f->objectName().toStdString();
+        QTest::keyClick(s->windowHandle(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached.join(' ').toStdString(),
+              "edtFirstPayment edtExtra tvSchedule chtSchedule btnExpandAll btnCollapseAll "
+              "btnPrint btnSaveCsv btnCopy btnHelp btnClose");
+    EXPECT_FALSE(s->chtSchedule->accessibleDescription().isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, ChartTellsTheYearUnderThePointer)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    s->resize(1000, 700);
+    QApplication::processEvents();
+    ScheduleChart *chart = s->chtSchedule;
+    QPoint inYear;
+    for (int x = 0; x < chart->width() && inYear.isNull(); ++x)
+        if (chart->yearAt(QPoint(x, chart->height() / 2)) == 2)
+            inYear = QPoint(x, chart->height() / 2);
+    ASSERT_FALSE(inYear.isNull());
+    QTest::mouseMove(chart, inYear);
+    EXPECT_EQ(chart->highlightedYear(), 2);
+    EXPECT_TRUE(s->lblChartYear->text().startsWith(QStringLiteral("Year 3 (to 12/31/2029)")))
+        << s->lblChartYear->text().toStdString();
+}
+
+TEST_F(ScheduleWindowTest, F1OpensTheSchedulePage)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(activate(s));
+    QTest::keyClick(s->windowHandle(), Qt::Key_F1);
+    HelpViewer *viewer = window->findChild<HelpViewer *>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->currentPage(), QStringLiteral("schedule.html"));
+    bool inContents = false;
+    for (int i = 0; i < viewer->contentsList()->count(); ++i)
+        inContents
+            |= viewer->contentsList()->item(i)->text() == QStringLiteral("The loan schedule");
+    EXPECT_TRUE(inContents);
+    EXPECT_FALSE(viewer->matchingLabels(QStringLiteral("schedule")).isEmpty());
+}
+
+} // namespace
