@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "ExplorerButton.h"
+#include "FnpNumericEdit.h"
 #include "HelpViewer.h"
 #include "PrintCommand.h"
 #include "QuickReport.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +23,10 @@
 
 void TfrmMain::mnuHelpDisclaimClick(QObject *)
 {
+    // Taken first: locking the grid would move the focus on from it by itself.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == grdLS)
+        focus = m_focusBeforeGrid;
     pnlDisclaim->show();
     pnlDisclaim->raise();
     // Only the notice's own button stays live on the window; menus and fields keep working.
@@ -30,10 +36,29 @@ void TfrmMain::mnuHelpDisclaimClick(QObject *)
     btnPrint->setEnabled(false);
     btnDisclaim->setEnabled(false);
     lblTitle->setEnabled(false);
+    // The notice is read and agreed to from the keyboard too: the focus goes to its button,
+    // and comes back where it was when the user agrees. The notice stands over the panel as a
+    // dialog would: a field keeps its input meanwhile, so the move is neither leaving nor
+    // entering it (nothing is computed, as the panel's showing never computed anything).
+    if (focus && focus->window() == this && !pnlDisclaim->isAncestorOf(focus))
+        m_focusBeforeDisclaimer = focus;
+    btnAgree->setFocus(qobject_cast<TFnpNumericEdit *>(focus) ? Qt::ActiveWindowFocusReason
+                                                               : Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnAgreeClick(QObject *)
 {
+    QWidget *back = m_focusBeforeDisclaimer;
+    Qt::FocusReason reason = Qt::ActiveWindowFocusReason;
+    if (!back || !back->isVisible() || !back->isEnabled()) {
+        back = firstField();
+        reason = Qt::OtherFocusReason;
+    }
+    if (!qobject_cast<TFnpNumericEdit *>(back))
+        reason = Qt::OtherFocusReason;
+    // Before the panel hides: hiding the focused button would send the focus on by itself.
+    if (btnAgree->hasFocus() || !QApplication::focusWidget())
+        back->setFocus(reason);
     pnlDisclaim->hide();
     grdLS->setEnabled(true);
     btnExit->setEnabled(true);

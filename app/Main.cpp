@@ -194,6 +194,7 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     createComponents();
     connectHandlers();
+    setUpKeyboardAndNames();
     guarded(this, [this] { FormCreate(this); });
 }
 

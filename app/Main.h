@@ -17,6 +17,9 @@
 #include "SpreadTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
 
 #include "SpreadTable.h"
 
@@ -123,6 +126,7 @@ public:
     QAction *N7 = nullptr;
     QMenu *ContactTechSupportbyEmail1 = nullptr;
     QAction *SupportAddress1 = nullptr;
+    QAction *mnuHelpDisclaim = nullptr; // "&Disclaimer": the panel without the toolbar
     QAction *N6 = nullptr;
     QAction *About1 = nullptr;
 
@@ -190,8 +194,20 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Keyboard reach and assistive technology (Accessibility.cpp).
+    void setUpKeyboardAndNames();
+    void describeGrid();
+    /// F6 and Shift+F6: from the input panel into the grid, and from the grid back.
+    void switchPanelAndGrid();
+    /// Back from the grid to the control that had the focus before it.
+    void leaveGrid();
+    void runGuarded(QObject *sender, const std::function<void()> &handler);
+    /// The field the current mode starts in.
+    QWidget *firstField() const;
+
     void createComponents();
     void createToolbar(QWidget *client);
     void createInputPanel(QWidget *client);
@@ -225,6 +241,8 @@ private:
     void schedulePopupAt(QObject *watched, const QContextMenuEvent &event);
 
     CalcMode FCalcMode = CalcMode::Payments;
+    QPointer<QWidget> m_focusBeforeGrid;
+    QPointer<QWidget> m_focusBeforeDisclaimer;
     SpreadInputs m_tableInputs;
     NumberFormat m_numberFormat;
     QList<QWidget *> m_tabList;

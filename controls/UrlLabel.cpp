@@ -65,6 +65,16 @@ public:
     }
 };
 
+// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
+// being built already asks (its text announces itself): one made before this class's own could
+// be is dropped, so that the next request gets the right one.
+void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && iface->role() != wanted)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 QAccessibleInterface *urlLabelFactory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<TUrlLabel *>(object))
@@ -100,6 +110,7 @@ void TUrlLabel::init()
         return true;
     }();
     (void)factoryInstalled;
+    dropEarlyInterface(this, QAccessible::Link);
     // Tab reaches the link; a click opens it without taking the focus from where the user was.
     setFocusPolicy(Qt::TabFocus);
     // Qt's pointing hand has its hot spot at the fingertip, which is where users aim.

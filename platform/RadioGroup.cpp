@@ -115,11 +115,12 @@ namespace {
 class GroupRadioButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit GroupRadioButtonAccessible(GroupRadioButton *button)
+    explicit GroupRadioButtonAccessible(QRadioButton *button)
         : QAccessibleWidget(button, QAccessible::RadioButton)
     { }
 
-    GroupRadioButton *button() const { return static_cast<GroupRadioButton *>(object()); }
+    QRadioButton *button() const { return static_cast<QRadioButton *>(object()); }
+    TRadioGroup *group() const { return static_cast<TRadioGroup *>(button()->parentWidget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -139,7 +140,7 @@ public:
         s.checked = button()->isChecked();
         // The chosen button stands for the group while the group has the focus.
         s.focusable = true;
-        s.focused = button()->hasFocus() || (button()->isChecked() && button()->group()->hasFocus());
+        s.focused = button()->hasFocus() || (button()->isChecked() && group()->hasFocus());
         return s;
     }
 
@@ -163,8 +164,8 @@ public:
         // choice runs once the caller has its answer: the recomputation it starts may show a
         // message, and a modal message inside the call would hold the caller up.
         if (name == pressAction() || name == toggleAction() || name == setFocusAction()) {
-            QPointer<TRadioGroup> group(button()->group());
-            const int index = button()->index();
+            QPointer<TRadioGroup> group(this->group());
+            const int index = group->indexOf(button());
             QMetaObject::invokeMethod(
                 group,
                 [group, index] {
@@ -177,10 +178,26 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
+// being built already asks (its text announces itself): one made before this class's own could
+// be is dropped, so that the next request gets the right one.
+void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && iface->role() != wanted)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 QAccessibleInterface *groupButtonFactory(const QString &, QObject *object)
 {
-    if (auto *b = dynamic_cast<GroupRadioButton *>(object))
+    // Asked while the button is still being built (its text announces itself), so it is known
+    // by its parent rather than by its own class.
+    auto *b = qobject_cast<QRadioButton *>(object);
+    if (b && qobject_cast<TRadioGroup *>(b->parentWidget()))
         return new GroupRadioButtonAccessible(b);
+    // The group itself: a grouping named by its label (its buddy), holding the buttons.
+    if (auto *g = qobject_cast<TRadioGroup *>(object))
+        return new QAccessibleWidget(g, QAccessible::Grouping);
     return nullptr;
 }
 
@@ -200,6 +217,7 @@ TRadioGroup::TRadioGroup(QWidget *parent)
         return true;
     }();
     (void)factoryInstalled;
+    dropEarlyInterface(this, QAccessible::Grouping);
 }
 
 void TRadioGroup::setItems(const QStringList &items)
@@ -224,6 +242,14 @@ void TRadioGroup::setItemIndex(int index)
 QRadioButton *TRadioGroup::button(int index) const
 {
     return m_buttons.value(index);
+}
+
+int TRadioGroup::indexOf(const QRadioButton *button) const
+{
+    for (int i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons.at(i) == button)
+            return i;
+    return -1;
 }
 
 void TRadioGroup::rebuild()

@@ -36,6 +36,8 @@ public:
 
     /// The radio button that shows item `index`, for tests and accessibility checks.
     QRadioButton *button(int index) const;
+    /// The item a button of this group shows, -1 for another button.
+    int indexOf(const QRadioButton *button) const;
 
     /// Chooses item `index` as the user does: the choice, the focus on its button, then
     /// itemClicked() when the choice changed. The buttons' clicks and accessible actions end here.

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+// The main window without a mouse and through a screen reader: names, descriptions, F6 into the
+// loan grid and back, and the disclaimer from the keyboard.
+#include "Main.h"
+
+#include "Application.h"
+#include "ExplorerButton.h"
+#include "FnpNumericEdit.h"
+#include "LoanGrid.h"
+#include "Nstatln.h"
+#include "RadioGroup.h"
+#include "StringAlignGrid.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+
+namespace {
+
+// A label that works as a button, such as the toolbar's title, which opens the about box: a
+// link to assistive technology, whose action raises the label's linkActivated() once the caller
+// has its answer.
+class CommandLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit CommandLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    { }
+    QLabel *label() const { return static_cast<QLabel *>(object()); }
+    QString text(QAccessible::Text t) const override
+    {
+        QString value = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && value.isEmpty())
+            value = label()->text();
+        return value;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (label()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        QLabel *l = label();
+        if (l->isEnabled())
+            QMetaObject::invokeMethod(
+                l, [l] { emit l->linkActivated(QString()); }, Qt::QueuedConnection);
+    }
+};
+
+constexpr const char *kCommandLabel = "ratemeshCommandLabel";
+
+// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
+// being built already asks (its text announces itself): one made before this class's own could
+// be is dropped, so that the next request gets the right one.
+void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && iface->role() != wanted)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (label && label->property(kCommandLabel).toBool())
+        return new CommandLabelAccessible(label);
+    // The status line is where a screen reader looks for the program's status.
+    if (auto *status = qobject_cast<TNStatusLine *>(object))
+        return new QAccessibleWidget(status, QAccessible::StatusBar);
+    return nullptr;
+}
+
+QString gridDescription(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("Monthly payments for loan amounts and interest rates");
+    case 1:
+        return QStringLiteral("Loan amounts for monthly payments and interest rates");
+    case 2:
+        return QStringLiteral("Interest rates for loan amounts and monthly payments");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TfrmMain::runGuarded(QObject *sender, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        TApplication::handleException(sender, std::current_exception());
+    }
+}
+
+void TfrmMain::setUpKeyboardAndNames()
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainWindowFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+
+    // The bands and panels.
+    Panel2->setAccessibleName(QStringLiteral("Toolbar"));
+    Panel1->setAccessibleName(QStringLiteral("Loan inputs"));
+    pnlDisclaim->setAccessibleName(QStringLiteral("Disclaimer"));
+    NStatusLine1->setAccessibleName(QStringLiteral("Status line"));
+
+    // The title opens the about box; it is told as a link that does so.
+    lblTitle->setProperty(kCommandLabel, true);
+    dropEarlyInterface(lblTitle, QAccessible::Link);
+    dropEarlyInterface(NStatusLine1, QAccessible::StatusBar);
+    lblTitle->setAccessibleDescription(QStringLiteral("Opens the about box"));
+    connect(lblTitle, &QLabel::linkActivated, this, [this] {
+        if (lblTitle->isEnabled())
+            runGuarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
+    });
+
+    // The toolbar buttons show only pictures: their hints name and describe them.
+    for (TExplorerButton *b : {btnPrint, btnDisclaim, btnHelp, btnExit})
+        b->setAccessibleDescription(b->toolTip());
+    btnAgree->setAccessibleName(btnAgree->text().trimmed());
+    btnAgree->setAccessibleDescription(btnAgree->toolTip());
+    // Tab and the disclaimer's own showing reach the agree button; Enter or Space press it.
+    btnAgree->setFocusPolicy(Qt::TabFocus);
+
+    // Fields and groups are named by the labels above or beside them (their buddies); the
+    // descriptions say what each holds, whatever the mode calls it.
+    edtLoan->setAccessibleDescription(QStringLiteral("Loan amount"));
+    edtTerm->setAccessibleDescription(QStringLiteral("Term of the loan in years, 1 to 999"));
+    edtInterest->setAccessibleDescription(QStringLiteral("Annual interest rate in percent"));
+    edtPayment->setAccessibleDescription(QStringLiteral("Monthly payment"));
+    rgCalculate->setAccessibleDescription(QStringLiteral("What the loan grid computes"));
+    rgLoan->setAccessibleName(QStringLiteral("Increment Loan Amounts By:"));
+    rgLoan->setAccessibleDescription(QStringLiteral("Step between the grid's loan amounts"));
+    rgInterest->setAccessibleName(QStringLiteral("Increment Interest Rates By:"));
+    rgInterest->setAccessibleDescription(QStringLiteral("Step between the grid's interest rates"));
+    rgPayments->setAccessibleName(QStringLiteral("Increment Payments By:"));
+    rgPayments->setAccessibleDescription(QStringLiteral("Step between the grid's payments"));
+
+    // The grid: what it shows, and which cell is the user's own loan besides the yellow cross.
+    grdLS->setAccessibleName(QStringLiteral("Loan grid"));
+    grdLS->setCellDescription(LoanGrid::CentreCol, LoanGrid::CentreRow,
+                              QStringLiteral("Your loan, from the values you entered"));
+    describeGrid();
+    connect(rgCalculate, &TRadioGroup::itemClicked, this, &TfrmMain::describeGrid);
+
+    // Help > Disclaimer shows the panel without the toolbar's button.
+    mnuHelpDisclaim = new QAction(QStringLiteral("&Disclaimer"), Help1);
+    mnuHelpDisclaim->setObjectName(QStringLiteral("mnuHelpDisclaim"));
+    Help1->insertAction(N6, mnuHelpDisclaim);
+    connect(mnuHelpDisclaim, &QAction::triggered, this,
+            [this] { runGuarded(mnuHelpDisclaim, [this] { mnuHelpDisclaimClick(mnuHelpDisclaim); }); });
+
+    // F6 and Shift+F6 move between the input panel and the grid, as in many programs; Escape
+    // leaves the grid too.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &TfrmMain::switchPanelAndGrid);
+    }
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), grdLS);
+    escape->setContext(Qt::WidgetShortcut);
+    connect(escape, &QShortcut::activated, this, &TfrmMain::leaveGrid);
+}
+
+void TfrmMain::describeGrid()
+{
+    grdLS->setAccessibleDescription(gridDescription(int(FCalcMode)));
+}
+
+void TfrmMain::switchPanelAndGrid()
+{
+    if (grdLS->hasFocus()) {
+        leaveGrid();
+        return;
+    }
+    // The grid is locked while the disclaimer shows.
+    if (!grdLS->isEnabled() || !grdLS->isVisible())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && Panel1->isAncestorOf(focus))
+        m_focusBeforeGrid = focus;
+    // Leaving a field this way is an exit like any other: the grid then shows its table.
+    runGuarded(grdLS, [this] { grdLS->setFocus(Qt::ShortcutFocusReason); });
+}
+
+void TfrmMain::leaveGrid()
+{
+    if (!grdLS->hasFocus())
+        return;
+    QWidget *back = m_focusBeforeGrid;
+    if (!back || !back->isVisible() || !back->isEnabled())
+        back = firstField();
+    back->setFocus(Qt::ShortcutFocusReason);
+}
+
+QWidget *TfrmMain::firstField() const
+{
+    return field(CalcModeOf(FCalcMode).focus);
+}
+
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    // Only what the user can see takes the focus: while the disclaimer covers the input panel,
+    // its button is the one stop.
+    if (pnlDisclaim->isVisible()) {
+        btnAgree->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
