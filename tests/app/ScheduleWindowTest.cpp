@@ -338,6 +338,13 @@ TEST_F(ScheduleWindowTest, CopyPutsTabSeparatedTextAndAnHtmlTable)
     EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>No</th><th>Date</th>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<td>2027-01-31</td><td>786.70</td><td>729.17</td>")));
     EXPECT_EQ(html.count(QStringLiteral("<tr>")), 362);
+
+    // Ctrl+C in the table copies the whole schedule too.
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(activate(s));
+    s->tvSchedule->setFocus();
+    QTest::keyClick(s->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\n')), 362);
 }
 
 TEST_F(ScheduleWindowTest, SaveAsCsvWritesTheChosenFile)
