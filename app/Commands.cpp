@@ -43,7 +43,7 @@ void TfrmMain::mnuHelpDisclaimClick(QObject *)
     if (focus && focus->window() == this && !pnlDisclaim->isAncestorOf(focus))
         m_focusBeforeDisclaimer = focus;
     btnAgree->setFocus(qobject_cast<TFnpNumericEdit *>(focus) ? Qt::ActiveWindowFocusReason
-                                                               : Qt::OtherFocusReason);
+                                                              : Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnAgreeClick(QObject *)
@@ -146,6 +146,8 @@ void TfrmMain::mnuFilePrinterSetupClick(QObject *)
     if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
+    // Wide enough that the file's folder shows, not only the end of its name.
+    dialog->setMinimumWidth(600);
     if (dialog->exec() != QDialog::Accepted)
         before.restore(printer);
 }
