@@ -6,6 +6,7 @@
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
 #include "HelpViewer.h"
+#include "PrintCommand.h"
 #include "QuickReport.h"
 #include "Resources.h"
 #include "StringAlignGrid.h"
@@ -14,9 +15,11 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPushButton>
 
 void TfrmMain::mnuHelpDisclaimClick(QObject *)
 {
@@ -40,7 +43,7 @@ void TfrmMain::mnuHelpDisclaimClick(QObject *)
     if (focus && focus->window() == this && !pnlDisclaim->isAncestorOf(focus))
         m_focusBeforeDisclaimer = focus;
     btnAgree->setFocus(qobject_cast<TFnpNumericEdit *>(focus) ? Qt::ActiveWindowFocusReason
-                                                               : Qt::OtherFocusReason);
+                                                              : Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnAgreeClick(QObject *)
@@ -119,13 +122,32 @@ void TfrmMain::mnuInternetEmailSuggestClick(QObject *)
 
 void TfrmMain::mnuFilePrinterSetupClick(QObject *)
 {
-    if (!PrinterSetupDialog1) {
-        PrinterSetupDialog1 = new QPrintDialog(&CurrentPrinter(), this);
-        PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
-        PrinterSetupDialog1->setWindowTitle(tr("Print Setup"));
-        // Choosing a printer and its paper; pages and copies belong to the print command.
-        PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    }
-    // Qt applies what the user confirms to the printer; a cancel leaves it as it was.
-    PrinterSetupDialog1->exec();
+    QPrinter &printer = CurrentPrinter();
+    // Without a printer the dialog shows the file that the chart will be written to, and the
+    // user may name another.
+    ProposeChartFile(printer);
+    // Qt's dialog puts the printer chosen in its list on the printer at once, before the user
+    // confirms; a cancel must leave every setting as it was, the printer included.
+    const PrinterSettings before(printer);
+    // A fresh dialog each time: one kept from before would still show the choice then made.
+    const auto dialog = std::make_unique<QPrintDialog>(&printer, this);
+    PrinterSetupDialog1 = dialog.get();
+    struct Forget
+    {
+        QPrintDialog *&dialog;
+        ~Forget() { dialog = nullptr; }
+    } forget {PrinterSetupDialog1};
+    dialog->setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog->setWindowTitle(tr("Print Setup"));
+    // Choosing a printer or the PDF file, and the paper; pages and copies belong to the print
+    // command. Without "print to file" a machine without printers would offer nothing at all.
+    dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+    // The dialog only takes the settings; the chart is printed from its preview.
+    if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    // Wide enough that the file's folder shows, not only the end of its name.
+    dialog->setMinimumWidth(600);
+    if (dialog->exec() != QDialog::Accepted)
+        before.restore(printer);
 }

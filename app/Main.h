@@ -97,7 +97,8 @@ public:
     TStringAlignGrid *grdLS = nullptr;
     TNStatusLine *NStatusLine1 = nullptr;
 
-    // Made on first use: asking the print system for its printers would slow the start.
+    // Made afresh for each Print Setup and set only while it is open: asking the print system
+    // for its printers would slow the start, and a kept dialog would show a cancelled choice.
     QPrintDialog *PrinterSetupDialog1 = nullptr;
 
     // Main menu.

@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
@@ -129,6 +130,8 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     createComponents();
     showDocument();
     placeOnScreen();
+    tvSchedule->installEventFilter(this);
+    chtSchedule->installEventFilter(this);
     // The window closes with the main window, as the program's other windows do.
     if (parent)
         parent->window()->installEventFilter(this);
@@ -160,6 +163,12 @@ void TfrmSchedule::placeOnScreen()
 
 bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+C in the table or the chart copies the whole schedule, not only the row in view.
+    if ((watched == tvSchedule || watched == chtSchedule) && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        guarded(btnCopy, [this] { btnCopyClick(); });
+        return true;
+    }
     if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
         close();
     return QWidget::eventFilter(watched, event);
@@ -318,8 +327,10 @@ void TfrmSchedule::createComponents()
                       QStringLiteral("Shows the printed schedule and its chart (Ctrl+P)"));
     btnSaveCsv = button("btnSaveCsv", QStringLiteral("&Save as CSV..."),
                         QStringLiteral("Saves every month in a file for spreadsheets (Ctrl+S)"));
-    btnCopy = button("btnCopy", QStringLiteral("C&opy"),
-                     QStringLiteral("Copies every month to the clipboard (Ctrl+Shift+C)"));
+    btnCopy
+        = button("btnCopy", QStringLiteral("C&opy"),
+                 QStringLiteral(
+                     "Copies every month to the clipboard (Ctrl+Shift+C, or Ctrl+C in the table)"));
     btnHelp
         = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
     btnClose

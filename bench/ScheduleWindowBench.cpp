@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -234,6 +235,24 @@ int main(int argc, char **argv)
     CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
     CurrentPrinter().setOutputFileName(QStringLiteral("/dev/null"));
 
+    // The first schedule of a run also loads the window's fonts and creates its native window:
+    // what the user waits for on the first double-click.
+    double firstMs = 0;
+    {
+        TfrmMain &window = mainWindowWithTable();
+        TStringAlignGrid *g = window.grdLS;
+        const QPoint at
+            = g->viewport()->mapTo(&window, g->visualRect(g->model()->index(6, 4)).center());
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        auto open = window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!open.isEmpty())
+            paintNow(open.front());
+        firstMs = timer.nsecsElapsed() / 1e6;
+        closeAll(window);
+    }
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -241,7 +260,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    bool within = true;
+    bool within = firstMs <= 100;
+    std::printf("first double-click to painted schedule: %.2f ms (budget 100 ms)%s\n", firstMs,
+                within ? "" : "  OVER BUDGET");
     for (const auto &[name, budget] : BudgetsMs) {
         const auto it = reporter.fastestMs.find(name);
         if (it == reporter.fastestMs.end())

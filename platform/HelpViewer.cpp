@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -314,8 +315,52 @@ QString HelpViewer::currentPage() const
     return m_browser->source().fileName();
 }
 
+QRect HelpViewer::placeBeside(const QRect &owner, QSize size, const QRect &screen)
+{
+    // A little space between the two frames, so that they read as two windows.
+    constexpr int gap = 8;
+    size = size.boundedTo(screen.size());
+    const int top = std::clamp(owner.top(), screen.top(), screen.bottom() + 1 - size.height());
+    const int roomRight = screen.right() - owner.right() - gap;
+    const int roomLeft = owner.left() - screen.left() - gap;
+    // Narrower than asked, down to two thirds, rather than over the window: the pages wrap.
+    const int narrowest = size.width() * 2 / 3;
+    const int room = std::max(roomRight, roomLeft);
+    if (room >= narrowest) {
+        const int width = std::min(size.width(), room);
+        // The right side where it has room enough, as reading goes from the window to its help.
+        if (roomRight >= width)
+            return QRect(owner.right() + 1 + gap, top, width, size.height());
+        return QRect(owner.left() - gap - width, top, width, size.height());
+    }
+    QRect centred(QPoint(), size);
+    centred.moveCenter(owner.center());
+    centred.moveLeft(std::clamp(centred.left(), screen.left(), screen.right() + 1 - size.width()));
+    centred.moveTop(std::clamp(centred.top(), screen.top(), screen.bottom() + 1 - size.height()));
+    return centred;
+}
+
+// Each time the viewer opens it comes up beside the window it helps with, so that the user
+// can read the help and use the window at once; left to itself the window system put it at the
+// screen's left edge, over the window.
+void HelpViewer::placeBesideOwner()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect available = owner->screen()->availableGeometry();
+    // The viewer has no frame before it is first shown; the owner's shows what the window
+    // system will add.
+    const QSize frameMargins = owner->frameGeometry().size() - owner->geometry().size();
+    const QRect frame = placeBeside(owner->frameGeometry(), size() + frameMargins, available);
+    resize(frame.size() - frameMargins);
+    move(frame.topLeft());
+}
+
 void HelpViewer::bringUp()
 {
+    if (!isVisible())
+        placeBesideOwner();
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -70,6 +71,13 @@ public:
     // The keywords that start with the text (case does not matter), in index order.
     QStringList matchingLabels(const QString &text) const;
 
+    // Where the viewer's window frame of the given size opens for an owner window whose frame
+    // is `owner`, within the `screen` area that windows may take: beside the owner, on its right
+    // or else on its left, level with its top, narrowed down to two thirds of its width where a
+    // side has that much room; where neither has, centred on the owner. Always inside the
+    // screen area, shrunk to it when larger.
+    static QRect placeBeside(const QRect &owner, QSize size, const QRect &screen);
+
 private:
     void loadPages();
     void buildContents();
@@ -78,6 +86,7 @@ private:
     void openIndexItem(QListWidgetItem *item);
     void openFirstMatch();
     void bringUp();
+    void placeBesideOwner();
     QString pageUrl(const QString &file) const;
 
     QString m_root;

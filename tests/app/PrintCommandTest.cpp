@@ -4,17 +4,30 @@
 #include "MainWindowFixture.h"
 
 #include "Preview.h"
+#include "PrivatePrintSystem.h"
 #include "QuickReport.h"
 
 #include <functional>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -55,6 +68,27 @@ protected:
         });
         poll.start();
         QTest::mouseClick(window->btnPrint, Qt::LeftButton);
+        return shown;
+    }
+
+    // Opens Print Setup from the File menu; `whileShown` runs with the dialog and closes it.
+    // Returns whether the dialog showed.
+    bool runPrintSetup(const std::function<void(QPrintDialog *)> &whileShown)
+    {
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (shown || !dialog)
+                return;
+            shown = true;
+            whileShown(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        poll.start();
+        window->PrintSetup1->trigger();
         return shown;
     }
 
@@ -135,29 +169,270 @@ TEST_F(PrintCommandTest, PrintButtonPrintsTheChartAndClosesThePreview)
     EXPECT_TRUE(printed.contains(window->grdLS->cell(4, 6))) << printed.toStdString();
 }
 
-TEST_F(PrintCommandTest, WithoutAChosenFileTheChartGoesToTheDocumentsFolderAndTheUserIsTold)
+TEST_F(PrintCommandTest, PrintedPdfIsTitledAfterTheChartAndNamesTheProgram)
 {
-    // No printer and no file from Print Setup: the program picks the file and must say which.
-    struct RestoreHome
-    {
-        QByteArray home = qgetenv("HOME");
-        ~RestoreHome() { qputenv("HOME", home); }
-    } restoreHome;
-    qputenv("HOME", dir.path().toLocal8Bit());
-    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
-    CurrentPrinter().setOutputFileName(QString());
-    const QString expected = dir.filePath(QStringLiteral("Documents/Payment Chart.pdf"));
+    chooseMode(1);
+    ASSERT_TRUE(runPrintCommand([] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); }));
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("chart.pdf"))});
+    ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Title:\\s+Chart of Loan Amounts\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Ratemesh 32, 1.2\\n"))))
+        << info.toStdString();
+}
 
-    ASSERT_TRUE(runPrintCommand([&] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); }));
-    EXPECT_TRUE(QFileInfo::exists(expected));
-    EXPECT_EQ(messages,
-              QStringList {QStringLiteral("The chart was saved as \"%1\".")
-                               .arg(QDir::toNativeSeparators(expected))});
+// ---- without a printer and without a file named in Print Setup
+
+// A home of the test's own, with a documents folder: the program chooses the chart's file there.
+class ChartFileTest : public PrintCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintCommandTest::SetUp();
+        useHome(dir.path());
+    }
+
+    void useHome(const QString &home)
+    {
+        qputenv("HOME", home.toLocal8Bit());
+        ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("Documents")));
+        documents = QDir(home).filePath(QStringLiteral("Documents"));
+        CurrentPrinter().setOutputFileName(QString());
+    }
+
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome);
+        PrintCommandTest::TearDown();
+    }
+
+    QString document(const char *name) const
+    {
+        return QDir(documents).filePath(QLatin1String(name));
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    // The messages as the user reads them: the invisible joiners and no-break spaces that keep
+    // a file name on one line as plain ones.
+    QStringList readMessages() const
+    {
+        QStringList result;
+        for (QString m : messages)
+            result << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+        return result;
+    }
+
+    static QString savedMessage(const QString &file)
+    {
+        return QStringLiteral("The chart was saved as \"%1\".").arg(QDir::toNativeSeparators(file));
+    }
+
+    QByteArray savedHome = qgetenv("HOME");
+    QString documents;
+};
+
+TEST_F(ChartFileTest, EachChartGoesToTheFirstFreeNameAndNoFileIsReplaced)
+{
+    // A chart the user kept under the second name.
+    {
+        QFile kept(document("Payment Chart (2).pdf"));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("the user's own");
+    }
+    const auto printOnce = [this] {
+        return runPrintCommand([] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); });
+    };
+
+    ASSERT_TRUE(printOnce());
+    EXPECT_EQ(readMessages(), QStringList {savedMessage(document("Payment Chart.pdf"))});
+    const QByteArray first = contents(document("Payment Chart.pdf"));
+    EXPECT_TRUE(first.startsWith("%PDF"));
+
+    messages.clear();
+    ASSERT_TRUE(printOnce());
+    EXPECT_EQ(readMessages(), QStringList {savedMessage(document("Payment Chart (3).pdf"))});
+    EXPECT_TRUE(contents(document("Payment Chart (3).pdf")).startsWith("%PDF"));
+    EXPECT_EQ(contents(document("Payment Chart.pdf")), first) << "the first chart is kept";
+    EXPECT_EQ(contents(document("Payment Chart (2).pdf")), QByteArray("the user's own"));
 
     // Closing the preview without printing writes nothing, so there is nothing to tell.
     messages.clear();
     ASSERT_TRUE(runPrintCommand([] {}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(documents).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ChartFileTest, MessageNeverBreaksTheFileNameAcrossLines)
+{
+    useHome(dir.filePath(QStringLiteral("home of a user/with-a-long-folder name")));
+    ASSERT_TRUE(runPrintCommand([] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); }));
+    ASSERT_EQ(messages.size(), 1);
+    const QString shown = messages.front();
+    EXPECT_EQ(readMessages().front(), savedMessage(document("Payment Chart.pdf")));
+
+    // Laid out as the message box lays out its text, on lines far narrower than the name.
+    const qsizetype nameStart = shown.indexOf(QLatin1Char('"')) + 1;
+    const qsizetype nameEnd = shown.lastIndexOf(QLatin1Char('"'));
+    QTextLayout layout(shown, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<std::pair<qsizetype, qsizetype>> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(60);
+        lines.emplace_back(line.textStart(), line.textStart() + line.textLength());
+    }
+    layout.endLayout();
+    ASSERT_GT(lines.size(), 1u) << "the sentence itself wraps";
+    for (const auto &[start, end] : lines)
+        EXPECT_FALSE(start > nameStart && start < nameEnd)
+            << "a line starts inside the file name: "
+            << shown.mid(start, end - start).toStdString();
+}
+
+TEST_F(ChartFileTest, PrintSetupShowsTheFileTheChartWillGoToAndConfirmsWithOK)
+{
+    QFile(document("Payment Chart.pdf")).open(QIODevice::WriteOnly);
+    QString file;
+    bool fileShown = false;
+    QString confirm;
+    ASSERT_TRUE(runPrintSetup([&](QPrintDialog *dialog) {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+            file = name->text();
+            fileShown = name->isVisible() && name->isEnabled();
+        }
+        if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+            confirm = buttons->button(QDialogButtonBox::Ok)->text();
+        dialog->reject();
+    }));
+    EXPECT_EQ(file, document("Payment Chart (2).pdf")) << "the first free name";
+    EXPECT_TRUE(fileShown) << "the user can read and change it";
+    EXPECT_EQ(confirm, QStringLiteral("OK"));
+}
+
+TEST_F(ChartFileTest, FileNamedInPrintSetupIsTheOneWritten)
+{
+    const QString own = dir.filePath(QStringLiteral("my chart.pdf"));
+    ASSERT_TRUE(runPrintSetup([&](QPrintDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        name->setText(own);
+        dialog->accept();
+    }));
+    EXPECT_EQ(CurrentPrinter().outputFileName(), own);
+    ASSERT_TRUE(runPrintCommand([] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); }));
+    EXPECT_TRUE(contents(own).startsWith("%PDF"));
+    EXPECT_TRUE(messages.isEmpty()) << "the user knows the file they named";
+    EXPECT_TRUE(QDir(documents).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ChartFileTest, CancelledPrintSetupKeepsTheFileAndThePaper)
+{
+    QPrinter &printer = CurrentPrinter();
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QString own = dir.filePath(QStringLiteral("kept.pdf"));
+    printer.setOutputFileName(own);
+    ASSERT_TRUE(runPrintSetup([&](QPrintDialog *dialog) {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(dir.filePath(QStringLiteral("other.pdf")));
+        // What the dialog may already have put on the printer is undone by the cancel.
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        dialog->reject();
+    }));
+    EXPECT_EQ(printer.outputFileName(), own);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// ---- Print Setup on a machine with printers: the test's own print system
+
+class PrintSetupWithPrinters : public PrintCommandTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (printSystem.start())
+            for (const char *queue : {"Office", "Stopped"})
+                if (!printSystem.addQueue(QLatin1String(queue)))
+                    break;
+    }
+
+    static void TearDownTestSuite() { printSystem.stop(); }
+
+    void SetUp() override
+    {
+        if (!printSystem.skipReason().empty())
+            GTEST_SKIP() << printSystem.skipReason();
+        ASSERT_TRUE(printSystem.failure().empty()) << printSystem.failure();
+        PrintCommandTest::SetUp();
+        CurrentPrinter().setOutputFileName(QString());
+        CurrentPrinter().setPrinterName(QStringLiteral("Office"));
+        ASSERT_EQ(CurrentPrinter().outputFormat(), QPrinter::NativeFormat);
+    }
+
+    // Picks `printer` in the dialog's list, as the user does.
+    static void choose(QPrintDialog *dialog, const QString &printer)
+    {
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(list, nullptr);
+        const int index = list->findText(printer);
+        ASSERT_GE(index, 0) << printer.toStdString();
+        list->setCurrentIndex(index);
+    }
+
+    static QString chosen(QPrintDialog *dialog)
+    {
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        return list ? list->currentText() : QStringLiteral("<no list>");
+    }
+
+    static inline ratemesh::test::PrivatePrintSystem printSystem;
+};
+
+TEST_F(PrintSetupWithPrinters, CancelKeepsThePrinterTheChartGoesTo)
+{
+    ASSERT_TRUE(runPrintSetup([](QPrintDialog *dialog) {
+        choose(dialog, QStringLiteral("Stopped"));
+        dialog->reject();
+    }));
+    EXPECT_EQ(CurrentPrinter().printerName(), QStringLiteral("Office"));
+    EXPECT_EQ(CurrentPrinter().outputFormat(), QPrinter::NativeFormat);
+    QString shown;
+    ASSERT_TRUE(runPrintSetup([&](QPrintDialog *dialog) { shown = chosen(dialog); }));
+    EXPECT_EQ(shown, QStringLiteral("Office")) << "reopened, the dialog shows the printer in use";
+}
+
+TEST_F(PrintSetupWithPrinters, OKMakesTheChosenPrinterCurrent)
+{
+    ASSERT_TRUE(runPrintSetup([](QPrintDialog *dialog) {
+        choose(dialog, QStringLiteral("Stopped"));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }));
+    EXPECT_EQ(CurrentPrinter().printerName(), QStringLiteral("Stopped"));
+}
+
+TEST_F(PrintSetupWithPrinters, CancelAfterChoosingThePdfFileKeepsThePrinter)
+{
+    ASSERT_TRUE(runPrintSetup([](QPrintDialog *dialog) {
+        choose(dialog, QStringLiteral("Print to File (PDF)"));
+        dialog->reject();
+    }));
+    EXPECT_EQ(CurrentPrinter().outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(CurrentPrinter().printerName(), QStringLiteral("Office"));
 }
 
 TEST_F(PrintCommandTest, FailedPrintShowsTheUnidentifiedErrorAndKeepsThePreview)

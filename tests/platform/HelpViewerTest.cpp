@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include <QDir>
 #include <QLineEdit>
@@ -71,9 +72,9 @@ TEST_F(HelpViewerTest, ContentsShowsTheContentsPageAndListsEveryTopic)
         titles << viewer->contentsList()->item(i)->text();
     EXPECT_EQ(titles,
               (QStringList {"Ratemesh 32 Help", "The three calculation modes", "Entering numbers",
-                            "Increments", "Reading the loan grid", "The loan schedule", "Printing and print preview",
-                            "The disclaimer", "Menus, toolbar and status line",
-                            "Using the help viewer"}));
+                            "Increments", "Reading the loan grid", "The loan schedule",
+                            "Printing and print preview", "The disclaimer",
+                            "Menus, toolbar and status line", "Using the help viewer"}));
 }
 
 TEST_F(HelpViewerTest, EveryTopicOfTheContentsOpens)
@@ -156,6 +157,116 @@ TEST_F(HelpViewerTest, OneViewerServesAWindow)
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->parentWidget(), &owner);
     EXPECT_TRUE(first->isWindow());
+}
+
+// The frames of the main window and of the viewer, in screen pixels: the viewer opens beside
+// the window where the screen has room, or else centred on it, never past the screen's edges.
+struct Placement
+{
+    const char *what;
+    QRect screen;
+    QRect owner;
+    QSize viewer;
+    QPoint expected;
+    QSize expectedSize;
+};
+
+void PrintTo(const Placement &p, std::ostream *os)
+{
+    *os << p.what;
+}
+
+class HelpViewerPlacementTest : public testing::TestWithParam<Placement>
+{
+};
+
+TEST_P(HelpViewerPlacementTest, OpensBesideTheWindowOrCentredOnIt)
+{
+    const Placement &p = GetParam();
+    const QRect frame = HelpViewer::placeBeside(p.owner, p.viewer, p.screen);
+    EXPECT_EQ(frame.topLeft(), p.expected);
+    EXPECT_EQ(frame.size(), p.expectedSize);
+    EXPECT_TRUE(p.screen.contains(frame)) << "outside the screen";
+}
+
+const Placement kPlacements[] = {
+    // 100 + 572 + 8 = 680; 680 + 780 = 1460 fits in 1600.
+    {"room on the right",
+     {0, 0, 1600, 1200},
+     {100, 100, 572, 455},
+     {780, 540},
+     {680, 100},
+     {780, 540}},
+    // On the right 900 + 572 + 8 + 780 > 1600; on the left 900 - 8 - 780 = 112.
+    {"room on the left only",
+     {0, 0, 1600, 1200},
+     {900, 100, 572, 455},
+     {780, 540},
+     {112, 100},
+     {780, 540}},
+    // Level with the window's top would end below the screen: 1200 - 540 = 660.
+    {"kept above the screen's bottom",
+     {0, 0, 1600, 1200},
+     {100, 700, 572, 455},
+     {780, 540},
+     {680, 660},
+     {780, 540}},
+    // The window centred on a 1920 screen leaves 674 on either side: 674 - 8 = 666 wide, more
+    // than two thirds of 780 (520), on the right from 674 + 572 + 8 = 1254.
+    {"narrowed to fit beside",
+     {0, 0, 1920, 1080},
+     {674, 312, 572, 455},
+     {780, 540},
+     {1254, 312},
+     {666, 540}},
+    // 354 - 8 = 346 on either side, less than 520: the centre of (354, 284, 572 x 455) is
+    // (639, 511); a 780 x 540 frame around it starts at 639 - 389 = 250 and 511 - 269 = 242.
+    {"no room beside",
+     {0, 0, 1280, 1024},
+     {354, 284, 572, 455},
+     {780, 540},
+     {250, 242},
+     {780, 540}},
+    // Centred on a window in the corner would start at (-104, -42): kept on the screen.
+    {"centred but inside the screen",
+     {0, 0, 800, 600},
+     {0, 0, 572, 455},
+     {780, 540},
+     {0, 0},
+     {780, 540}},
+    // A second screen to the right, with a panel along its top: 1700 + 572 + 8 + 400 fits.
+    {"on a second screen",
+     {1600, 30, 1280, 994},
+     {1700, 10, 572, 455},
+     {400, 300},
+     {2280, 30},
+     {400, 300}},
+    {"larger than the screen",
+     {0, 0, 640, 480},
+     {10, 10, 572, 455},
+     {780, 540},
+     {0, 0},
+     {640, 480}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpViewerPlacementTest, testing::ValuesIn(kPlacements));
+
+TEST_F(HelpViewerTest, OpensBesideTheWindowItHelpsWith)
+{
+    QWidget owner;
+    owner.setGeometry(20, 20, 300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    HelpViewer *help = HelpViewer::forWindow(&owner, viewer->root());
+    help->resize(250, 180);
+    help->showContents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->frameGeometry().topLeft(), owner.frameGeometry().topRight() + QPoint(9, 0));
+    // Closed and opened again, it comes back beside the window.
+    help->move(0, 0);
+    help->close();
+    help->showSearch(QString());
+    EXPECT_EQ(help->frameGeometry().topLeft(), owner.frameGeometry().topRight() + QPoint(9, 0));
 }
 
 TEST(HelpViewerMissingPages, AFolderWithoutPagesGivesAnEmptyViewerNotAFailure)

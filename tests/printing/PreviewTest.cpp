@@ -7,43 +7,25 @@
 #include "FakeChartSource.h"
 #include "QRPreview.h"
 #include "Qrchart.h"
+#include "PrivatePrintSystem.h"
 #include "QuickReport.h"
-#include "TestEnvironment.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <algorithm>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <mutex>
-#include <thread>
-
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-// The private print system of this test process; the test main points CUPS_SERVER at it.
-QString privateCupsDir()
-{
-    return QString::fromStdString(ratemesh::test::privatePrintSystemDir());
-}
 
 QString runText(const QString &program, const QStringList &args)
 {
@@ -468,148 +450,31 @@ TEST_F(PrintFixture, FailedPrintCanBeTriedAgain)
 
 // ---- printing through a real print system
 
-// Takes what the print queue's socket backend sends, one connection per job, as a printer on
-// the network would.
-class JobListener
-{
-public:
-    bool start()
-    {
-        m_stop = false;
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t length = sizeof address;
-        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0
-            || ::listen(m_socket, 4) != 0
-            || ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return false;
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { run(); });
-        return true;
-    }
-
-    void stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_socket >= 0)
-            ::close(m_socket);
-        m_socket = -1;
-    }
-
-    int port() const { return m_port; }
-
-    std::vector<QByteArray> jobs() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_jobs;
-    }
-
-private:
-    void run()
-    {
-        while (!m_stop) {
-            pollfd ready {m_socket, POLLIN, 0};
-            if (::poll(&ready, 1, 100) <= 0)
-                continue;
-            const int connection = ::accept(m_socket, nullptr, nullptr);
-            if (connection < 0)
-                continue;
-            QByteArray data;
-            char buffer[65536];
-            for (;;) {
-                pollfd in {connection, POLLIN, 0};
-                if (::poll(&in, 1, 10000) <= 0)
-                    break;
-                const ssize_t n = ::read(connection, buffer, sizeof buffer);
-                if (n <= 0)
-                    break;
-                data.append(buffer, n);
-            }
-            ::close(connection);
-            std::lock_guard lock(m_mutex);
-            m_jobs.push_back(data);
-        }
-    }
-
-    int m_socket = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop {false};
-    std::thread m_thread;
-    mutable std::mutex m_mutex;
-    std::vector<QByteArray> m_jobs;
-};
-
-// A CUPS scheduler of the test's own (tests/printing/private-cupsd), with three raw queues
-// that send to the listener: "Chart" takes jobs, "Stopped" is stopped, "Refusing" rejects them;
-// "Removed" is there to be chosen and then deleted.
+// The test's own print system (PrivatePrintSystem.h) with three raw queues that send to its
+// listener: "Chart" takes jobs, "Stopped" is stopped, "Refusing" rejects them; "Removed" is there
+// to be chosen and then deleted.
 class PrivateCups : public PrintFixture
 {
 protected:
     static void SetUpTestSuite()
     {
-        skipReason.clear();
-        setupFailure.clear();
-        const QString cupsd = QStandardPaths::findExecutable(
-            QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
-        if (cupsd.isEmpty()) {
-            skipReason = "cupsd is not installed (Debian package cups), so no print system can run";
+        if (!printSystem.start())
             return;
-        }
-        QDir(privateCupsDir()).removeRecursively();
-        if (!listener.start()) {
-            setupFailure = "could not open a local port for the print queue";
-            return;
-        }
-        const std::filesystem::path script
-            = std::filesystem::path(__FILE__).parent_path() / "private-cupsd";
-        scheduler = new QProcess;
-        scheduler->setProcessChannelMode(QProcess::MergedChannels);
-        scheduler->start(QString::fromStdString(script.string()), {privateCupsDir()});
-        if (!scheduler->waitForStarted(5000)) {
-            setupFailure = "could not start " + script.string();
-            return;
-        }
-        if (!waitForScheduler()) {
-            setupFailure = "the private cupsd did not come up: "
-                + QString::fromLocal8Bit(scheduler->readAll()).toStdString() + "\n"
-                + errorLog().toStdString();
-            return;
-        }
-        const QString device = QStringLiteral("socket://127.0.0.1:%1").arg(listener.port());
         for (const char *queue : {"Chart", "Stopped", "Refusing", "Removed"})
-            if (!admin(QStringLiteral("lpadmin"),
-                       {QStringLiteral("-p"), QLatin1String(queue), QStringLiteral("-v"), device,
-                        QStringLiteral("-E")}))
+            if (!printSystem.addQueue(QLatin1String(queue)))
                 return;
-        if (!admin(QStringLiteral("cupsdisable"), {QStringLiteral("Stopped")})
-            || !admin(QStringLiteral("cupsreject"), {QStringLiteral("Refusing")}))
+        if (!printSystem.admin(QStringLiteral("cupsdisable"), {QStringLiteral("Stopped")}))
             return;
+        printSystem.admin(QStringLiteral("cupsreject"), {QStringLiteral("Refusing")});
     }
 
-    static void TearDownTestSuite()
-    {
-        if (scheduler) {
-            scheduler->terminate();
-            if (!scheduler->waitForFinished(10000))
-                scheduler->kill();
-            scheduler->waitForFinished(5000);
-            delete scheduler;
-            scheduler = nullptr;
-        }
-        listener.stop();
-        QDir(privateCupsDir()).removeRecursively();
-    }
+    static void TearDownTestSuite() { printSystem.stop(); }
 
     void SetUp() override
     {
-        if (!skipReason.empty())
-            GTEST_SKIP() << skipReason;
-        ASSERT_TRUE(setupFailure.empty()) << setupFailure;
+        if (!printSystem.skipReason().empty())
+            GTEST_SKIP() << printSystem.skipReason();
+        ASSERT_TRUE(printSystem.failure().empty()) << printSystem.failure();
         PrintFixture::SetUp();
     }
 
@@ -620,81 +485,27 @@ protected:
         printer.setPrinterName(QLatin1String(name));
     }
 
-    static QString errorLog()
-    {
-        QFile log(privateCupsDir() + QStringLiteral("/log/error_log"));
-        if (!log.open(QIODevice::ReadOnly))
-            return QStringLiteral("(no error log)");
-        QString text;
-        for (const QByteArray &line : log.readAll().split('\n'))
-            if (line.startsWith("E ") || line.startsWith("W "))
-                text += QString::fromLocal8Bit(line) + QLatin1Char('\n');
-        return text;
-    }
-
-    static bool admin(const QString &command, const QStringList &args)
-    {
-        const QString program = QStandardPaths::findExecutable(
-            command, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program.isEmpty() ? command : program, args);
-        if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0)
-            return true;
-        setupFailure = (command + QLatin1Char(' ') + args.join(QLatin1Char(' '))
-                        + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAll()))
-                           .toStdString();
-        return false;
-    }
-
-private:
-    static bool waitForScheduler()
-    {
-        const std::string path = (privateCupsDir() + QStringLiteral("/cups.sock")).toStdString();
-        for (int attempt = 0; attempt < 150; ++attempt) {
-            if (scheduler->state() == QProcess::NotRunning)
-                return false;
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address {};
-            address.sun_family = AF_UNIX;
-            path.copy(address.sun_path, sizeof address.sun_path - 1);
-            const bool up
-                = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-            ::close(fd);
-            if (up)
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
-    }
-
-    static inline std::string skipReason;
-    static inline QProcess *scheduler = nullptr;
-
-protected:
-    static inline std::string setupFailure;
-    static inline JobListener listener;
+    static inline ratemesh::test::PrivatePrintSystem printSystem;
 };
 
 TEST_F(PrivateCups, PrintButtonSendsTheChartToThePrinterAsOneJob)
 {
     usePrinter("Chart");
     ASSERT_EQ(CurrentPrinter().outputFormat(), QPrinter::NativeFormat);
-    const std::size_t before = listener.jobs().size();
+    const std::size_t before = printSystem.jobs().size();
     QTest::mouseClick(window.bbPrint, Qt::LeftButton);
     EXPECT_EQ(failures, 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listener.jobs().size() > before; }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printSystem.jobs().size() > before; }, 30000))
         << "no job reached the printer\n"
-        << errorLog().toStdString();
+        << printSystem.errorLog().toStdString();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(listener.jobs().back());
+    out.write(printSystem.jobs().back());
     out.close();
     const QString text = runText(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -706,12 +517,32 @@ TEST_F(PrivateCups, PrintButtonSendsTheChartToThePrinterAsOneJob)
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
 }
 
+TEST_F(PrivateCups, JobIsNamedAfterTheChart)
+{
+    usePrinter("Chart");
+    const std::size_t before = printSystem.jobs().size();
+    QTest::mouseClick(window.bbPrint, Qt::LeftButton);
+    ASSERT_EQ(failures, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printSystem.jobs().size() > before; }, 30000))
+        << printSystem.errorLog().toStdString();
+    // The print system's own record of the job, as a printer's queue or a PDF printer shows it.
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "Chart", 0, CUPS_WHICHJOBS_ALL);
+    ASSERT_GT(count, 0) << cupsLastErrorString();
+    const cups_job_t *last = std::max_element(
+        jobs, jobs + count, [](const cups_job_t &a, const cups_job_t &b) { return a.id < b.id; });
+    const std::string title = last->title ? last->title : "";
+    cupsFreeJobs(count, jobs);
+    EXPECT_EQ(title, "Chart of Monthly Payments");
+}
+
 TEST_F(PrivateCups, PrinterRemovedAfterItWasChosenKeepsThePreviewOpen)
 {
     usePrinter("Removed");
     ASSERT_EQ(CurrentPrinter().printerName(), QStringLiteral("Removed"));
-    ASSERT_TRUE(admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Removed")}))
-        << setupFailure;
+    ASSERT_TRUE(printSystem.admin(QStringLiteral("lpadmin"),
+                                  {QStringLiteral("-x"), QStringLiteral("Removed")}))
+        << printSystem.failure();
     QTest::mouseClick(window.bbPrint, Qt::LeftButton);
     expectStillOpenAfterFailure();
 }
