@@ -180,12 +180,14 @@ void TfrmMain::setUpKeyboardAndNames()
     mnuHelpDisclaim = new QAction(QStringLiteral("&Disclaimer"), Help1);
     mnuHelpDisclaim->setObjectName(QStringLiteral("mnuHelpDisclaim"));
     Help1->insertAction(N6, mnuHelpDisclaim);
-    connect(mnuHelpDisclaim, &QAction::triggered, this,
-            [this] { runGuarded(mnuHelpDisclaim, [this] { mnuHelpDisclaimClick(mnuHelpDisclaim); }); });
+    connect(mnuHelpDisclaim, &QAction::triggered, this, [this] {
+        runGuarded(mnuHelpDisclaim, [this] { mnuHelpDisclaimClick(mnuHelpDisclaim); });
+    });
 
     // F6 and Shift+F6 move between the input panel and the grid, as in many programs; Escape
     // leaves the grid too.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
         auto *shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &TfrmMain::switchPanelAndGrid);

@@ -289,9 +289,8 @@ void TFnpNumericEdit::onForeignTextChange()
             ++suffix;
         const QString inserted = foreign.mid(prefix, foreign.size() - prefix - suffix);
         const NumericEditRules r = rules();
-        const auto usable = [&r](QChar c) {
-            return c.isDigit() || c == u'-' || c == r.separator();
-        };
+        const auto usable
+            = [&r](QChar c) { return c.isDigit() || c == u'-' || c == r.separator(); };
         const bool onlyDropped
             = !inserted.isEmpty() && std::none_of(inserted.begin(), inserted.end(), usable);
         if (!onlyDropped) {
@@ -320,7 +319,6 @@ void TFnpNumericEdit::onForeignTextChange()
         },
         Qt::QueuedConnection);
 }
-
 
 void TFnpNumericEdit::applyState(const NumericEditRules::State &before,
                                  const NumericEditRules::State &after,

@@ -261,7 +261,8 @@ void TRadioGroup::rebuild()
         b->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
         b->setChecked(i == m_index);
         // A click and Space come here once the click is complete.
-        connect(b, &QAbstractButton::clicked, this, [this, i] { activate(i, Qt::MouseFocusReason); });
+        connect(b, &QAbstractButton::clicked, this,
+                [this, i] { activate(i, Qt::MouseFocusReason); });
         m_buttons.append(b);
         b->show();
     }

@@ -52,11 +52,11 @@ QAccessibleInterface *accessibleOf(QWidget *top, const char *name)
 bool isControlRole(QAccessible::Role role)
 {
     static const std::set<QAccessible::Role> roles {
-        QAccessible::Button,      QAccessible::CheckBox,     QAccessible::RadioButton,
-        QAccessible::EditableText, QAccessible::Link,        QAccessible::Table,
-        QAccessible::List,        QAccessible::PageTab,      QAccessible::ComboBox,
-        QAccessible::MenuItem,    QAccessible::Window,       QAccessible::Dialog,
-        QAccessible::Grouping,    QAccessible::ButtonMenu};
+        QAccessible::Button,       QAccessible::CheckBox,  QAccessible::RadioButton,
+        QAccessible::EditableText, QAccessible::Link,      QAccessible::Table,
+        QAccessible::List,         QAccessible::PageTab,   QAccessible::ComboBox,
+        QAccessible::MenuItem,     QAccessible::Window,    QAccessible::Dialog,
+        QAccessible::Grouping,     QAccessible::ButtonMenu};
     return roles.count(role) > 0;
 }
 
@@ -83,21 +83,11 @@ QStringList unnamedControls(QWidget *top)
     return unnamed;
 }
 
+// Qt's notifications to a screen reader (focus, state changes) need a real accessibility bus;
+// the end-to-end tests listen there. Here the interfaces themselves are read.
 class AccessibilityTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        // Qt sends its notifications (focus, state changes) only while a client listens.
-        QAccessible::setActive(true);
-    }
-    void TearDown() override
-    {
-        QAccessible::setActive(false);
-        MainWindowFixture::TearDown();
-    }
-
     QStringList gridTexts() const
     {
         QStringList texts;
@@ -133,7 +123,8 @@ struct NamedControl
 
 class MainWindowControls : public AccessibilityTest,
                            public ::testing::WithParamInterface<NamedControl>
-{ };
+{
+};
 
 TEST_P(MainWindowControls, HaveTheirRoleNameAndDescription)
 {
@@ -162,13 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "Term of the loan in years, 1 to 999"},
         NamedControl {"edtInterest", QAccessible::EditableText, "Rate",
                       "Annual interest rate in percent"},
-        NamedControl {"rgCalculate", QAccessible::Grouping, "Calculate:",
-                      "What the loan grid computes"},
+        NamedControl {"rgCalculate", QAccessible::Grouping,
+                      "Calculate:", "What the loan grid computes"},
         NamedControl {"rgCalculate_1", QAccessible::RadioButton, "Loans", nullptr},
         NamedControl {"rgLoan", QAccessible::Grouping, "Increment Loan Amounts By:", nullptr},
         NamedControl {"rgLoan_3", QAccessible::RadioButton, "1000", nullptr},
-        NamedControl {"rgInterest", QAccessible::Grouping, "Increment Interest Rates By:",
-                      nullptr},
+        NamedControl {"rgInterest", QAccessible::Grouping, "Increment Interest Rates By:", nullptr},
         NamedControl {"rgInterest_8", QAccessible::RadioButton, "1.0", nullptr},
         NamedControl {"rgPayments", QAccessible::Grouping, "Increment Payments By:", nullptr},
         NamedControl {"grdLS", QAccessible::Table, "Loan grid",
@@ -218,6 +208,11 @@ TEST_F(AccessibilityTest, AboutBoxLinksOpenWithEnterOrSpaceAndTheCloseButtonClos
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     auto *home = box.findChild<TUrlLabel *>(QStringLiteral("UrlLabel1"));
     auto *mail = box.findChild<TUrlLabel *>(QStringLiteral("UrlLabel2"));
+    // Tab from the close button reaches the mail link, which then shows a focus frame.
+    const QImage unfocused = mail->grab().toImage();
+    QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(mail->hasFocus());
+    EXPECT_NE(mail->grab().toImage(), unfocused) << "a focused link shows a focus frame";
     home->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box.windowHandle(), Qt::Key_Return);
     mail->setFocus(Qt::TabFocusReason);
@@ -268,8 +263,10 @@ struct GroupAction
     *os << a.group << ' ' << a.item << ' ' << a.action;
 }
 
-class RadioGroupActions : public AccessibilityTest, public ::testing::WithParamInterface<GroupAction>
-{ };
+class RadioGroupActions : public AccessibilityTest,
+                          public ::testing::WithParamInterface<GroupAction>
+{
+};
 
 TEST_P(RadioGroupActions, ChooseOneItemAndRunTheGroupsClickOnce)
 {
@@ -280,8 +277,8 @@ TEST_P(RadioGroupActions, ChooseOneItemAndRunTheGroupsClickOnce)
     const int before = group->itemIndex();
     QAccessibleInterface *item = accessibleOf(group->button(a.item));
     ASSERT_NE(item->actionInterface(), nullptr);
-    EXPECT_TRUE(item->actionInterface()->actionNames().contains(
-        QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(
+        item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     item->actionInterface()->doAction(QString::fromLatin1(a.action));
     QTRY_COMPARE_WITH_TIMEOUT(group->itemIndex(), a.item, 2000);
     QCoreApplication::processEvents();
@@ -367,7 +364,8 @@ TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsab
 
 // Alt+F and Alt+H with a term out of range: the menu opens; leaving the field is what reports.
 class MenuFromTheKeyboard : public AccessibilityTest, public ::testing::WithParamInterface<Qt::Key>
-{ };
+{
+};
 
 TEST_P(MenuFromTheKeyboard, OpensWithoutAMessageOrARecomputation)
 {

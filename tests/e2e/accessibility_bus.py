@@ -38,6 +38,10 @@ def main(path):
         wait_for("5000 to be chosen", lambda: has(five, pyatspi.STATE_CHECKED))
         checked = [i.name for i in items if has(i, pyatspi.STATE_CHECKED)]
         check(checked == ["5000"], "checked after the action: %r" % checked)
+        focused = wait_for("the focus on the choice", lambda: (
+            lambda f: f if f is not None and f.name == "5000" else None)(program.focused()))
+        check(focused.getRole() == pyatspi.ROLE_RADIO_BUTTON and has(focused, pyatspi.STATE_CHECKED),
+              "the focused object is not the checked radio button")
         # The choice ran the group's click: the table is computed around the user's loan.
         wait_for("the computed table", lambda: grid_texts(grid) != before)
         check(program.messages() == [], "a message opened: %r" % program.messages())

@@ -373,7 +373,8 @@ struct CursorMove
 
 class StringAlignGridCursorMoves : public StringAlignGridKeyboardTest,
                                    public ::testing::WithParamInterface<CursorMove>
-{ };
+{
+};
 
 TEST_P(StringAlignGridCursorMoves, MovesOverInnerCellsOnly)
 {
@@ -452,7 +453,8 @@ TEST_F(StringAlignGridKeyboardTest, MenuKeyOpensTheViewportMenuAtTheCursorCell)
     grid.viewport()->installEventFilter(&spy);
     grid.setFocus(Qt::OtherFocusReason);
     key(Qt::Key_Down);
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), grid.mapToGlobal(QPoint(0, 0)));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              grid.mapToGlobal(QPoint(0, 0)));
     QCoreApplication::sendEvent(&grid, &menuKey);
     EXPECT_EQ(spy.count, 1);
     EXPECT_TRUE(grid.visualRect(grid.model()->index(7, 4)).contains(spy.pos));
