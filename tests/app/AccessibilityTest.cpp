@@ -108,12 +108,22 @@ protected:
 };
 
 // One row per control: the role, the name and the description a screen reader reads.
+// States a row expects, as flags; a state not named must be off.
+enum StateFlag : unsigned {
+    Focused = 1,
+    Disabled = 2,
+    Invisible = 4,
+    Checked = 8,
+};
+
 struct NamedControl
 {
     const char *objectName;
     QAccessible::Role role;
     const char *name;
     const char *description; // nullptr: not checked
+    unsigned states; // StateFlag bits, as the window starts
+    const char *action; // the first action a screen reader offers; nullptr: none needed
 };
 
 [[maybe_unused]] void PrintTo(const NamedControl &c, std::ostream *os)
@@ -126,7 +136,7 @@ class MainWindowControls : public AccessibilityTest,
 {
 };
 
-TEST_P(MainWindowControls, HaveTheirRoleNameAndDescription)
+TEST_P(MainWindowControls, HaveTheirRoleNameStatesAndActions)
 {
     const NamedControl &c = GetParam();
     QAccessibleInterface *iface = accessibleOf(window.get(), c.objectName);
@@ -136,37 +146,62 @@ TEST_P(MainWindowControls, HaveTheirRoleNameAndDescription)
     if (c.description) {
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(c.description));
     }
+    const QAccessible::State st = iface->state();
+    EXPECT_EQ(bool(st.focused), bool(c.states & Focused)) << "focused";
+    EXPECT_EQ(bool(st.disabled), bool(c.states & Disabled)) << "disabled";
+    EXPECT_EQ(bool(st.invisible), bool(c.states & Invisible)) << "invisible";
+    EXPECT_EQ(bool(st.checked), bool(c.states & Checked)) << "checked";
+    if (c.action) {
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        const QStringList actions = iface->actionInterface()->actionNames();
+        ASSERT_FALSE(actions.isEmpty());
+        EXPECT_EQ(actions.first(), QString::fromLatin1(c.action));
+    }
 }
+
+const char *const press = "Press";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowControls,
     ::testing::Values(
-        NamedControl {"frmMain", QAccessible::Window, "Ratemesh 32, 1.2", nullptr},
-        NamedControl {"lblTitle", QAccessible::Link, "Millbranch Software", "Opens the about box"},
-        NamedControl {"btnPrint", QAccessible::Button, "Print Preview", "Print Preview"},
-        NamedControl {"btnDisclaim", QAccessible::Button, "Disclaimer", "Disclaimer"},
-        NamedControl {"btnHelp", QAccessible::Button, "Help", "Help"},
-        NamedControl {"btnExit", QAccessible::Button, "Exit", "Exit"},
-        NamedControl {"btnAgree", QAccessible::Button, "I Agree", "Click To Continue"},
-        NamedControl {"edtLoan", QAccessible::EditableText, "Loan", "Loan amount"},
+        NamedControl {"frmMain", QAccessible::Window, "Ratemesh 32, 1.2", nullptr, 0, nullptr},
+        NamedControl {"lblTitle", QAccessible::Link, "Millbranch Software", "Opens the about box",
+                      0, press},
+        NamedControl {"btnPrint", QAccessible::Button, "Print Preview", "Print Preview", Disabled,
+                      nullptr},
+        NamedControl {"btnDisclaim", QAccessible::Button, "Disclaimer", "Disclaimer", 0, press},
+        NamedControl {"btnHelp", QAccessible::Button, "Help", "Help", 0, press},
+        NamedControl {"btnExit", QAccessible::Button, "Exit", "Exit", 0, press},
+        NamedControl {"btnAgree", QAccessible::Button, "I Agree", "Click To Continue", Invisible,
+                      press},
+        NamedControl {"edtLoan", QAccessible::EditableText, "Loan", "Loan amount", Focused,
+                      nullptr},
         NamedControl {"edtTerm", QAccessible::EditableText, "Years",
-                      "Term of the loan in years, 1 to 999"},
+                      "Term of the loan in years, 1 to 999", 0, nullptr},
         NamedControl {"edtInterest", QAccessible::EditableText, "Rate",
-                      "Annual interest rate in percent"},
+                      "Annual interest rate in percent", 0, nullptr},
+        NamedControl {"edtPayment", QAccessible::EditableText, "", "Monthly payment", Invisible,
+                      nullptr},
         NamedControl {"rgCalculate", QAccessible::Grouping,
-                      "Calculate:", "What the loan grid computes"},
-        NamedControl {"rgCalculate_1", QAccessible::RadioButton, "Loans", nullptr},
-        NamedControl {"rgLoan", QAccessible::Grouping, "Increment Loan Amounts By:", nullptr},
-        NamedControl {"rgLoan_3", QAccessible::RadioButton, "1000", nullptr},
-        NamedControl {"rgInterest", QAccessible::Grouping, "Increment Interest Rates By:", nullptr},
-        NamedControl {"rgInterest_8", QAccessible::RadioButton, "1.0", nullptr},
-        NamedControl {"rgPayments", QAccessible::Grouping, "Increment Payments By:", nullptr},
+                      "Calculate:", "What the loan grid computes", 0, nullptr},
+        NamedControl {"rgCalculate_0", QAccessible::RadioButton, "Payments", nullptr, Checked,
+                      press},
+        NamedControl {"rgCalculate_1", QAccessible::RadioButton, "Loans", nullptr, 0, press},
+        NamedControl {"rgLoan", QAccessible::Grouping, "Increment Loan Amounts By:",
+                      "Step between the grid's loan amounts", 0, nullptr},
+        NamedControl {"rgLoan_3", QAccessible::RadioButton, "1000", nullptr, Checked, press},
+        NamedControl {"rgInterest", QAccessible::Grouping, "Increment Interest Rates By:",
+                      "Step between the grid's interest rates", 0, nullptr},
+        NamedControl {"rgInterest_8", QAccessible::RadioButton, "1.0", nullptr, 0, press},
+        NamedControl {"rgPayments", QAccessible::Grouping, "Increment Payments By:",
+                      "Step between the grid's payments", Invisible, nullptr},
         NamedControl {"grdLS", QAccessible::Table, "Loan grid",
-                      "Monthly payments for loan amounts and interest rates"},
-        NamedControl {"Panel1", QAccessible::Grouping, "Loan inputs", nullptr},
-        NamedControl {"Panel2", QAccessible::ToolBar, "Toolbar", nullptr},
-        NamedControl {"pnlDisclaim", QAccessible::Grouping, "Disclaimer", nullptr},
-        NamedControl {"NStatusLine1", QAccessible::StatusBar, "Status line", nullptr}),
+                      "Monthly payments for loan amounts and interest rates", 0, nullptr},
+        NamedControl {"Panel1", QAccessible::Grouping, "Loan inputs", nullptr, 0, nullptr},
+        NamedControl {"Panel2", QAccessible::ToolBar, "Toolbar", nullptr, 0, nullptr},
+        NamedControl {"pnlDisclaim", QAccessible::Grouping, "Disclaimer", nullptr, Invisible,
+                      nullptr},
+        NamedControl {"NStatusLine1", QAccessible::StatusBar, "Status line", nullptr, 0, nullptr}),
     [](const auto &row) { return std::string(row.param.objectName); });
 
 TEST_F(AccessibilityTest, EveryVisibleControlOfTheMainWindowHasAName)
