@@ -60,6 +60,12 @@ public:
 };
 
 constexpr const char *kCommandLabel = "ratemeshCommandLabel";
+constexpr const char *kPanelRole = "ratemeshPanelRole";
+
+void setPanelRole(QFrame *panel, QAccessible::Role role)
+{
+    panel->setProperty(kPanelRole, int(role));
+}
 
 // Qt makes a widget's accessible interface the first time it is asked for it, and a widget
 // being built already asks (its text announces itself): one made before this class's own could
@@ -79,6 +85,10 @@ QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
     // The status line is where a screen reader looks for the program's status.
     if (auto *status = qobject_cast<TNStatusLine *>(object))
         return new QAccessibleWidget(status, QAccessible::StatusBar);
+    // Panels group controls; a bare frame would read as a window inside the window.
+    auto *frame = qobject_cast<QFrame *>(object);
+    if (frame && frame->property(kPanelRole).isValid())
+        return new QAccessibleWidget(frame, QAccessible::Role(frame->property(kPanelRole).toInt()));
     return nullptr;
 }
 
@@ -119,7 +129,13 @@ void TfrmMain::setUpKeyboardAndNames()
     Panel2->setAccessibleName(QStringLiteral("Toolbar"));
     Panel1->setAccessibleName(QStringLiteral("Loan inputs"));
     pnlDisclaim->setAccessibleName(QStringLiteral("Disclaimer"));
+    Panel3->setAccessibleName(QStringLiteral("Notice"));
     NStatusLine1->setAccessibleName(QStringLiteral("Status line"));
+    setPanelRole(Panel2, QAccessible::ToolBar);
+    for (QFrame *panel : {Panel1, pnlDisclaim, Panel3})
+        setPanelRole(panel, QAccessible::Grouping);
+    for (QFrame *panel : {Panel1, Panel2, pnlDisclaim, Panel3})
+        dropEarlyInterface(panel, QAccessible::Role(panel->property(kPanelRole).toInt()));
 
     // The title opens the about box; it is told as a link that does so.
     lblTitle->setProperty(kCommandLabel, true);

@@ -180,15 +180,19 @@ void TfrmMain::mnuFilePrintClick(QObject *)
     MainWindowChartSource source(*this);
     struct Detach
     {
+        const QString &written;
         ~Detach()
         {
             QRPaymentChart->setSource(nullptr);
             QRPrinter().setJobStartHook({});
+            discardIfEmpty(written);
         }
-    } detach;
-    QRPaymentChart->setSource(&source);
-    QRPaymentChart->Rep->preview();
-    discardIfEmpty(written);
+    };
+    {
+        const Detach detach {written};
+        QRPaymentChart->setSource(&source);
+        QRPaymentChart->Rep->preview();
+    }
     // The user named no file for the chart: say which one the program wrote.
     if (QFileInfo::exists(written))
         ShowInfoMessage(QStringLiteral("The chart was saved as \"%1\".")

@@ -631,6 +631,12 @@ void TStringAlignGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         emit cellActivated(m_cursor.x(), m_cursor.y());
         return;
+    case Qt::Key_Menu:
+        // Some platforms turn the Menu key into a context menu event, others deliver the key.
+        event->accept();
+        if (!QApplication::activePopupWidget())
+            openMenuAtKeyboardCell();
+        return;
     case Qt::Key_F10:
         if (event->modifiers() == Qt::ShiftModifier) {
             event->accept();

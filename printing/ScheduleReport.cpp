@@ -278,8 +278,9 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
         high = std::max(high, y.Balance);
         low = std::min(low, y.Balance);
     }
-    const double hiB = double(toUnits(high));
-    const double loB = double(toUnits(low));
+    const double balanceStep = niceStep(double(toUnits(high - low)), 4);
+    const double hiB = std::ceil(double(toUnits(high)) / balanceStep) * balanceStep;
+    const double loB = std::floor(double(toUnits(low)) / balanceStep) * balanceStep;
     const double spanB = hiB > loB ? hiB - loB : 1;
     const QRectF &bp = layout.balancePlot;
     drawValueAxis(p, bp, loB, loB + spanB, font, d.Format);
@@ -309,8 +310,10 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
         barHigh = std::max(barHigh, up);
         barLow = std::min(barLow, down);
     }
-    const double hiY = double(toUnits(barHigh));
-    const double loY = double(toUnits(barLow));
+    // The bars' scale ends on a grid line, so the tallest bar can be read against one.
+    const double barStep = niceStep(double(toUnits(barHigh - barLow)), 4);
+    const double hiY = std::ceil(double(toUnits(barHigh)) / barStep) * barStep;
+    const double loY = std::floor(double(toUnits(barLow)) / barStep) * barStep;
     const QRectF &yp = layout.barsPlot;
     p.setFont(font);
     drawValueAxis(p, yp, loY, hiY, font, d.Format);

@@ -28,6 +28,11 @@
     *os << '"' << text.toStdString() << '"';
 }
 
+[[maybe_unused]] static void PrintTo(const QStringList &texts, std::ostream *os)
+{
+    *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
 namespace {
 
 QAccessibleInterface *accessibleOf(QObject *object)
@@ -168,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         NamedControl {"rgPayments", QAccessible::Grouping, "Increment Payments By:", nullptr},
         NamedControl {"grdLS", QAccessible::Table, "Loan grid",
                       "Monthly payments for loan amounts and interest rates"},
-        NamedControl {"Panel1", QAccessible::Border, "Loan inputs", nullptr},
-        NamedControl {"Panel2", QAccessible::Border, "Toolbar", nullptr},
+        NamedControl {"Panel1", QAccessible::Grouping, "Loan inputs", nullptr},
+        NamedControl {"Panel2", QAccessible::ToolBar, "Toolbar", nullptr},
+        NamedControl {"pnlDisclaim", QAccessible::Grouping, "Disclaimer", nullptr},
         NamedControl {"NStatusLine1", QAccessible::StatusBar, "Status line", nullptr}),
     [](const auto &row) { return std::string(row.param.objectName); });
 

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -263,6 +264,97 @@ TEST_F(ScheduleWindowTest, PaymentBelowTheInterestIsToldInPlainWords)
     EXPECT_FALSE(s->lblNotice->isVisibleTo(s));
     s->close();
 }
+
+TEST_F(ScheduleWindowTest, AmountsFollowTheUsersConventionsAndFilesStayPlain)
+{
+    const NumberFormat german = ReadNumberFormat("de_DE.UTF-8");
+    if (german.CurrencySymbol != "\u20ac")
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 31};
+    auto *s = new TfrmSchedule(loan, german, window.get());
+    EXPECT_EQ(s->lblAmount->text(), QStringLiteral("100.000,00 \u20ac"));
+    EXPECT_EQ(s->lblRate->text(), QStringLiteral("8,75%"));
+    EXPECT_EQ(s->windowTitle(),
+              QStringLiteral("Loan Schedule: 100.000,00 \u20ac at 8,75% for 30 years"));
+    const QModelIndex firstYear = s->model()->index(0, 0);
+    EXPECT_EQ(s->model()->index(0, ScheduleModel::ColInterest, firstYear).data().toString(),
+              QStringLiteral("729,17 \u20ac"));
+    s->btnCopy->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(
+        QStringLiteral("1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47")));
+    s->close();
+}
+
+TEST_F(ScheduleWindowTest, ACellWithoutAScheduleIsExplained)
+{
+    // Loans, payments stepped by 200: the first row pays 786.70 - 5 x 200 < 0 a month.
+    chooseMode(1);
+    QTest::mouseClick(window->rgPayments->button(8), Qt::LeftButton);
+    messages.clear();
+    doubleClickCell(1, 1);
+    EXPECT_TRUE(schedules().isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("This loan has no schedule")));
+}
+
+struct ShapeCase
+{
+    const char *name;
+    NanoPercent rate;
+    int years;
+    Cents payment;
+};
+
+// Loans whose charts take other shapes: no interest, negative interest, a growing balance, and
+// 999 years of bars narrower than a pixel.
+const ShapeCase shapeCases[] = {
+    {"ZeroRate", 0, 30, 277'78},
+    {"NegativeRate", -1'500'000'000, 10, 900'00},
+    {"Balloon", 8'750'000'000, 30, 500'00},
+    {"NineHundredNinetyNineYears", 8'750'000'000, 999, 729'18},
+};
+
+class ScheduleShapeTest : public ScheduleWindowTest, public ::testing::WithParamInterface<ShapeCase>
+{
+};
+
+TEST_P(ScheduleShapeTest, WindowChartAndPagesAreDrawn)
+{
+    const ShapeCase &c = GetParam();
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = c.rate;
+    loan.Years = c.years;
+    loan.Payment = c.payment;
+    loan.FirstPayment = {2027, 1, 31};
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    s->show();
+    const QImage shot = s->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    const ScheduleDocument &d = s->document();
+    EXPECT_EQ(d.Result.Months.back().Balance, 0);
+    EXPECT_EQ(s->model()->rowCount(), int(d.Years.size()));
+    EXPECT_FALSE(s->chtSchedule->accessibleDescription().isEmpty());
+    TQRSchedule report;
+    report.setDocument(std::make_shared<ScheduleDocument>(d));
+    TQRPrinter store;
+    report.prepare(store, QSizeF(768, 1008));
+    ASSERT_GE(store.pageCount(), 1);
+    QImage page(768, 1008, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PaintReportPage(painter, store.page(1));
+    painter.end();
+    s->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScheduleShapeTest, ::testing::ValuesIn(shapeCases),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST_F(ScheduleWindowTest, FirstPaymentStartsOnTheFirstOfNextMonth)
 {

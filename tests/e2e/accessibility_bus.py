@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+"""Through the real accessibility bus: a radio item chosen by its action, the loan grid's
+headers and the user's own cell read, a field's text set as dictation would set it."""
+import sys
+
+import pyatspi
+
+from a11ybus import Program, fail, find, grid_texts, has, named, wait_for
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def main(path):
+    program = Program(path)
+    try:
+        frame = program.frame
+        grid = wait_for("the loan grid", lambda: find(frame, named(pyatspi.ROLE_TABLE, "Loan grid")))
+        check(grid.description == "Monthly payments for loan amounts and interest rates",
+              "grid description: %r" % grid.description)
+        table = grid.queryTable()
+        check((table.nRows, table.nColumns) == (12, 8), "grid size %d x %d" % (table.nRows, table.nColumns))
+
+        # The increments of the loan amounts: one exclusive choice of radio buttons.
+        group = wait_for("the loan increments", lambda: find(
+            frame, lambda o: o.getRole() == pyatspi.ROLE_PANEL and o.name == "Increment Loan Amounts By:"))
+        items = [group.getChildAtIndex(i) for i in range(group.childCount)]
+        check(all(i.getRole() == pyatspi.ROLE_RADIO_BUTTON for i in items), "items are not radio buttons")
+        check([i.name for i in items if has(i, pyatspi.STATE_CHECKED)] == ["1000"], "1000 is not the choice")
+        five = next(i for i in items if i.name == "5000")
+        action = five.queryAction()
+        names = [action.getName(k) for k in range(action.nActions)]
+        check(names, "the item has no action")
+        before = grid_texts(grid)
+        action.doAction(0)
+        wait_for("5000 to be chosen", lambda: has(five, pyatspi.STATE_CHECKED))
+        checked = [i.name for i in items if has(i, pyatspi.STATE_CHECKED)]
+        check(checked == ["5000"], "checked after the action: %r" % checked)
+        # The choice ran the group's click: the table is computed around the user's loan.
+        wait_for("the computed table", lambda: grid_texts(grid) != before)
+        check(program.messages() == [], "a message opened: %r" % program.messages())
+
+        # Headers with their texts; the centre cell is the user's own loan.
+        check(table.getColumnHeader(4).name.strip() == "8.75%", "column header %r" % table.getColumnHeader(4).name)
+        def amount(text):
+            return text.replace("$", "").strip()
+        check(amount(table.getRowHeader(6).name) == "100,000", "row header %r" % table.getRowHeader(6).name)
+        check(amount(table.getRowHeader(1).name) == "75,000", "the 5000 step: %r" % table.getRowHeader(1).name)
+        check(table.getColumnHeader(0).name == " Loan / Rate", "corner %r" % table.getColumnHeader(0).name)
+        centre = table.getAccessibleAt(6, 4)
+        check(any(ch.isdigit() for ch in centre.name),
+              "centre cell %r" % centre.name)
+        check(centre.description == "Your loan, from the values you entered",
+              "centre description %r" % centre.description)
+        check(not has(centre, pyatspi.STATE_FOCUSED), "the centre cell claims the focus")
+
+        # A field's text set through the bus goes through the field's rules, with no message.
+        rate = find(frame, named(pyatspi.ROLE_TEXT, "Rate"))
+        check(rate is not None, "no Rate field")
+        editable = rate.queryEditableText()
+        editable.setTextContents("9")
+        text = rate.queryText()
+        wait_for("the rate 9.000", lambda: text.getText(0, -1) == "9.000")
+        editable.setTextContents("abc")
+        check(text.getText(0, -1) == "9.000", "letters were taken: %r" % text.getText(0, -1))
+        check(program.messages() == [], "a message opened: %r" % program.messages())
+        print("accessibility bus: radio action, grid headers and field text behave")
+    finally:
+        program.stop()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
