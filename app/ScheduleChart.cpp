@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 ScheduleChart::ScheduleChart(QWidget *parent)
@@ -75,11 +73,11 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     if (m_document)
         PaintScheduleChart(p, QRectF(rect()).adjusted(4, 4, -4, -4), *m_document, font(),
                            m_highlight);
+    // The focus shows as a frame in the highlight colour, the chart itself stays as printed.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = Qt::white;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -30,8 +30,9 @@ std::unique_ptr<TfrmMain> shownWindow()
 
 // Each iteration changes the value in the focused field, as typing does, and moves the focus
 // to the other field: the field that loses it recomputes the whole table, in which every inner
-// cell has changed, and the grid then repaints all of its cells.
-void BM_FieldExitToRepaintedGrid(benchmark::State &state)
+// cell has changed, and the grid then repaints all of its cells. With a loan of ten billion
+// every number is wider than its cell and is fitted in a smaller size.
+void fieldExitToRepaintedGrid(benchmark::State &state, double loan)
 {
     auto w = shownWindow();
     if (!w) {
@@ -39,7 +40,7 @@ void BM_FieldExitToRepaintedGrid(benchmark::State &state)
         return;
     }
     TFnpNumericEdit *fields[2] = {w->edtLoan, w->edtTerm};
-    const double values[2][2] = {{100000, 100500}, {30, 29}};
+    const double values[2][2] = {{loan, loan + 500}, {30, 29}};
     int current = 0;
     long changes = 0;
     fields[0]->setFocus();
@@ -53,7 +54,18 @@ void BM_FieldExitToRepaintedGrid(benchmark::State &state)
     if (w->grdLS->cell(4, 6).isEmpty())
         state.SkipWithError("the table was not computed");
 }
+
+void BM_FieldExitToRepaintedGrid(benchmark::State &state)
+{
+    fieldExitToRepaintedGrid(state, 100000);
+}
 BENCHMARK(BM_FieldExitToRepaintedGrid)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldExitToRepaintedGridOfWideNumbers(benchmark::State &state)
+{
+    fieldExitToRepaintedGrid(state, 9999999999);
+}
+BENCHMARK(BM_FieldExitToRepaintedGridOfWideNumbers)->Unit(benchmark::kMicrosecond);
 
 // The window's share of the start-up: building every control, menu and the sample grid.
 void BM_CreateMainWindow(benchmark::State &state)

@@ -381,6 +381,7 @@ void TStringAlignGrid::paintEvent(QPaintEvent *event)
     if (m_rawFontKey != font()) {
         m_rawFontKey = font();
         m_rawFont = QRawFont::fromFont(font());
+        m_smallerRawFonts.clear();
         m_textCache.clear();
     }
     m_textCache.resize(m_model->rowCount() * cols);
@@ -472,17 +473,27 @@ TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text, i
     if (cached.width <= room)
         return cached;
     // Glyph widths grow with the size, so the size in proportion fits; hinting can round the
-    // advances up a little, so shave off more until it does.
-    QRawFont smaller = m_rawFont;
-    qreal size = m_rawFont.pixelSize() * room / cached.width;
-    for (int attempt = 0; attempt < 8 && size > 1; ++attempt) {
-        smaller.setPixelSize(size);
-        layoutGlyphs(cached, smaller);
+    // advances up a little, so step down further until it does. Sizes go in quarter pixels and
+    // each is made once: a font of a new size renders every glyph anew, which for a table of
+    // wide numbers in as many sizes cost several times the whole repaint.
+    int quarters = int(std::floor(4 * m_rawFont.pixelSize() * room / cached.width));
+    for (; quarters >= 4; --quarters) {
+        layoutGlyphs(cached, rawFontOfSize(quarters));
         if (cached.width <= room)
             break;
-        size *= 0.98;
     }
     return cached;
+}
+
+const QRawFont &TStringAlignGrid::rawFontOfSize(int quarterPixels) const
+{
+    auto found = m_smallerRawFonts.constFind(quarterPixels);
+    if (found == m_smallerRawFonts.cend()) {
+        QRawFont smaller = m_rawFont;
+        smaller.setPixelSize(quarterPixels / 4.0);
+        found = m_smallerRawFonts.insert(quarterPixels, smaller);
+    }
+    return *found;
 }
 
 bool TStringAlignGrid::layoutGlyphs(CachedText &cached, const QRawFont &rawFont)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPoint>
 #include <QRawFont>
 #include <QString>
@@ -140,6 +141,9 @@ private:
     QVector<CachedText> m_textCache;
     QFont m_rawFontKey;
     QRawFont m_rawFont;
+    // The grid's font in the smaller sizes that wide texts were fitted in, by quarter pixels.
+    const QRawFont &rawFontOfSize(int quarterPixels) const;
+    mutable QHash<int, QRawFont> m_smallerRawFonts;
 };
 
 /// Collects the cell changes of its lifetime into one announcement (beginUpdate/endUpdate); the

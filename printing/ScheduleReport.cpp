@@ -192,7 +192,7 @@ ScheduleChartLayout::ScheduleChartLayout(const QRectF &area, const QFont &font, 
     const double right = area.right() - line * 0.5;
     const double top = area.top() + line * 1.4;
     const double bottom = area.bottom() - line * 2.8;
-    const double gap = line * 1.6;
+    const double gap = line * 2.4;
     const double plots = std::max(bottom - top - gap, 2.0);
     balancePlot = QRectF(QPointF(left, top), QPointF(right, top + plots * 0.5));
     barsPlot = QRectF(QPointF(left, balancePlot.bottom() + gap), QPointF(right, bottom));

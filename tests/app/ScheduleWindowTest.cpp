@@ -235,7 +235,7 @@ TEST_F(ScheduleWindowTest, ExtraPaymentUpdatesTotalsAndSavings)
     s->edtFirstPayment->setDate(QDate(2027, 1, 1));
     typeExtra(s, QStringLiteral("200"));
     EXPECT_EQ(s->inputs().Extra, 200'00);
-    // Worked in the loan's description: with 200.00 more a month the loan ends in month 185,
+    // Worked apart from the program: with 200.00 more a month the loan ends in month 185,
     // on 1 May 2042, after 82,424.73 of interest instead of 183,212.97.
     EXPECT_EQ(s->lblCount->text(), QStringLiteral("185"));
     EXPECT_EQ(s->lblPayoff->text(), QStringLiteral("5/1/2042"));
