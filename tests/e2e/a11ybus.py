@@ -134,3 +134,29 @@ def grid_texts(table_obj):
     table = table_obj.queryTable()
     return [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
             for r in range(table.nRows)]
+
+
+def focus_events_during(action, settle=0.6):
+    """The objects that the program announced as newly focused while `action` ran, in order, as
+    a screen reader hears them."""
+    from gi.repository import GLib
+
+    heard = []
+
+    def listener(event):
+        if event.type.startswith("object:state-changed:focused") and event.detail1 != 1:
+            return
+        try:
+            heard.append((event.source.getRole(), event.source.name,
+                          has(event.source, pyatspi.STATE_CHECKED)))
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+    try:
+        GLib.timeout_add(50, lambda: (action(), False)[1])
+        GLib.timeout_add(int(settle * 1000) + 50, lambda: (pyatspi.Registry.stop(), False)[1])
+        pyatspi.Registry.start()
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+    return heard

@@ -5,7 +5,7 @@ import sys
 
 import pyatspi
 
-from a11ybus import Program, fail, find, grid_texts, has, named, wait_for
+from a11ybus import Program, fail, find, focus_events_during, grid_texts, has, named, wait_for
 
 
 def check(condition, message):
@@ -42,6 +42,22 @@ def main(path):
             lambda f: f if f is not None and f.name == "5000" else None)(program.focused()))
         check(focused.getRole() == pyatspi.ROLE_RADIO_BUTTON and has(focused, pyatspi.STATE_CHECKED),
               "the focused object is not the checked radio button")
+        # Tabbing into the group, a screen reader hears the checked item last, not the group.
+        import subprocess
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ratemesh 32, 1.2$"],
+                                capture_output=True, text=True, timeout=20).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
+        rate_field = find(frame, named(pyatspi.ROLE_TEXT, "Rate"))
+        rate_field.queryComponent().grabFocus()
+        wait_for("the focus in the rate field", lambda: has(rate_field, pyatspi.STATE_FOCUSED))
+        heard = focus_events_during(lambda: subprocess.run(
+            ["xdotool", "key", "--clearmodifiers", "shift+Tab", "shift+Tab", "shift+Tab"],
+            check=True, timeout=20))
+        print("announced: %r" % [(r.value_nick, n, c) for r, n, c in heard])
+        check(heard, "no focus was announced")
+        check(heard[-1] == (pyatspi.ROLE_RADIO_BUTTON, "5000", True),
+              "last announced focus: %r" % (heard[-1],))
+
         # The choice ran the group's click: the table is computed around the user's loan.
         wait_for("the computed table", lambda: grid_texts(grid) != before)
         check(program.messages() == [], "a message opened: %r" % program.messages())

@@ -7,7 +7,7 @@ import time
 
 import pyatspi
 
-from a11ybus import TITLE, Program, fail, find, grid_texts, has, named, wait_for
+from a11ybus import TITLE, Program, fail, find, focus_events_during, grid_texts, has, named, wait_for
 
 PREVIEW_TITLE = "Print Preview - " + TITLE
 
@@ -95,8 +95,12 @@ def main(path):
             fail("no payment in the centre cell: %r" % computed[6][4])
 
         step(6, "F6 into the grid, on the user's own loan")
-        key("F6")
+        heard = focus_events_during(lambda: key("F6"))
         wait_for("the cursor on the centre cell", lambda: has(table.getAccessibleAt(6, 4), pyatspi.STATE_FOCUSED))
+        print("announced: %r" % [(r.value_nick, n) for r, n, _ in heard])
+        # A screen reader ends on the cell, not on the grid as a whole.
+        if not heard or heard[-1][0] != pyatspi.ROLE_TABLE_CELL or heard[-1][1] != computed[6][4]:
+            fail("last announced focus after F6: %r" % (heard[-1:],))
 
         step(7, "arrow keys move the cursor and compute nothing")
         key("Left", "Up")
