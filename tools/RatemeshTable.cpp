@@ -612,7 +612,8 @@ std::string yearsAndMonths(int months)
         return count(rest, "month", "months");
     if (rest == 0)
         return count(years, "year", "years");
-    return count(years, "year", "years") + " " + count(rest, "month", "months");
+    // Worded as the schedule window words it.
+    return count(years, "year", "years") + " and " + count(rest, "month", "months");
 }
 
 const char *const ScheduleColumns[]

@@ -191,7 +191,7 @@ TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
               "Last payment: 2042-05-01\n"
               "Total interest: $82,424.73\n"
               "Total paid: $182,424.73\n"
-              "The extra payment saves 14 years 7 months of payments and "
+              "The extra payment saves 14 years and 7 months of payments and "
               "$100,788.24 of interest\n");
 }
 
