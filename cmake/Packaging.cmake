@@ -154,8 +154,14 @@ you choose:
   - interest rates for a range of loan amounts and monthly payments.
 The grid prints as a one-page chart, with a print preview.
 
+A double-click on any loan of the grid opens its schedule, month by month
+and to the cent: what each payment pays of interest and of principal, what
+is still owed, the totals, a chart, and what an extra monthly payment saves;
+it prints, saves as CSV and copies into a spreadsheet.
+
 The package also holds ratemesh-table, which prints the same grids on the
-command line as an aligned table, as tab-separated values or as CSV.")
+command line as an aligned table, as tab-separated values or as CSV, and
+with --schedule the schedule of one loan.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

@@ -59,6 +59,7 @@ description=$(field Description)
 [ "$(wc -l <<<"$description")" -ge 5 ] || fail "the description has fewer than 5 lines"
 grep -qi "loan" <<<"$description" || fail "the description does not speak of loans"
 grep -q "ratemesh-table" <<<"$description" || fail "the description does not name ratemesh-table"
+grep -qi "schedule" <<<"$description" || fail "the description does not speak of the loan schedule"
 ! grep -qi "cpack\|generic" <<<"$description" || fail "the description is CMake's placeholder"
 # Computed by dpkg-shlibdeps, as dpkg-deb -I shows them: versioned library packages, Qt's
 # widgets and print support among them, and the C++ runtime.
