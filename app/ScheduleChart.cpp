@@ -49,8 +49,7 @@ int ScheduleChart::yearAt(const QPoint &point) const
 {
     if (!m_document)
         return -1;
-    const ScheduleChartLayout layout(QRectF(rect()).adjusted(4, 4, -4, -4), font(),
-                                     int(m_document->Years.size()));
+    const ScheduleChartLayout layout(QRectF(rect()).adjusted(4, 4, -4, -4), font(), *m_document);
     if (point.y() < layout.balancePlot.top() || point.y() > layout.barsPlot.bottom())
         return -1;
     return layout.yearAt(point.x());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -180,15 +181,85 @@ QString ScheduleYearText(const ScheduleDocument &d, int yearIndex)
 
 // ---- the chart
 
-ScheduleChartLayout::ScheduleChartLayout(const QRectF &area, const QFont &font, int years)
+namespace {
+
+// The values one of the chart's axes spans, and the step between its grid lines.
+struct ValueAxis
+{
+    double lo = 0;
+    double hi = 1;
+    double step = 1;
+};
+
+ValueAxis balanceAxis(const ScheduleDocument &d)
+{
+    // From the amount at the start to each year's end balance.
+    Cents high = d.Inputs.Amount;
+    Cents low = 0;
+    for (const ScheduleRow &y : d.Years) {
+        high = std::max(high, y.Balance);
+        low = std::min(low, y.Balance);
+    }
+    ValueAxis axis;
+    axis.step = niceStep(double(toUnits(high - low)), 4);
+    axis.lo = std::floor(double(toUnits(low)) / axis.step) * axis.step;
+    const double hi = std::ceil(double(toUnits(high)) / axis.step) * axis.step;
+    axis.hi = axis.lo + (hi > axis.lo ? hi - axis.lo : 1);
+    return axis;
+}
+
+ValueAxis barsAxis(const ScheduleDocument &d)
+{
+    // Each year's interest and principal stacked from zero; negative interest hangs below.
+    Cents barHigh = 1;
+    Cents barLow = 0;
+    for (const ScheduleRow &y : d.Years) {
+        const Cents up = std::max<Cents>(y.Principal, 0) + std::max<Cents>(y.Interest, 0);
+        const Cents down = std::min<Cents>(y.Principal, 0) + std::min<Cents>(y.Interest, 0);
+        barHigh = std::max(barHigh, up);
+        barLow = std::min(barLow, down);
+    }
+    // The bars' scale ends on a grid line, so the tallest bar can be read against one.
+    ValueAxis axis;
+    axis.step = niceStep(double(toUnits(barHigh - barLow)), 4);
+    axis.hi = std::ceil(double(toUnits(barHigh)) / axis.step) * axis.step;
+    axis.lo = std::floor(double(toUnits(barLow)) / axis.step) * axis.step;
+    return axis;
+}
+
+QList<std::pair<double, QString>> axisTicks(const ValueAxis &axis, const NumberFormat &format)
+{
+    QList<std::pair<double, QString>> ticks;
+    const double step = axis.step;
+    for (double v = std::ceil(axis.lo / step) * step; v <= axis.hi + step * 1e-9; v += step)
+        ticks.push_back({v, axisMoneyText(std::abs(v) < step * 1e-9 ? 0 : v, format)});
+    return ticks;
+}
+
+QStringList axisLabels(const ValueAxis &axis, const NumberFormat &format)
+{
+    QStringList labels;
+    for (const auto &tick : axisTicks(axis, format))
+        labels << tick.second;
+    return labels;
+}
+
+} // namespace
+
+ScheduleChartLayout::ScheduleChartLayout(const QRectF &area, const QFont &font,
+                                         const ScheduleDocument &document)
     : bounds(area)
-    , yearCount(std::max(years, 1))
+    , yearCount(std::max(int(document.Years.size()), 1))
 {
     const QFontMetricsF metrics(font);
     const double line = metrics.height();
-    // Room on the left for the widest axis label, below for the years and the legend.
-    const double left
-        = area.left() + metrics.horizontalAdvance(QStringLiteral("$000,000,000,000")) + line * 0.5;
+    // Room on the left for the widest label of either axis, whatever the amounts: the labels
+    // end a little before the plots (drawValueAxis), the margin keeps them off the edge.
+    double widest = 0;
+    for (const ValueAxis &axis : {balanceAxis(document), barsAxis(document)})
+        for (const QString &label : axisLabels(axis, document.Format))
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double left = area.left() + widest + line * 0.3 + 2;
     const double right = area.right() - line * 0.5;
     const double top = area.top() + line * 1.4;
     const double bottom = area.bottom() - line * 2.8;
@@ -217,19 +288,17 @@ int ScheduleChartLayout::yearAt(double x) const
 
 namespace {
 
-// Horizontal grid lines and their labels for values lo..hi mapped onto `plot`.
-void drawValueAxis(QPainter &p, const QRectF &plot, double lo, double hi, const QFont &font,
+// Horizontal grid lines and their labels for the axis's values mapped onto `plot`.
+void drawValueAxis(QPainter &p, const QRectF &plot, const ValueAxis &axis, const QFont &font,
                    const NumberFormat &format)
 {
     const QFontMetricsF metrics(font);
-    const double step = niceStep(hi - lo, 4);
     p.setFont(font);
-    for (double v = std::ceil(lo / step) * step; v <= hi + step * 1e-9; v += step) {
-        const double y = plot.bottom() - (v - lo) / (hi - lo) * plot.height();
+    for (const auto &[v, label] : axisTicks(axis, format)) {
+        const double y = plot.bottom() - (v - axis.lo) / (axis.hi - axis.lo) * plot.height();
         p.setPen(QPen(GridColour, 0));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(Qt::black);
-        const QString label = axisMoneyText(std::abs(v) < step * 1e-9 ? 0 : v, format);
         const double w = metrics.horizontalAdvance(label);
         p.drawText(QPointF(plot.left() - w - metrics.height() * 0.3, y + metrics.ascent() * 0.4),
                    label);
@@ -256,7 +325,7 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
         return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    const ScheduleChartLayout layout(bounds, font, years);
+    const ScheduleChartLayout layout(bounds, font, d);
     const QFontMetricsF metrics(font);
     const QFont bold = [&] {
         QFont f = font;
@@ -272,18 +341,11 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     }
 
     // The balance: from the amount at the start to each year's end balance.
-    Cents high = d.Inputs.Amount;
-    Cents low = 0;
-    for (const ScheduleRow &y : d.Years) {
-        high = std::max(high, y.Balance);
-        low = std::min(low, y.Balance);
-    }
-    const double balanceStep = niceStep(double(toUnits(high - low)), 4);
-    const double hiB = std::ceil(double(toUnits(high)) / balanceStep) * balanceStep;
-    const double loB = std::floor(double(toUnits(low)) / balanceStep) * balanceStep;
-    const double spanB = hiB > loB ? hiB - loB : 1;
+    const ValueAxis balance = balanceAxis(d);
+    const double loB = balance.lo;
+    const double spanB = balance.hi - balance.lo;
     const QRectF &bp = layout.balancePlot;
-    drawValueAxis(p, bp, loB, loB + spanB, font, d.Format);
+    drawValueAxis(p, bp, balance, font, d.Format);
     auto balanceY
         = [&](Cents c) { return bp.bottom() - (double(toUnits(c)) - loB) / spanB * bp.height(); };
     QPainterPath line;
@@ -302,21 +364,12 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     p.drawText(QPointF(bp.left(), bp.top() - metrics.height() * 0.4), QStringLiteral("Balance"));
 
     // Each year's interest and principal, stacked from zero; negative interest hangs below.
-    Cents barHigh = 1;
-    Cents barLow = 0;
-    for (const ScheduleRow &y : d.Years) {
-        const Cents up = std::max<Cents>(y.Principal, 0) + std::max<Cents>(y.Interest, 0);
-        const Cents down = std::min<Cents>(y.Principal, 0) + std::min<Cents>(y.Interest, 0);
-        barHigh = std::max(barHigh, up);
-        barLow = std::min(barLow, down);
-    }
-    // The bars' scale ends on a grid line, so the tallest bar can be read against one.
-    const double barStep = niceStep(double(toUnits(barHigh - barLow)), 4);
-    const double hiY = std::ceil(double(toUnits(barHigh)) / barStep) * barStep;
-    const double loY = std::floor(double(toUnits(barLow)) / barStep) * barStep;
+    const ValueAxis bars = barsAxis(d);
+    const double hiY = bars.hi;
+    const double loY = bars.lo;
     const QRectF &yp = layout.barsPlot;
     p.setFont(font);
-    drawValueAxis(p, yp, loY, hiY, font, d.Format);
+    drawValueAxis(p, yp, bars, font, d.Format);
     auto barY = [&](double v) { return yp.bottom() - (v - loY) / (hiY - loY) * yp.height(); };
     const double w = layout.yearWidth();
     const double inset = w > 4 ? w * 0.15 : 0;
@@ -385,10 +438,14 @@ namespace {
 constexpr int Left = 23;
 constexpr int Right = 758;
 constexpr int RowHeight = 16;
-// Right edges of the amount columns; No and Date are left-aligned at their starts.
+// The columns' boxes, No and Date left-aligned, the amounts right-aligned, a little space
+// between each two. A text wider than its box prints in a smaller size that fits it, so that
+// no digit is lost and no two columns run into each other, however large the amounts.
 constexpr int NoLeft = Left + 2;
 constexpr int DateLeft = 78;
-constexpr int AmountRight[5] = {286, 404, 522, 640, 756};
+constexpr int ColumnLeft[7] = {NoLeft, DateLeft, 162, 292, 410, 528, 646};
+constexpr int ColumnRight[7] = {74, 156, 286, 404, 522, 640, 756};
+constexpr int CellHeight = 14;
 
 TQRLabel *label(TQRBand *band, const char *name, int x, int y, const QFont &font,
                 Qt::Alignment alignment = Qt::AlignLeft)
@@ -414,6 +471,24 @@ TQRShape *rule(TQRBand *band, const char *name, int y)
 void place(TQRLabel *l, const QString &caption, int x, int y)
 {
     l->setGeometry(QRect(x, y, 0, 0));
+    l->setCaption(caption);
+}
+
+// A heading or a cell of column `column`: a box of the column's width.
+TQRLabel *cell(TQRBand *band, const char *name, int column, const QFont &font)
+{
+    auto *l = new TQRLabel(band);
+    l->setObjectName(QLatin1String(name));
+    l->setAutoSize(false);
+    l->setAlignment(column < 2 ? Qt::AlignLeft : Qt::AlignRight);
+    l->setGeometry(QRect(QPoint(ColumnLeft[column], 0), QPoint(ColumnRight[column], CellHeight)));
+    l->setFont(font);
+    return l;
+}
+
+void placeCell(TQRLabel *l, int column, const QString &caption, int y)
+{
+    l->setGeometry(QRect(QPoint(ColumnLeft[column], y), QPoint(ColumnRight[column], y + CellHeight)));
     l->setCaption(caption);
 }
 
@@ -463,8 +538,7 @@ TQRSchedule::TQRSchedule(QObject *parent)
            "lblHeadPrincipal", "lblHeadExtra", "lblHeadBalance"};
     const QStringList headings = columnHeadings();
     for (int i = 0; i < 7; ++i)
-        m_headings.push_back(label(PageHeader, headingNames[i], 0, 0, arial(11, true),
-                                   i < 2 ? Qt::AlignLeft : Qt::AlignRight));
+        m_headings.push_back(cell(PageHeader, headingNames[i], i, arial(11, true)));
     m_headingRule = rule(PageHeader, "HeadingRule", 0);
 
     Detail = new TQRBand(Rep, TQRBandType::rbDetail, RowHeight);
@@ -472,8 +546,7 @@ TQRSchedule::TQRSchedule(QObject *parent)
     const char *cellNames[] = {"lblNo",        "lblDate",  "lblPayment", "lblInterest",
                                "lblPrincipal", "lblExtra", "lblBalance"};
     for (int i = 0; i < 7; ++i)
-        m_cells.push_back(
-            label(Detail, cellNames[i], 0, 1, arial(11), i < 2 ? Qt::AlignLeft : Qt::AlignRight));
+        m_cells.push_back(cell(Detail, cellNames[i], i, arial(11)));
     m_yearRule = new TQRDrawing(Detail);
     m_yearRule->setObjectName(QStringLiteral("YearRule"));
     m_yearRule->setGeometry(QRect(Left, RowHeight - 1, Right - Left, 1));
@@ -597,10 +670,8 @@ void TQRSchedule::PageHeaderBeforePrint(bool &printBand)
                          ScheduleDateText(d.Inputs.FirstPayment)));
     const int top = first ? 4 : 42;
     const QStringList headings = columnHeadings();
-    place(m_headings[0], headings[0], NoLeft, top);
-    place(m_headings[1], headings[1], DateLeft, top);
-    for (int i = 0; i < 5; ++i)
-        place(m_headings[std::size_t(i) + 2], headings[i + 2], AmountRight[i], top);
+    for (int i = 0; i < 7; ++i)
+        placeCell(m_headings[std::size_t(i)], i, headings[i], top);
     m_headingRule->setGeometry(QRect(Left, top + 15, Right - Left, 2));
     PageHeader->setHeight(top + 20);
 }
@@ -625,13 +696,12 @@ void TQRSchedule::RepNeedData(bool &more)
     const QFont font = arial(11, row.Year);
     for (TQRLabel *cell : m_cells)
         cell->setFont(font);
-    place(m_cells[0],
-          row.Year ? QStringLiteral("Year %1").arg(r.Number) : QString::number(r.Number), NoLeft,
-          1);
-    place(m_cells[1], ScheduleDateText(r.Date), DateLeft, 1);
+    placeCell(m_cells[0], 0,
+              row.Year ? QStringLiteral("Year %1").arg(r.Number) : QString::number(r.Number), 1);
+    placeCell(m_cells[1], 1, ScheduleDateText(r.Date), 1);
     const Cents amounts[5] = {r.Payment, r.Interest, r.Principal, r.Extra, r.Balance};
     for (int i = 0; i < 5; ++i)
-        place(m_cells[std::size_t(i) + 2], ScheduleMoneyText(amounts[i], f), AmountRight[i], 1);
+        placeCell(m_cells[std::size_t(i) + 2], i + 2, ScheduleMoneyText(amounts[i], f), 1);
     // A year's total closes its months with a rule below it.
     if (row.Year)
         m_yearRule->paint = [](QPainter &p, const QRectF &rect) {

@@ -53,7 +53,8 @@ QString ScheduleYearText(const ScheduleDocument &document, int yearIndex);
 /// above, the interest and principal of each year as stacked bars below.
 struct ScheduleChartLayout
 {
-    ScheduleChartLayout(const QRectF &bounds, const QFont &font, int yearCount);
+    /// The left margin holds the widest label of the document's axes.
+    ScheduleChartLayout(const QRectF &bounds, const QFont &font, const ScheduleDocument &document);
 
     QRectF bounds;
     QRectF balancePlot;

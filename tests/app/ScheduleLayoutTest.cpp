@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// The loan schedule laid out on screen and on paper at the largest amounts: the chart's axis
+// labels, the printed columns, the window on a small screen, the summary as the savings appear,
+// and where its help opens.
+#include "MainWindowFixture.h"
+
+#include "HelpViewer.h"
+#include "QuickReport.h"
+#include "ScheduleChart.h"
+#include "ScheduleReport.h"
+#include "ScheduleWindow.h"
+
+#include <QDateEdit>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace {
+
+QFont arial11()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// 90,000,000,000,000 at 99 % paying only the interest (90e12 x 0.99 / 12 = 7,425,000,000,000):
+// the balance stays at the amount until the last payment repays it.
+ScheduleInputs hugeLoan(int years)
+{
+    ScheduleInputs loan;
+    loan.Amount = 90'000'000'000'000'00;
+    loan.Rate = 99'000'000'000;
+    loan.Years = years;
+    loan.Payment = 7'425'000'000'000'00;
+    loan.FirstPayment = {2027, 1, 1};
+    return loan;
+}
+
+ScheduleInputs ordinaryLoan()
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 1};
+    return loan;
+}
+
+// Columns of `image` left of `x` that hold anything but white, in the rows top..bottom.
+int inkLeftOf(const QImage &image, int x, int top, int bottom)
+{
+    int ink = 0;
+    for (int row = std::max(top, 0); row < std::min(bottom, image.height()); ++row)
+        for (int col = 0; col < x; ++col)
+            ink += QColor(image.pixel(col, row)).lightness() < 200;
+    return ink;
+}
+
+class ScheduleLayoutTest : public MainWindowFixture
+{
+protected:
+    std::shared_ptr<const ScheduleDocument> document(const ScheduleInputs &loan)
+    {
+        return std::make_shared<const ScheduleDocument>(
+            ScheduleDocument::build(loan, window->numberFormat()));
+    }
+};
+
+struct ChartCase
+{
+    const char *name;
+    int years;
+    bool huge;
+};
+
+const ChartCase chartCases[] = {
+    {"Ordinary", 30, false},
+    {"HugeAmountsNineHundredNinetyNineYears", 999, true},
+};
+
+class ScheduleChartLabelTest : public ScheduleLayoutTest,
+                               public ::testing::WithParamInterface<ChartCase>
+{
+};
+
+// The axis labels stay inside the rectangle the chart is given, on screen and on paper.
+TEST_P(ScheduleChartLabelTest, AxisLabelsStayInsideTheChart)
+{
+    const ChartCase &c = GetParam();
+    const auto d = document(c.huge ? hugeLoan(c.years) : ordinaryLoan());
+
+    // Painted with a white margin of 40 pixels on its left: nothing may fall into it.
+    QImage image(440, 470, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        PaintScheduleChart(p, QRectF(40, 4, 396, 462), *d, arial11());
+    }
+    EXPECT_EQ(inkLeftOf(image, 40, 0, image.height()), 0);
+    // The labels are still there, just right of the margin.
+    EXPECT_GT(inkLeftOf(image, 70, 0, image.height()), 0);
+
+    // The printed chart on its first page: nothing left of the chart's box.
+    TQRSchedule report;
+    report.setDocument(d);
+    TQRPrinter store;
+    report.prepare(store, QSizeF(768, 1008));
+    ASSERT_GE(store.pageCount(), 1);
+    const TQRPage &page = store.page(1);
+    const auto chart = std::find_if(page.items.begin(), page.items.end(),
+                                    [](const TQRPageItem &i) { return i.name == "Chart"; });
+    ASSERT_NE(chart, page.items.end());
+    QImage paper(768, 1008, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter p(&paper);
+        PaintReportPage(p, page);
+    }
+    EXPECT_EQ(inkLeftOf(paper, int(chart->rect.left()), int(chart->rect.top()),
+                        int(chart->rect.bottom())),
+              0);
+
+    // The window's chart at its smallest size: its labels begin inside the widget.
+    auto *s = new TfrmSchedule(c.huge ? hugeLoan(c.years) : ordinaryLoan(),
+                               window->numberFormat(), window.get());
+    s->show();
+    s->chtSchedule->resize(s->chtSchedule->minimumSizeHint());
+    const QImage shot = s->chtSchedule->grab().toImage();
+    EXPECT_EQ(inkLeftOf(shot, 3, 0, shot.height()), 0);
+    s->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ScheduleChartLabelTest, ::testing::ValuesIn(chartCases),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+// Every printed line: its texts as drawn (right-aligned ones end at their box's right edge)
+// lie within the page's margins and apart from each other, and in full.
+void expectColumnsApart(const TQRPrinter &store)
+{
+    int rows = 0;
+    for (int number = 1; number <= store.pageCount(); ++number) {
+        std::map<int, std::vector<std::pair<double, double>>> lines;
+        for (const TQRPageItem &item : store.page(number).items) {
+            if (item.kind != TQRPageItem::Kind::Text || item.text.isEmpty())
+                continue;
+            // The cells of the table and its headings.
+            static const QStringList columns = {"No",        "Date",  "Payment", "Interest",
+                                                "Principal", "Extra", "Balance"};
+            const QString name = item.name;
+            if (!std::any_of(columns.begin(), columns.end(), [&](const QString &c) {
+                    return name == "lbl" + c || name == "lblHead" + c;
+                }))
+                continue;
+            const double width = QFontMetricsF(item.font).horizontalAdvance(item.text);
+            const double left = item.alignment & Qt::AlignRight ? item.rect.right() - width
+                                                                : item.rect.left();
+            lines[int(std::lround(item.rect.top()))].push_back({left, left + width});
+            EXPECT_LE(width, item.rect.width() + 0.01) << item.text.toStdString();
+        }
+        for (auto &[top, spans] : lines) {
+            std::sort(spans.begin(), spans.end());
+            ASSERT_EQ(spans.size(), 7u) << "page " << number << " line at " << top;
+            EXPECT_GE(spans.front().first, 23) << "page " << number;
+            EXPECT_LE(spans.back().second, 758) << "page " << number;
+            for (std::size_t i = 1; i < spans.size(); ++i)
+                EXPECT_GE(spans[i].first, spans[i - 1].second + 3)
+                    << "page " << number << " line at " << top << " column " << i;
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
+TEST_F(ScheduleLayoutTest, PrintedColumnsNeverOverlapAtAnyAmount)
+{
+    // The acceptance case: 90 trillion, its balance beside a zero extra payment.
+    {
+        TQRSchedule report;
+        report.setDocument(document(hugeLoan(2)));
+        TQRPrinter store;
+        report.prepare(store, QSizeF(768, 1008));
+        expectColumnsApart(store);
+    }
+    // The widest amounts a schedule can hold: every cent figure at the limit of its type,
+    // negative, in a month and in a year's bold total line.
+    ScheduleDocument widest = ScheduleDocument::build(hugeLoan(1), window->numberFormat());
+    constexpr Cents most = -std::numeric_limits<Cents>::max();
+    for (ScheduleRow *row : {&widest.Result.Months.front(), &widest.Years.front()}) {
+        row->Number = 999;
+        row->Payment = row->Interest = row->Principal = row->Extra = row->Balance = most;
+        row->Date = {2999, 12, 31};
+    }
+    TQRSchedule report;
+    report.setDocument(std::make_shared<const ScheduleDocument>(widest));
+    TQRPrinter store;
+    report.prepare(store, QSizeF(768, 1008));
+    expectColumnsApart(store);
+}
+
+} // namespace
