@@ -532,95 +532,33 @@ TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
     printer.setOutputFileName(QString());
 }
 
-TEST_F(ScheduleWindowTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAndTheUserIsTold)
-{
-    TfrmSchedule *s = centreSchedule();
-    ASSERT_TRUE(s);
-    QTemporaryDir dir;
-    struct RestoreHome
-    {
-        QByteArray home = qgetenv("HOME");
-        ~RestoreHome()
-        {
-            qputenv("HOME", home);
-            CurrentPrinter().setOutputFileName(QString());
-        }
-    } restoreHome;
-    qputenv("HOME", dir.path().toLocal8Bit());
-    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
-    QPrinter &printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString());
-    auto printOnce = [&] {
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (frmPreview && QApplication::activeModalWidget() == frmPreview) {
-                poll.stop();
-                QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton);
-                if (frmPreview->isVisible())
-                    frmPreview->close();
-            }
-        });
-        poll.start();
-        s->btnPrint->click();
-    };
-    printOnce();
-    printOnce();
-    const QString first = dir.filePath(QStringLiteral("Documents/Loan Schedule.pdf"));
-    const QString second = dir.filePath(QStringLiteral("Documents/Loan Schedule (2).pdf"));
-    EXPECT_TRUE(QFileInfo::exists(first));
-    EXPECT_TRUE(QFileInfo::exists(second));
-    // The messages as the user reads them: without the invisible joiners and no-break spaces
-    // that keep a file name on one line.
-    QStringList read;
-    for (QString m : messages)
-        read << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    EXPECT_EQ(read,
-              (QStringList {QStringLiteral("The schedule was saved as \"%1\".")
-                                .arg(QDir::toNativeSeparators(first)),
-                            QStringLiteral("The schedule was saved as \"%1\".")
-                                .arg(QDir::toNativeSeparators(second))}));
-    // The printer is left as Print Setup left it: without a file of its own.
-    EXPECT_TRUE(printer.outputFileName().isEmpty());
-}
+// ---- without a printer and without a file named in Print Setup
 
-// Without a printer, the chart and the schedule share one printer: after the chart went to the
-// second free name, the printer names that file, and the schedule must still get a file of its
-// own. A link that points nowhere is taken too; the PDF names the program; the message keeps
-// the file name on one line.
-TEST_F(ScheduleWindowTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
+// A home of the test's own, with a documents folder: the program chooses the PDF files there.
+class SchedulePdfFileTest : public ScheduleWindowTest
 {
-    TfrmSchedule *s = centreSchedule();
-    ASSERT_TRUE(s);
-    QTemporaryDir dir;
-    struct RestoreHome
+protected:
+    void SetUp() override
     {
-        QByteArray home = qgetenv("HOME");
-        ~RestoreHome()
-        {
-            qputenv("HOME", home);
-            CurrentPrinter().setOutputFileName(QString());
-        }
-    } restoreHome;
-    qputenv("HOME", dir.path().toLocal8Bit());
-    const QDir documents(dir.filePath(QStringLiteral("Documents")));
-    ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
-    const auto contents = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    };
-    {
-        QFile kept(documents.filePath(QStringLiteral("Payment Chart.pdf")));
-        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-        kept.write("the user's own");
+        ScheduleWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        qputenv("HOME", dir.path().toLocal8Bit());
+        documents.setPath(dir.filePath(QStringLiteral("Documents")));
+        ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
+        CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+        CurrentPrinter().setOutputFileName(QString());
     }
-    const QString nowhere = dir.filePath(QStringLiteral("nowhere.pdf"));
-    ASSERT_TRUE(QFile::link(nowhere, documents.filePath(QStringLiteral("Loan Schedule.pdf"))));
-    QPrinter &printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString());
-    const auto printFrom = [&](QWidget *command) {
+
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome);
+        CurrentPrinter().setOutputFileName(QString());
+        ScheduleWindowTest::TearDown();
+    }
+
+    // Clicks `command` and the Print button of the preview it opens.
+    static void printFrom(QWidget *command)
+    {
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -633,7 +571,64 @@ TEST_F(ScheduleWindowTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
         });
         poll.start();
         QTest::mouseClick(command, Qt::LeftButton);
-    };
+    }
+
+    // The messages as the user reads them: without the invisible joiners and no-break spaces
+    // that keep a file name on one line.
+    QStringList readMessages() const
+    {
+        QStringList read;
+        for (QString m : messages)
+            read << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+        return read;
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir dir;
+    QDir documents;
+    QByteArray savedHome = qgetenv("HOME");
+};
+
+TEST_F(SchedulePdfFileTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAndTheUserIsTold)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QPrinter &printer = CurrentPrinter();
+    printFrom(s->btnPrint);
+    printFrom(s->btnPrint);
+    const QString first = dir.filePath(QStringLiteral("Documents/Loan Schedule.pdf"));
+    const QString second = dir.filePath(QStringLiteral("Documents/Loan Schedule (2).pdf"));
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(readMessages(),
+              (QStringList {QStringLiteral("The schedule was saved as \"%1\".")
+                                .arg(QDir::toNativeSeparators(first)),
+                            QStringLiteral("The schedule was saved as \"%1\".")
+                                .arg(QDir::toNativeSeparators(second))}));
+    // The printer is left as Print Setup left it: without a file of its own.
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+}
+
+// The chart and the schedule share one printer: after the chart went to the second free name,
+// the printer names that file, and the schedule must still get a file of its own. A link that
+// points nowhere is taken too; the PDF names the program; the message keeps the file name on
+// one line.
+TEST_F(SchedulePdfFileTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    {
+        QFile kept(documents.filePath(QStringLiteral("Payment Chart.pdf")));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("the user's own");
+    }
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere.pdf"));
+    ASSERT_TRUE(QFile::link(nowhere, documents.filePath(QStringLiteral("Loan Schedule.pdf"))));
 
     printFrom(window->btnPrint);
     const QString chart = documents.filePath(QStringLiteral("Payment Chart (2).pdf"));
@@ -648,12 +643,10 @@ TEST_F(ScheduleWindowTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
     EXPECT_FALSE(QFileInfo::exists(nowhere)) << "nothing is written through the link";
     EXPECT_TRUE(contents(schedule).startsWith("%PDF"));
     ASSERT_EQ(messages.size(), 2);
-    QString shown = messages.back();
-    EXPECT_FALSE(shown.contains(QLatin1Char(' ') + QDir::toNativeSeparators(dir.path())))
-        << "no place to break inside the file name: " << shown.toStdString();
-    shown.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    EXPECT_EQ(shown, QStringLiteral("The schedule was saved as \"%1\".")
-                         .arg(QDir::toNativeSeparators(schedule)));
+    EXPECT_FALSE(messages.back().contains(QLatin1Char(' ') + QDir::toNativeSeparators(dir.path())))
+        << "no place to break inside the file name: " << messages.back().toStdString();
+    EXPECT_EQ(readMessages().back(), QStringLiteral("The schedule was saved as \"%1\".")
+                                         .arg(QDir::toNativeSeparators(schedule)));
 
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {schedule});
