@@ -7,6 +7,7 @@
 #include "FnpNumericEdit.h"
 #include "HelpViewer.h"
 #include "InfoMessage.h"
+#include "PdfFile.h"
 #include "QuickReport.h"
 #include "Resources.h"
 #include "ScheduleChart.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -38,7 +38,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -69,14 +68,6 @@ template<class T> T *named(T *object, const char *name)
 {
     object->setObjectName(QLatin1String(name));
     return object;
-}
-
-QString documentsFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return folder;
 }
 
 // The user's date format with four-digit years, for the date field.
@@ -488,32 +479,10 @@ void TfrmSchedule::btnPrintClick()
     if (!m_report)
         m_report = new TQRSchedule(this);
     m_report->setDocument(m_document);
-    // Without a printer Qt prints to a PDF file. Until Print Setup names one, the schedule goes
-    // to a new file in the user's documents folder, never over an existing one (nor over the
-    // file the chart command chose for the chart), and the user is told where it went.
-    QPrinter &printer = CurrentPrinter();
-    QString chosen;
-    const QString chartFile = QDir(documentsFolder()).filePath(QStringLiteral("Payment Chart.pdf"));
-    const QString previousFile = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat
-        && (previousFile.isEmpty() || previousFile == chartFile)) {
-        chosen = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule.pdf"));
-        for (int n = 2; QFileInfo::exists(chosen); ++n)
-            chosen
-                = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule (%1).pdf").arg(n));
-        printer.setOutputFileName(chosen);
-    }
-    struct Restore
-    {
-        QPrinter &printer;
-        QString chosen;
-        QString previous;
-        ~Restore()
-        {
-            if (!chosen.isEmpty() && printer.outputFileName() == chosen)
-                printer.setOutputFileName(previous);
-        }
-    } restore {printer, chosen, previousFile};
+    // Without a printer, and until Print Setup names a file, the schedule goes to a new file of
+    // its own, never over an existing one (the chart's included), and the user is told where.
+    PdfFileOfCommand file(CurrentPrinter(), QStringLiteral("Loan Schedule"),
+                          QStringLiteral("schedule"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         m_report->prepare(QRPrinter());
@@ -523,14 +492,12 @@ void TfrmSchedule::btnPrintClick()
     }
     QApplication::restoreOverrideCursor();
     m_report->Rep->preview();
-    if (!chosen.isEmpty() && QFileInfo::exists(chosen))
-        ShowInfoMessage(QStringLiteral("The schedule was saved as \"%1\".")
-                            .arg(QDir::toNativeSeparators(chosen)));
+    file.tellWhereItWent();
 }
 
 void TfrmSchedule::btnSaveCsvClick()
 {
-    const QString suggested = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule.csv"));
+    const QString suggested = QDir(DocumentsFolder()).filePath(QStringLiteral("Loan Schedule.csv"));
     const QString file = fileChooser()(this, suggested);
     if (file.isEmpty())
         return;
