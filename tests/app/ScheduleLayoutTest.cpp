@@ -103,13 +103,17 @@ TEST_P(ScheduleChartLabelTest, AxisLabelsStayInsideTheChart)
     // Painted with a white margin of 40 pixels on its left: nothing may fall into it.
     QImage image(440, 470, QImage::Format_RGB32);
     image.fill(Qt::white);
+    const QRectF bounds(40, 4, 396, 462);
     {
         QPainter p(&image);
-        PaintScheduleChart(p, QRectF(40, 4, 396, 462), *d, arial11());
+        PaintScheduleChart(p, bounds, *d, arial11());
     }
     EXPECT_EQ(inkLeftOf(image, 40, 0, image.height()), 0);
-    // The labels are still there, just right of the margin.
-    EXPECT_GT(inkLeftOf(image, 70, 0, image.height()), 0);
+    // The labels are there, between the margin and the plots, and the plots keep most of the
+    // width.
+    const ScheduleChartLayout layout(bounds, arial11(), *d);
+    EXPECT_GT(inkLeftOf(image, int(layout.balancePlot.left()), 0, image.height()), 0);
+    EXPECT_GT(layout.balancePlot.width(), bounds.width() / 2);
 
     // The printed chart on its first page: nothing left of the chart's box.
     TQRSchedule report;

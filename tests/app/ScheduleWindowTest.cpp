@@ -740,11 +740,14 @@ TEST_F(ScheduleWindowTest, ChartTellsTheYearUnderThePointer)
     s->resize(1000, 700);
     QApplication::processEvents();
     ScheduleChart *chart = s->chtSchedule;
-    QPoint inYear;
-    for (int x = 0; x < chart->width() && inYear.isNull(); ++x)
+    // The middle of the year's column, away from its edges.
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < chart->width(); ++x)
         if (chart->yearAt(QPoint(x, chart->height() / 2)) == 2)
-            inYear = QPoint(x, chart->height() / 2);
-    ASSERT_FALSE(inYear.isNull());
+            last = x, first = first < 0 ? x : first;
+    ASSERT_GE(first, 0);
+    const QPoint inYear((first + last) / 2, chart->height() / 2);
     QTest::mouseMove(chart, inYear);
     EXPECT_EQ(chart->highlightedYear(), 2);
     EXPECT_TRUE(s->lblChartYear->text().startsWith(QStringLiteral("Year 3 (to 12/31/2029)")))
