@@ -120,6 +120,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setWindowTitle(ScheduleTitle(m_inputs, m_format));
     createComponents();
     showDocument();
+    reserveSummaryWidths();
     placeOnScreen();
     tvSchedule->installEventFilter(this);
     chtSchedule->installEventFilter(this);
@@ -132,12 +133,20 @@ void TfrmSchedule::placeOnScreen()
 {
     // Wide enough for the whole table beside a chart of a useful size, as tall as a year and a
     // few of its months, and never larger than the screen.
-    QSize size(tvSchedule->minimumWidth() + 440, 640);
+    QSize size(m_tableWidth + 440, 640);
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     size = size.boundedTo(area.size() - QSize(40, 60));
+    // Large amounts make the summary's rows of three too wide for a small screen: rows of two.
+    const QMargins margins = layout()->contentsMargins();
+    if (findChild<QWidget *>(QStringLiteral("pnlSummary"))->minimumSizeHint().width()
+            + margins.left() + margins.right()
+        > size.width())
+        arrangeSummary(2);
+    // On a small screen (or at a large scale) the window's least size fits it too: the table
+    // then scrolls sideways and the chart goes below it.
     resize(size);
     // Each further window a little lower and to the right, so that none hides another.
     int others = 0;
@@ -167,6 +176,35 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
 
 TfrmSchedule::~TfrmSchedule() = default;
 
+void TfrmSchedule::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeTableAndChart();
+}
+
+void TfrmSchedule::arrangeTableAndChart()
+{
+    if (!m_splitter)
+        return;
+    // The chart beside the table where the whole table and a chart of its least width fit,
+    // below it where they do not.
+    const int chartWidth = chtSchedule->minimumSizeHint().width();
+    const int room = m_splitter->width();
+    const Qt::Orientation wanted = room >= m_tableWidth + m_splitter->handleWidth() + chartWidth
+        ? Qt::Horizontal
+        : Qt::Vertical;
+    // Laid out once when the window first gets its size, and again only when the orientation
+    // changes, so that a divider the user moved stays where it is.
+    if (m_arranged && m_splitter->orientation() == wanted)
+        return;
+    m_arranged = true;
+    m_splitter->setOrientation(wanted);
+    if (wanted == Qt::Horizontal)
+        m_splitter->setSizes({m_tableWidth, std::max(room - m_tableWidth, chartWidth)});
+    else
+        m_splitter->setSizes({m_splitter->height() / 2, m_splitter->height() / 2});
+}
+
 void TfrmSchedule::createComponents()
 {
     auto *layout = new QVBoxLayout(this);
@@ -177,6 +215,7 @@ void TfrmSchedule::createComponents()
     auto *summary = named(new QFrame(this), "pnlSummary");
     summary->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     auto *grid = new QGridLayout(summary);
+    m_summaryGrid = grid;
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
@@ -190,6 +229,7 @@ void TfrmSchedule::createComponents()
         v->setAccessibleName(accessible);
         grid->addWidget(c, row, col * 2);
         grid->addWidget(v, row, col * 2 + 1);
+        m_summaryPairs.push_back({c, v});
         c->setObjectName(QLatin1String(name) + QStringLiteral("Caption"));
         return std::pair {c, v};
     };
@@ -215,6 +255,7 @@ void TfrmSchedule::createComponents()
     firstCaption->setBuddy(edtFirstPayment);
     grid->addWidget(firstCaption, 1, 2);
     grid->addWidget(edtFirstPayment, 1, 3);
+    m_summaryPairs.push_back({firstCaption, edtFirstPayment});
 
     auto *extraCaption = new QLabel(QStringLiteral("E&xtra each month:"), summary);
     edtExtra = named(new TFnpNumericEdit(summary), "edtExtra");
@@ -229,6 +270,7 @@ void TfrmSchedule::createComponents()
     extraCaption->setBuddy(edtExtra);
     grid->addWidget(extraCaption, 1, 4);
     grid->addWidget(edtExtra, 1, 5);
+    m_summaryPairs.push_back({extraCaption, edtExtra});
 
     lblCount
         = pair("lblCount", QStringLiteral("Payments:"), QStringLiteral("Number of payments"), 2, 0)
@@ -260,6 +302,7 @@ void TfrmSchedule::createComponents()
 
     // The table and the chart side by side.
     auto *splitter = named(new QSplitter(Qt::Horizontal, this), "splSchedule");
+    m_splitter = splitter;
     splitter->setChildrenCollapsible(false);
     tvSchedule = named(new QTreeView(splitter), "tvSchedule");
     tvSchedule->setModel(m_model);
@@ -461,7 +504,68 @@ void TfrmSchedule::sizeColumns()
         total += width;
     }
     const int scrollBar = tvSchedule->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    tvSchedule->setMinimumWidth(total + scrollBar + tvSchedule->frameWidth() * 2 + 2);
+    const int chrome = scrollBar + tvSchedule->frameWidth() * 2 + 2;
+    m_tableWidth = total + chrome;
+    // The table's least width shows its number and date columns; the rest scrolls into view
+    // where the screen has no room for them all.
+    tvSchedule->setMinimumWidth(std::min(m_tableWidth,
+                                         tvSchedule->header()->sectionSize(ScheduleModel::ColNo)
+                                             + tvSchedule->header()->sectionSize(ScheduleModel::ColDate)
+                                             + chrome));
+
+}
+
+void TfrmSchedule::arrangeSummary(int columns)
+{
+    for (const auto &[caption, value] : m_summaryPairs) {
+        m_summaryGrid->removeWidget(caption);
+        m_summaryGrid->removeWidget(value);
+    }
+    m_summaryGrid->removeWidget(lblNotice);
+    int i = 0;
+    for (const auto &[caption, value] : m_summaryPairs) {
+        m_summaryGrid->addWidget(caption, i / columns, i % columns * 2);
+        m_summaryGrid->addWidget(value, i / columns, i % columns * 2 + 1);
+        ++i;
+    }
+    const int rows = (i + columns - 1) / columns;
+    m_summaryGrid->addWidget(lblNotice, rows, 0, 1, columns * 2 + 1);
+    for (int c = 0; c < m_summaryGrid->columnCount(); ++c)
+        m_summaryGrid->setColumnStretch(c, c == columns * 2 ? 1 : 0);
+}
+
+void TfrmSchedule::reserveSummaryWidths()
+{
+    // The summary stays still as the user edits: the savings keep their place while they are
+    // hidden, and each figure that changes has room for the widest text it can show for this
+    // loan. The largest totals are those without an extra payment, the most payments saved
+    // are all but one.
+    for (QLabel *l : {lblSavedCaption, lblSaved, lblInterestSavedCaption, lblInterestSaved}) {
+        QSizePolicy policy = l->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(policy);
+    }
+    const ScheduleDocument &d = *m_document;
+    const ScheduleTotals &t = d.Result.Totals;
+    const Cents interestSaved = d.Result.Savings ? d.Result.Savings->InterestSaved : 0;
+    const int countSaved = d.Result.Savings ? d.Result.Savings->PaymentsSaved : 0;
+    // Negative figures (a negative rate) in the user's negative format, which may be wider.
+    QStringList money;
+    for (Cents c : {t.Payments + t.Extra + interestSaved, t.Interest + interestSaved,
+                    d.Inputs.Amount})
+        money << ScheduleMoneyText(c, m_format) << ScheduleMoneyText(-c, m_format);
+    auto reserve = [](QLabel *l, const QStringList &texts) {
+        const QFontMetrics metrics(l->font());
+        int width = 0;
+        for (const QString &text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        l->setMinimumWidth(width + 2);
+    };
+    for (QLabel *l : {lblTotalPaid, lblTotalInterest, lblInterestSaved})
+        reserve(l, money);
+    reserve(lblCount, {QLocale().toString(t.Count + countSaved)});
+    reserve(lblPayoff, {ScheduleDateText(CivilDate {t.Payoff.Year + countSaved / 12 + 1, 12, 28})});
+    reserve(lblSaved, {ScheduleDurationText(std::max(d.Inputs.Years * 12 - 1, 1))});
 }
 
 void TfrmSchedule::btnExpandAllClick()
@@ -524,6 +628,17 @@ void TfrmSchedule::btnHelpClick()
     QWidget *owner = parentWidget() ? parentWidget()->window() : this;
     HelpViewer *viewer = HelpViewer::forWindow(owner, RatemeshResources::helpRoot());
     viewer->openPage(QStringLiteral("schedule.html"));
+    // The viewer opens beside this window (or centred on it where neither side has room), as
+    // it opens beside the main window from there; once open it stays where the user put it.
+    if (!viewer->isVisible() && screen()) {
+        // The viewer has no frame before it is first shown; this window's shows what the
+        // window system will add.
+        const QSize frameMargins = frameGeometry().size() - geometry().size();
+        const QRect frame = HelpViewer::placeBeside(frameGeometry(), viewer->size() + frameMargins,
+                                                    screen()->availableGeometry());
+        viewer->resize(frame.size() - frameMargins);
+        viewer->move(frame.topLeft());
+    }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

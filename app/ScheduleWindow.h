@@ -7,12 +7,16 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTreeView;
 class ScheduleChart;
 class ScheduleModel;
@@ -90,12 +94,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createComponents();
     void showDocument();
     void placeOnScreen();
     void sizeColumns();
+    void arrangeTableAndChart();
+    void reserveSummaryWidths();
+    void arrangeSummary(int columns);
     template<class F> void guarded(QObject *sender, F &&handler);
 
     ScheduleInputs m_inputs;
@@ -103,4 +111,12 @@ private:
     std::shared_ptr<const ScheduleDocument> m_document;
     ScheduleModel *m_model;
     TQRSchedule *m_report = nullptr;
+    QSplitter *m_splitter = nullptr;
+    /// The width that shows every column of the table in full.
+    int m_tableWidth = 0;
+    bool m_arranged = false;
+    /// The summary's captions and figures in reading order, laid out in rows of three pairs,
+    /// or of two where the screen has no room for three.
+    QGridLayout *m_summaryGrid = nullptr;
+    std::vector<std::pair<QWidget *, QWidget *>> m_summaryPairs;
 };

@@ -6,6 +6,7 @@
 
 #include "HelpViewer.h"
 #include "QuickReport.h"
+#include "Resources.h"
 #include "ScheduleChart.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
@@ -14,7 +15,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
@@ -210,6 +213,128 @@ TEST_F(ScheduleLayoutTest, PrintedColumnsNeverOverlapAtAnyAmount)
     TQRPrinter store;
     report.prepare(store, QSizeF(768, 1008));
     expectColumnsApart(store);
+}
+
+class ScheduleScreenTest : public ScheduleLayoutTest, public ::testing::WithParamInterface<ChartCase>
+{
+};
+
+// On a screen of 800 x 600 (what 1600 x 1200 gives at twice the scale) the window fits: its
+// least size and its frame lie within the screen's available area, the table scrolls sideways to
+// its last column and the chart goes below it. With room enough the chart is beside the whole
+// table again.
+TEST_P(ScheduleScreenTest, WindowFitsASmallScreen)
+{
+    const ChartCase &c = GetParam();
+    auto *s = new TfrmSchedule(c.huge ? hugeLoan(c.years) : ordinaryLoan(), window->numberFormat(),
+                               window.get());
+    s->show();
+    QApplication::processEvents();
+    const QRect area = s->screen()->availableGeometry();
+    ASSERT_LE(area.width(), 800) << "the offscreen screen is the small one";
+    EXPECT_LE(s->minimumSizeHint().width(), area.width());
+    EXPECT_LE(s->minimumSizeHint().height(), area.height());
+    EXPECT_LE(s->minimumWidth(), area.width());
+    EXPECT_TRUE(area.contains(s->frameGeometry())) << s->frameGeometry().width();
+    auto *splitter = s->findChild<QSplitter *>(QStringLiteral("splSchedule"));
+    ASSERT_TRUE(splitter);
+    QTreeView *table = s->tvSchedule;
+    const int columns = table->header()->length();
+    if (table->viewport()->width() < columns) {
+        EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+        EXPECT_GE(table->horizontalScrollBar()->maximum() + table->viewport()->width(), columns);
+    }
+
+    s->resize(std::max(1500, columns + 600), 700);
+    QApplication::processEvents();
+    EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
+    EXPECT_GE(table->viewport()->width(), columns);
+    EXPECT_GE(s->chtSchedule->width(), s->chtSchedule->minimumSizeHint().width());
+    s->resize(s->minimumSizeHint().width(), 560);
+    QApplication::processEvents();
+    EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+    s->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, ScheduleScreenTest, ::testing::ValuesIn(chartCases),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+// The summary keeps its place as the savings appear and go: no field or figure moves.
+TEST_F(ScheduleLayoutTest, SummaryStaysStillAsTheSavingsAppear)
+{
+    auto *s = new TfrmSchedule(ordinaryLoan(), window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    auto *summary = s->findChild<QWidget *>(QStringLiteral("pnlSummary"));
+    ASSERT_TRUE(summary);
+    auto places = [&] {
+        std::map<QString, QRect> at;
+        for (QWidget *w : summary->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                at[w->objectName()] = w->geometry();
+        return at;
+    };
+    const auto before = places();
+    ASSERT_FALSE(s->lblSaved->isVisible());
+    for (double extra : {200.0, 5000.0, 0.0}) {
+        s->edtExtra->setValue(extra);
+        s->Recalculate();
+        QApplication::processEvents();
+        EXPECT_EQ(s->lblSaved->isVisible(), extra > 0);
+        const auto after = places();
+        for (const auto &[name, rect] : before) {
+            if (name == QLatin1String("lblNotice"))
+                continue;
+            EXPECT_EQ(after.at(name), rect) << name.toStdString() << " with extra " << extra;
+        }
+    }
+    // Every figure is shown in full.
+    for (QLabel *l : {s->lblSaved, s->lblInterestSaved, s->lblTotalPaid, s->lblPayoff}) {
+        s->edtExtra->setValue(5000.0);
+        s->Recalculate();
+        QApplication::processEvents();
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
+            << l->objectName().toStdString();
+    }
+    s->close();
+}
+
+// F1 in a schedule window opens the help beside that window, level with its top, as the main
+// window's help opens beside the main window.
+TEST_F(ScheduleLayoutTest, HelpOpensBesideTheScheduleWindow)
+{
+    auto *s = new TfrmSchedule(ordinaryLoan(), window->numberFormat(), window.get());
+    s->show();
+    s->resize(s->minimumSizeHint());
+    s->move(s->screen()->availableGeometry().topLeft() + QPoint(0, 20));
+    window->move(s->screen()->availableGeometry().topLeft() + QPoint(300, 200));
+    QApplication::processEvents();
+    HelpViewer *viewer = HelpViewer::forWindow(window.get(), RatemeshResources::helpRoot());
+    viewer->resize(240, 300);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }, 2000));
+    QTest::keyClick(s->windowHandle(), Qt::Key_F1);
+    QApplication::processEvents();
+    ASSERT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->currentPage(), QStringLiteral("schedule.html"));
+    // Beside it where a side has room, else centred on it (this screen is small).
+    const QRect v = viewer->frameGeometry();
+    const QRect o = s->frameGeometry();
+    const bool beside = (v.left() > o.right() || v.right() < o.left()) && v.top() == o.top();
+    const bool centred = std::abs(v.center().x() - o.center().x()) <= 1
+        && std::abs(v.center().y() - o.center().y()) <= 1;
+    EXPECT_TRUE(beside || centred) << "viewer " << v.x() << "," << v.y() << " " << v.width()
+                                   << "x" << v.height() << ", window " << o.x() << "," << o.y()
+                                   << " " << o.width() << "x" << o.height();
+    EXPECT_TRUE(s->screen()->availableGeometry().contains(viewer->frameGeometry()));
+    // Open, it stays where it is when F1 is pressed again.
+    viewer->move(viewer->pos() + QPoint(0, 30));
+    const QPoint moved = viewer->pos();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s; }, 2000));
+    QTest::keyClick(s->windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(viewer->pos(), moved);
+    s->close();
 }
 
 } // namespace
