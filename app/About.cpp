@@ -249,15 +249,11 @@ QPixmap TAboutBox::bannerPixmap(qreal devicePixelRatio)
         p.restore();
     }
 
-    QFont name(QStringLiteral("Arial"));
-    name.setPixelSize(20);
-    name.setBold(true);
-    p.setFont(name);
+    p.setFont(ArialFont(20, true));
     p.setPen(Qt::white);
     p.drawText(QRect(44, 0, 240, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Millbranch Software"));
-    QFont tag(QStringLiteral("Arial"));
-    tag.setPixelSize(11);
+    QFont tag = ArialFont(11);
     tag.setItalic(true);
     p.setFont(tag);
     p.setPen(QColor(220, 232, 245));

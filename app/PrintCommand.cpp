@@ -4,22 +4,15 @@
 #include "Application.h"
 #include "ChartSource.h"
 #include "FnpNumericEdit.h"
-#include "InfoMessage.h"
 #include "Main.h"
+#include "PdfFile.h"
 #include "PrintCommand.h"
 #include "Preview.h"
 #include "Qrchart.h"
 #include "RadioGroup.h"
 #include "StringAlignGrid.h"
-#include "Version.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QList>
 #include <QPrinter>
-#include <QStandardPaths>
-#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -47,89 +40,14 @@ private:
     const TfrmMain &m_window;
 };
 
-QString chartFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-bool taken(const QString &path)
-{
-    // A link that points nowhere is taken too: writing through it would create its target.
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-QString firstFreeChartFile()
-{
-    const QDir folder(chartFolder());
-    QString path = folder.filePath(QStringLiteral("Payment Chart.pdf"));
-    for (int n = 2; taken(path); ++n)
-        path = folder.filePath(QStringLiteral("Payment Chart (%1).pdf").arg(n));
-    return path;
-}
-
-// The file last proposed: while the printer still names it, the program chose it, not the user.
-QString &proposedChartFile()
-{
-    static QString file;
-    return file;
-}
-
-// Takes the file the chart goes to at the moment its job starts, so that no other program and
-// no other copy of this one can have written it since it was proposed. The file is made empty
-// and new here; one that appeared in the meantime makes the chart go to the next free name.
-QString reserveChartFile(QPrinter &printer)
-{
-    for (;;) {
-        const QString file = ProposeChartFile(printer);
-        if (file.isEmpty())
-            return {};
-        QFile reservation(file);
-        if (reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return file;
-        if (!taken(file))
-            throw EPrintError("cannot create " + file.toStdString() + ": "
-                              + reservation.errorString().toStdString());
-    }
-}
-
-// A reservation that no chart was written into (the job failed) goes again.
-void discardIfEmpty(const QString &file)
-{
-    if (!file.isEmpty() && QFileInfo(file).size() == 0)
-        QFile::remove(file);
-}
+// The name of the chart's file where the program chooses it.
+const QString chartFileBase = QStringLiteral("Payment Chart");
 
 } // namespace
 
 QString ProposeChartFile(QPrinter &printer)
 {
-    if (printer.outputFormat() != QPrinter::PdfFormat)
-        return {};
-    QString &proposed = proposedChartFile();
-    const QString current = printer.outputFileName();
-    if (!current.isEmpty() && current != proposed)
-        return {};
-    proposed = firstFreeChartFile();
-    printer.setOutputFileName(proposed);
-    return proposed;
-}
-
-QString UnbreakableText(const QString &text)
-{
-    // Qt's text layout breaks at every space but a no-break space; elsewhere (after a slash, a
-    // hyphen, ...) an invisible word joiner closes each place where the line breaker may break.
-    QString result = text;
-    result.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, result);
-    QList<qsizetype> positions;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < result.size();
-         at = breaks.toNextBoundary())
-        positions.append(at);
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it)
-        result.insert(*it, QChar(0x2060));
-    return result;
+    return ProposePdfFile(printer, chartFileBase);
 }
 
 PrinterSettings::PrinterSettings(const QPrinter &printer)
@@ -169,34 +87,19 @@ void TfrmMain::mnuFilePrintClick(QObject *)
     // Start-up makes both; a window made without the program's start-up (a test) gets its own.
     if (!QRPaymentChart)
         QRPaymentChart = new TQRPaymentChart(nullptr, this);
-    QPrinter &printer = CurrentPrinter();
-    printer.setCreator(QString::fromStdString(ProgramTitle()));
-    // The file the program chose for this chart, once a job has started.
-    QString written;
-    QRPrinter().setJobStartHook([&written](QPrinter &jobPrinter) {
-        discardIfEmpty(written);
-        written = reserveChartFile(jobPrinter);
-    });
+    PdfFileOfCommand file(CurrentPrinter(), chartFileBase, QStringLiteral("chart"));
     MainWindowChartSource source(*this);
     struct Detach
     {
-        const QString &written;
-        ~Detach()
-        {
-            QRPaymentChart->setSource(nullptr);
-            QRPrinter().setJobStartHook({});
-            discardIfEmpty(written);
-        }
+        ~Detach() { QRPaymentChart->setSource(nullptr); }
     };
     {
-        const Detach detach {written};
+        const Detach detach;
         QRPaymentChart->setSource(&source);
         QRPaymentChart->Rep->preview();
     }
-    // The user named no file for the chart: say which one the program wrote.
-    if (QFileInfo::exists(written))
-        ShowInfoMessage(QStringLiteral("The chart was saved as \"%1\".")
-                            .arg(UnbreakableText(QDir::toNativeSeparators(written))));
+    // Where the user named no file for the chart, say which one the program wrote.
+    file.tellWhereItWent();
 }
 
 void TfrmMain::MyPreview()

@@ -6,15 +6,9 @@
 #include <QPrinter>
 #include <QString>
 
-/// Without any printer the chart is written to a PDF file. Unless the user named one in Print
-/// Setup, it is "Payment Chart.pdf" in the user's documents folder (the home folder where there
-/// is none), or where that exists already the first free "Payment Chart (2).pdf", "(3)", ...:
-/// no chart replaces an earlier one. Sets that file on `printer` and returns it; returns an
-/// empty text and changes nothing when the printer prints on paper or to the user's own file.
+/// Without any printer the chart is written to a PDF file: `ProposePdfFile` for the chart,
+/// "Payment Chart.pdf" or the first free "Payment Chart (2).pdf", ...
 QString ProposeChartFile(QPrinter &printer);
-
-/// `text` with no place where a line may break: a file name in a message stays on one line.
-QString UnbreakableText(const QString &text);
 
 /// What Print Setup can change on a printer, kept so that a cancelled dialog changes nothing.
 class PrinterSettings

@@ -3,10 +3,12 @@
 #include "ScheduleWindow.h"
 
 #include "Application.h"
+#include "ArialFont.h"
 #include "Errors.h"
 #include "FnpNumericEdit.h"
 #include "HelpViewer.h"
 #include "InfoMessage.h"
+#include "PdfFile.h"
 #include "QuickReport.h"
 #include "Resources.h"
 #include "ScheduleChart.h"
@@ -22,7 +24,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -38,21 +39,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    // Liberation Sans stands in for Arial where Arial itself is not installed.
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
 
 TfrmSchedule::FileChooser &fileChooser()
 {
@@ -69,14 +59,6 @@ template<class T> T *named(T *object, const char *name)
 {
     object->setObjectName(QLatin1String(name));
     return object;
-}
-
-QString documentsFolder()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return folder;
 }
 
 // The user's date format with four-digit years, for the date field.
@@ -123,7 +105,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(arial(12));
+    setFont(ArialFont(12));
     m_document
         = std::make_shared<const ScheduleDocument>(ScheduleDocument::build(m_inputs, m_format));
     setWindowTitle(ScheduleTitle(m_inputs, m_format));
@@ -189,7 +171,7 @@ void TfrmSchedule::createComponents()
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
-    const QFont bold = arial(12, true);
+    const QFont bold = ArialFont(12, true);
     auto pair = [&](const char *name, const QString &caption, const QString &accessible, int row,
                     int col) {
         auto *c = new QLabel(caption, summary);
@@ -227,7 +209,7 @@ void TfrmSchedule::createComponents()
 
     auto *extraCaption = new QLabel(QStringLiteral("E&xtra each month:"), summary);
     edtExtra = named(new TFnpNumericEdit(summary), "edtExtra");
-    edtExtra->setFont(arial(12));
+    edtExtra->setFont(ArialFont(12));
     edtExtra->setLoading(true);
     edtExtra->setDecimals(2);
     edtExtra->setValue(double(m_inputs.Extra) / 100.0);
@@ -290,7 +272,7 @@ void TfrmSchedule::createComponents()
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(2);
     chtSchedule = named(new ScheduleChart(chartBox), "chtSchedule");
-    chtSchedule->setFont(arial(11));
+    chtSchedule->setFont(ArialFont(11));
     lblChartYear = named(new QLabel(chartBox), "lblChartYear");
     lblChartYear->setWordWrap(true);
     lblChartYear->setMinimumHeight(QFontMetrics(lblChartYear->font()).height() * 2);
@@ -488,32 +470,10 @@ void TfrmSchedule::btnPrintClick()
     if (!m_report)
         m_report = new TQRSchedule(this);
     m_report->setDocument(m_document);
-    // Without a printer Qt prints to a PDF file. Until Print Setup names one, the schedule goes
-    // to a new file in the user's documents folder, never over an existing one (nor over the
-    // file the chart command chose for the chart), and the user is told where it went.
-    QPrinter &printer = CurrentPrinter();
-    QString chosen;
-    const QString chartFile = QDir(documentsFolder()).filePath(QStringLiteral("Payment Chart.pdf"));
-    const QString previousFile = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat
-        && (previousFile.isEmpty() || previousFile == chartFile)) {
-        chosen = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule.pdf"));
-        for (int n = 2; QFileInfo::exists(chosen); ++n)
-            chosen
-                = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule (%1).pdf").arg(n));
-        printer.setOutputFileName(chosen);
-    }
-    struct Restore
-    {
-        QPrinter &printer;
-        QString chosen;
-        QString previous;
-        ~Restore()
-        {
-            if (!chosen.isEmpty() && printer.outputFileName() == chosen)
-                printer.setOutputFileName(previous);
-        }
-    } restore {printer, chosen, previousFile};
+    // Without a printer, and until Print Setup names a file, the schedule goes to a new file of
+    // its own, never over an existing one (the chart's included), and the user is told where.
+    PdfFileOfCommand file(CurrentPrinter(), QStringLiteral("Loan Schedule"),
+                          QStringLiteral("schedule"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         m_report->prepare(QRPrinter());
@@ -523,14 +483,12 @@ void TfrmSchedule::btnPrintClick()
     }
     QApplication::restoreOverrideCursor();
     m_report->Rep->preview();
-    if (!chosen.isEmpty() && QFileInfo::exists(chosen))
-        ShowInfoMessage(QStringLiteral("The schedule was saved as \"%1\".")
-                            .arg(QDir::toNativeSeparators(chosen)));
+    file.tellWhereItWent();
 }
 
 void TfrmSchedule::btnSaveCsvClick()
 {
-    const QString suggested = QDir(documentsFolder()).filePath(QStringLiteral("Loan Schedule.csv"));
+    const QString suggested = QDir(DocumentsFolder()).filePath(QStringLiteral("Loan Schedule.csv"));
     const QString file = fileChooser()(this, suggested);
     if (file.isEmpty())
         return;

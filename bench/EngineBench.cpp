@@ -4,6 +4,8 @@
 #include "NumberFormat.h"
 #include "SpreadTable.h"
 
+#include "BenchReport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -117,10 +119,7 @@ void FloorRates(benchmark::State &state)
     floorOf(state, 77, 1);
 }
 
-double fastestOf(const std::vector<double> &values)
-{
-    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
-}
+using bench::fastestOf;
 
 BENCHMARK(BuildPayments)
     ->Name("BuildLoanGrid/Payments")
@@ -193,59 +192,13 @@ BENCHMARK(ToolProcess)
     ->ComputeStatistics("min", fastestOf);
 #endif
 
-double microsecondsPer(benchmark::TimeUnit unit)
-{
-    switch (unit) {
-    case benchmark::kNanosecond:
-        return 1e-3;
-    case benchmark::kMicrosecond:
-        return 1;
-    case benchmark::kMillisecond:
-        return 1e3;
-    case benchmark::kSecond:
-        return 1e6;
-    }
-    return 1;
-}
-
-// Keeps the fastest real time of each benchmark besides showing every run, for the summary
-// against the budgets: with repetitions, the fastest is the one least disturbed by the rest of
-// the machine.
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            // Single runs, or the "min" statistic of repeated ones.
-            const bool single = run.run_type == Run::RT_Iteration;
-            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-            if (run.error_occurred || !(single || fastest))
-                continue;
-            const double us = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
-            const std::string name = run.run_name.str();
-            const auto known = microseconds.find(name);
-            if (known == microseconds.end() || us < known->second)
-                microseconds[name] = us;
-            if (const auto peak = run.counters.find("peak_MB"); peak != run.counters.end())
-                peakMegabytes[name] = std::max(peakMegabytes[name], peak->second.value);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> microseconds;
-    std::map<std::string, double> peakMegabytes;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bench::FastestReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     struct Line
     {

@@ -2,6 +2,8 @@
 // The loan schedule against its budget: a 999-year loan (11,988 months) computed month by month.
 #include "LoanSchedule.h"
 
+#include "BenchReport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,10 +43,7 @@ ScheduleInputs balloon()
     return in;
 }
 
-double fastestOf(const std::vector<double> &values)
-{
-    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
-}
+using bench::fastestOf;
 
 void run(benchmark::State &state, const ScheduleInputs &in)
 {
@@ -90,65 +89,23 @@ BENCHMARK(ScheduleByYear999Years)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastestOf);
 
-double microsecondsPer(benchmark::TimeUnit unit)
-{
-    switch (unit) {
-    case benchmark::kNanosecond:
-        return 1e-3;
-    case benchmark::kMicrosecond:
-        return 1;
-    case benchmark::kMillisecond:
-        return 1e3;
-    case benchmark::kSecond:
-        return 1e6;
-    }
-    return 1;
-}
-
-// Keeps the fastest real time of each benchmark, the run least disturbed by the rest of the
-// machine, for the summary against the budget.
-class FastestReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            const bool single = r.run_type == Run::RT_Iteration;
-            const bool fastest = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
-            if (r.error_occurred || !(single || fastest))
-                continue;
-            const double us = r.GetAdjustedRealTime() * microsecondsPer(r.time_unit);
-            double &best = microseconds[r.run_name.str()];
-            best = best == 0 ? us : std::min(best, us);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> microseconds;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bench::FastestReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
-    FastestReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     // Each schedule must be ready within 2 ms: the window lays it out again on every edit.
     constexpr double budgetMicroseconds = 2000;
     bool within = true;
-    std::printf("\nfastest of the runs:\n%-28s %10s %10s\n", "schedule", "time us", "budget us");
+    std::printf("\nfastest of the runs:\n");
     for (const char *name : {"Schedule999Years", "Schedule999YearsWithExtra"}) {
         const auto t = reporter.microseconds.find(name);
         if (t == reporter.microseconds.end())
             continue; // filtered out
-        const bool ok = t->second <= budgetMicroseconds;
-        within = within && ok;
-        std::printf("%-28s %10.1f %10.0f%s\n", name, t->second, budgetMicroseconds,
-                    ok ? "" : "  OVER BUDGET");
+        within = bench::reportAgainstBudget(name, t->second, budgetMicroseconds, "us") && within;
     }
     return within ? 0 : 1;
 }

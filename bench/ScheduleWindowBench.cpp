@@ -2,19 +2,16 @@
 // The loan schedule window: from the double-click on a cell to the painted window (30 years),
 // opening the years of a 999-year loan and scrolling through its months, and the print preview
 // of a 30-year schedule from the click to the shown preview.
-#include "Application.h"
-#include "InfoMessage.h"
+#include "BenchReport.h"
 #include "Main.h"
 #include "Preview.h"
 #include "QuickReport.h"
 #include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
+#include "WindowBenchSetup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <limits>
 #include <map>
 #include <string>
 
@@ -32,21 +29,8 @@
 
 namespace {
 
-TfrmMain &mainWindowWithTable()
-{
-    static TfrmMain *window = [] {
-        auto *w = new TfrmMain;
-        frmMain = w;
-        w->show();
-        w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w);
-        w->CalculatePaymentTable(w);
-        if (!frmPreview)
-            frmPreview = new TfrmPreview(w);
-        return w;
-    }();
-    return *window;
-}
+using bench::CloseAfterFirstPaint;
+using bench::mainWindowWithTable;
 
 // Paints the window now, as the window system would on showing it.
 void paintNow(QWidget *w)
@@ -155,24 +139,6 @@ void BM_EditExtra999Years(benchmark::State &state)
 }
 BENCHMARK(BM_EditExtra999Years)->Unit(benchmark::kMillisecond);
 
-// Ends the preview's modal loop once it has painted: the user waits for the shown pages.
-class CloseAfterFirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched == frmPreview && !m_closing) {
-            m_closing = true;
-            QTimer::singleShot(0, frmPreview, [] { frmPreview->close(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    void rearm() { m_closing = false; }
-
-private:
-    bool m_closing = false;
-};
-
 void BM_SchedulePrintPreview30Years(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
@@ -192,29 +158,6 @@ void BM_SchedulePrintPreview30Years(benchmark::State &state)
 }
 BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
 
-// The fastest run of each benchmark against its budget.
-class BudgetReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find('/'));
-            double ms = run.GetAdjustedRealTime();
-            if (run.time_unit == benchmark::kMicrosecond)
-                ms /= 1000;
-            auto [it, fresh] = fastestMs.emplace(name, ms);
-            if (!fresh)
-                it->second = std::min(it->second, ms);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> fastestMs;
-};
-
 // Smooth scrolling and opening: within a frame of a 60 Hz screen.
 const std::map<std::string, double> BudgetsMs = {
     {"BM_DoubleClickToPaintedSchedule", 100},
@@ -227,10 +170,7 @@ const std::map<std::string, double> BudgetsMs = {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetInfoMessageHook([](const QString &) {});
+    const bench::WindowBenchApplication app(argc, argv);
     // The preview's printer writes nowhere: the benchmark only shows the pages.
     CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
     CurrentPrinter().setOutputFileName(QStringLiteral("/dev/null"));
@@ -253,27 +193,14 @@ int main(int argc, char **argv)
         closeAll(window);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bench::FastestReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
-    bool within = firstMs <= 100;
-    std::printf("first double-click to painted schedule: %.2f ms (budget 100 ms)%s\n", firstMs,
-                within ? "" : "  OVER BUDGET");
-    for (const auto &[name, budget] : BudgetsMs) {
-        const auto it = reporter.fastestMs.find(name);
-        if (it == reporter.fastestMs.end())
-            continue;
-        const bool ok = it->second <= budget;
-        within = within && ok;
-        std::printf("%s: %.2f ms (budget %.0f ms)%s\n", name.c_str(), it->second, budget,
-                    ok ? "" : "  OVER BUDGET");
-    }
+    bool within = bench::reportAgainstBudget("first double-click to painted schedule", firstMs, 100);
+    for (const auto &[name, budget] : BudgetsMs)
+        if (const auto ms = reporter.milliseconds(name))
+            within = bench::reportAgainstBudget(name, *ms, budget) && within;
     delete frmMain;
-    TApplication::setOnException({});
-    TApplication::setOnActivate({});
     return within ? 0 : 1;
 }

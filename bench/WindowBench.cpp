@@ -2,11 +2,10 @@
 // Whole-window timings: from a field losing the focus to the repainted grid, and building the
 // main window. The start of the real program to its first shown window is timed from outside:
 //   RATEMESH_QUIT_AFTER_SHOW=1 /usr/bin/time -v ratemesh32   (under Xvfb, several runs)
-#include "Application.h"
 #include "FnpNumericEdit.h"
-#include "InfoMessage.h"
 #include "Main.h"
 #include "StringAlignGrid.h"
+#include "WindowBenchSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,17 +80,11 @@ BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // A message box would stop the run; none is expected, but never wait for one.
-    SetInfoMessageHook([](const QString &) {});
+    const bench::WindowBenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TApplication::setOnException({});
-    TApplication::setOnActivate({});
     return 0;
 }

@@ -25,7 +25,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -530,26 +532,33 @@ TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
     printer.setOutputFileName(QString());
 }
 
-TEST_F(ScheduleWindowTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAndTheUserIsTold)
+// ---- without a printer and without a file named in Print Setup
+
+// A home of the test's own, with a documents folder: the program chooses the PDF files there.
+class SchedulePdfFileTest : public ScheduleWindowTest
 {
-    TfrmSchedule *s = centreSchedule();
-    ASSERT_TRUE(s);
-    QTemporaryDir dir;
-    struct RestoreHome
+protected:
+    void SetUp() override
     {
-        QByteArray home = qgetenv("HOME");
-        ~RestoreHome()
-        {
-            qputenv("HOME", home);
-            CurrentPrinter().setOutputFileName(QString());
-        }
-    } restoreHome;
-    qputenv("HOME", dir.path().toLocal8Bit());
-    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
-    QPrinter &printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString());
-    auto printOnce = [&] {
+        ScheduleWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        qputenv("HOME", dir.path().toLocal8Bit());
+        documents.setPath(dir.filePath(QStringLiteral("Documents")));
+        ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
+        CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+        CurrentPrinter().setOutputFileName(QString());
+    }
+
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome);
+        CurrentPrinter().setOutputFileName(QString());
+        ScheduleWindowTest::TearDown();
+    }
+
+    // Clicks `command` and the Print button of the preview it opens.
+    static void printFrom(QWidget *command)
+    {
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -561,21 +570,90 @@ TEST_F(ScheduleWindowTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAnd
             }
         });
         poll.start();
-        s->btnPrint->click();
-    };
-    printOnce();
-    printOnce();
+        QTest::mouseClick(command, Qt::LeftButton);
+    }
+
+    // The messages as the user reads them: without the invisible joiners and no-break spaces
+    // that keep a file name on one line.
+    QStringList readMessages() const
+    {
+        QStringList read;
+        for (QString m : messages)
+            read << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+        return read;
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir dir;
+    QDir documents;
+    QByteArray savedHome = qgetenv("HOME");
+};
+
+TEST_F(SchedulePdfFileTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAndTheUserIsTold)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QPrinter &printer = CurrentPrinter();
+    printFrom(s->btnPrint);
+    printFrom(s->btnPrint);
     const QString first = dir.filePath(QStringLiteral("Documents/Loan Schedule.pdf"));
     const QString second = dir.filePath(QStringLiteral("Documents/Loan Schedule (2).pdf"));
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_TRUE(QFileInfo::exists(second));
-    EXPECT_EQ(messages,
+    EXPECT_EQ(readMessages(),
               (QStringList {QStringLiteral("The schedule was saved as \"%1\".")
                                 .arg(QDir::toNativeSeparators(first)),
                             QStringLiteral("The schedule was saved as \"%1\".")
                                 .arg(QDir::toNativeSeparators(second))}));
     // The printer is left as Print Setup left it: without a file of its own.
     EXPECT_TRUE(printer.outputFileName().isEmpty());
+}
+
+// The chart and the schedule share one printer: after the chart went to the second free name,
+// the printer names that file, and the schedule must still get a file of its own. A link that
+// points nowhere is taken too; the PDF names the program; the message keeps the file name on
+// one line.
+TEST_F(SchedulePdfFileTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    {
+        QFile kept(documents.filePath(QStringLiteral("Payment Chart.pdf")));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("the user's own");
+    }
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere.pdf"));
+    ASSERT_TRUE(QFile::link(nowhere, documents.filePath(QStringLiteral("Loan Schedule.pdf"))));
+
+    printFrom(window->btnPrint);
+    const QString chart = documents.filePath(QStringLiteral("Payment Chart (2).pdf"));
+    const QByteArray chartBytes = contents(chart);
+    ASSERT_TRUE(chartBytes.startsWith("%PDF"));
+    printFrom(s->btnPrint);
+
+    const QString schedule = documents.filePath(QStringLiteral("Loan Schedule (2).pdf"));
+    EXPECT_TRUE(contents(chart) == chartBytes) << "the chart is kept";
+    EXPECT_EQ(contents(documents.filePath(QStringLiteral("Payment Chart.pdf"))),
+              QByteArray("the user's own"));
+    EXPECT_FALSE(QFileInfo::exists(nowhere)) << "nothing is written through the link";
+    EXPECT_TRUE(contents(schedule).startsWith("%PDF"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_FALSE(messages.back().contains(QLatin1Char(' ') + QDir::toNativeSeparators(dir.path())))
+        << "no place to break inside the file name: " << messages.back().toStdString();
+    EXPECT_EQ(readMessages().back(), QStringLiteral("The schedule was saved as \"%1\".")
+                                         .arg(QDir::toNativeSeparators(schedule)));
+
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {schedule});
+    ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Ratemesh 32, 1.2\\n"))))
+        << info.toStdString();
 }
 
 TEST_F(ScheduleWindowTest, EscapeClosesTheWindowAlsoFromTheExtraField)

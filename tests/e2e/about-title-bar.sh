@@ -7,40 +7,12 @@
 set -euo pipefail
 
 program=${1:?usage: about-title-bar.sh path/to/ratemesh32}
-title="Ratemesh 32, 1.2"
 about="Compliments of Millbranch Software"
+e2e_name=about e2e_screen=1024x768x24 e2e_tools="xdotool xprop"
+# shellcheck source=xvfb-session.sh
+. "$(dirname "$0")/xvfb-session.sh" "$@"
 
-if [ -z "${ABOUT_INNER:-}" ]; then
-    for tool in xvfb-run xdotool xprop; do
-        command -v "$tool" >/dev/null || { echo "about: $tool is missing"; exit 1; }
-    done
-    runtime=$(mktemp -d)
-    trap 'rm -rf "$runtime"' EXIT
-    chmod 700 "$runtime"
-    exec env ABOUT_INNER=1 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
-        timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$program"
-fi
-
-log=$(mktemp)
-"$program" >"$log" 2>&1 &
-pid=$!
-cleanup() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    rm -f "$log"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "about: $*"
-    echo "--- program output"; cat "$log"
-    exit 1
-}
-
-win=$(timeout 20 xdotool search --sync --name "^${title}\$" | head -n1) || fail "no main window"
-[ -n "$win" ] || fail "no main window"
-# Xvfb has no window manager: the window gets the keyboard only when given it.
-xdotool windowfocus --sync "$win"
+find_main_window
 xdotool key --window "$win" alt+h
 sleep 0.5
 xdotool key a

@@ -7,48 +7,19 @@
 set -euo pipefail
 
 program=${1:?usage: schedule.sh path/to/ratemesh32}
-title="Ratemesh 32, 1.2"
 schedule='Loan Schedule: \$100,000.00 at 8.75% for 30 years'
+e2e_name=schedule e2e_screen=1280x1024x24 e2e_tools=xdotool
+# shellcheck source=xvfb-session.sh
+. "$(dirname "$0")/xvfb-session.sh" "$@"
 
-if [ -z "${SCHEDULE_INNER:-}" ]; then
-    for tool in xvfb-run xdotool; do
-        command -v "$tool" >/dev/null || { echo "schedule: $tool is missing"; exit 1; }
-    done
-    runtime=$(mktemp -d)
-    home=$(mktemp -d)
-    trap 'rm -rf "$runtime" "$home"' EXIT
-    chmod 700 "$runtime"
-    exec env SCHEDULE_INNER=1 XDG_RUNTIME_DIR="$runtime" HOME="$home" QT_QPA_PLATFORM=xcb \
-        LC_ALL=en_US.UTF-8 timeout 90 xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$program"
-fi
-
-log=$(mktemp)
-"$program" >"$log" 2>&1 &
-pid=$!
-cleanup() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    rm -f "$log"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "schedule: $*"
-    echo "--- program output"; cat "$log"
-    exit 1
-}
-
-win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1) || fail "no main window"
-[ -n "$win" ] || fail "no main window"
-# Xvfb has no window manager: the window gets the keyboard only when given it.
-xdotool windowfocus --sync "$win"
+find_main_window
 # Leaving the loan field computes the table.
 xdotool key Tab
 sleep 0.5
 
 # The grid starts 129 pixels below the menu bar; cell (4, 6) is 70 pixels a column and 21 a row
 # from its top left corner.
-menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 409 ))
+menu=$(menu_height)
 doubleclick() {
     # Without a window manager nothing raises the main window above the schedules by itself.
     xdotool windowraise "$win"
