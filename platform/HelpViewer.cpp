@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -168,6 +169,17 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
     loadPages();
     buildContents();
     buildIndex();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    // The lists, the search field and the page leave Escape alone, so it arrives here.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 HelpViewer *HelpViewer::forWindow(QWidget *owner, const QString &root)
