@@ -3,6 +3,7 @@
 // loan grid and back, and the disclaimer from the keyboard.
 #include "Main.h"
 
+#include "AccessibleParts.h"
 #include "Application.h"
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
@@ -25,37 +26,17 @@ namespace {
 // A label that works as a button, such as the toolbar's title, which opens the about box: a
 // link to assistive technology, whose action raises the label's linkActivated() once the caller
 // has its answer.
-class CommandLabelAccessible : public QAccessibleWidget
+class CommandLabelAccessible : public LabelLinkAccessible
 {
 public:
-    explicit CommandLabelAccessible(QLabel *label)
-        : QAccessibleWidget(label, QAccessible::Link)
-    { }
-    QLabel *label() const { return static_cast<QLabel *>(object()); }
-    QString text(QAccessible::Text t) const override
+    using LabelLinkAccessible::LabelLinkAccessible;
+
+protected:
+    void queuePress() override
     {
-        QString value = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && value.isEmpty())
-            value = label()->text();
-        return value;
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &name) override
-    {
-        if (name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
         QLabel *l = label();
-        if (l->isEnabled())
-            QMetaObject::invokeMethod(
-                l, [l] { emit l->linkActivated(QString()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            l, [l] { emit l->linkActivated(QString()); }, Qt::QueuedConnection);
     }
 };
 
@@ -65,16 +46,6 @@ constexpr const char *kPanelRole = "ratemeshPanelRole";
 void setPanelRole(QFrame *panel, QAccessible::Role role)
 {
     panel->setProperty(kPanelRole, int(role));
-}
-
-// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
-// being built already asks (its text announces itself): one made before this class's own could
-// be is dropped, so that the next request gets the right one.
-void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    if (iface && iface->role() != wanted)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
@@ -135,12 +106,12 @@ void TfrmMain::setUpKeyboardAndNames()
     for (QFrame *panel : {Panel1, pnlDisclaim, Panel3})
         setPanelRole(panel, QAccessible::Grouping);
     for (QFrame *panel : {Panel1, Panel2, pnlDisclaim, Panel3})
-        dropEarlyInterface(panel, QAccessible::Role(panel->property(kPanelRole).toInt()));
+        DropEarlyAccessibleInterface(panel, QAccessible::Role(panel->property(kPanelRole).toInt()));
 
     // The title opens the about box; it is told as a link that does so.
     lblTitle->setProperty(kCommandLabel, true);
-    dropEarlyInterface(lblTitle, QAccessible::Link);
-    dropEarlyInterface(NStatusLine1, QAccessible::StatusBar);
+    DropEarlyAccessibleInterface(lblTitle, QAccessible::Link);
+    DropEarlyAccessibleInterface(NStatusLine1, QAccessible::StatusBar);
     lblTitle->setAccessibleDescription(QStringLiteral("Opens the about box"));
     connect(lblTitle, &QLabel::linkActivated, this, [this] {
         if (lblTitle->isEnabled())

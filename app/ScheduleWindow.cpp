@@ -3,6 +3,7 @@
 #include "ScheduleWindow.h"
 
 #include "Application.h"
+#include "ArialFont.h"
 #include "Errors.h"
 #include "FnpNumericEdit.h"
 #include "HelpViewer.h"
@@ -42,16 +43,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    // Liberation Sans stands in for Arial where Arial itself is not installed.
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
 
 TfrmSchedule::FileChooser &fileChooser()
 {
@@ -114,7 +105,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(arial(12));
+    setFont(ArialFont(12));
     m_document
         = std::make_shared<const ScheduleDocument>(ScheduleDocument::build(m_inputs, m_format));
     setWindowTitle(ScheduleTitle(m_inputs, m_format));
@@ -219,7 +210,7 @@ void TfrmSchedule::createComponents()
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
-    const QFont bold = arial(12, true);
+    const QFont bold = ArialFont(12, true);
     auto pair = [&](const char *name, const QString &caption, const QString &accessible, int row,
                     int col) {
         auto *c = new QLabel(caption, summary);
@@ -259,7 +250,7 @@ void TfrmSchedule::createComponents()
 
     auto *extraCaption = new QLabel(QStringLiteral("E&xtra each month:"), summary);
     edtExtra = named(new TFnpNumericEdit(summary), "edtExtra");
-    edtExtra->setFont(arial(12));
+    edtExtra->setFont(ArialFont(12));
     edtExtra->setLoading(true);
     edtExtra->setDecimals(2);
     edtExtra->setValue(double(m_inputs.Extra) / 100.0);
@@ -324,7 +315,7 @@ void TfrmSchedule::createComponents()
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->setSpacing(2);
     chtSchedule = named(new ScheduleChart(chartBox), "chtSchedule");
-    chtSchedule->setFont(arial(11));
+    chtSchedule->setFont(ArialFont(11));
     lblChartYear = named(new QLabel(chartBox), "lblChartYear");
     lblChartYear->setWordWrap(true);
     lblChartYear->setMinimumHeight(QFontMetrics(lblChartYear->font()).height() * 2);

@@ -71,6 +71,18 @@ public:
     std::map<std::string, double> peakMegabytes;
 };
 
+/// Runs the benchmarks that the command line chooses into `reporter`; false, with nothing run,
+/// where the command line has arguments that no benchmark option takes.
+inline bool runBenchmarks(int &argc, char **argv, FastestReporter &reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 /// Prints one line "what: time unit (budget N unit)", marked where over budget; returns whether
 /// the time is within it.
 inline bool reportAgainstBudget(const std::string &what, double time, double budget,

@@ -66,12 +66,9 @@ int main(int argc, char **argv)
         frmPreview->removeEventFilter(&closer);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     bench::FastestReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runBenchmarks(argc, argv, reporter))
+        return 1;
 
     bool within = bench::reportAgainstBudget("print preview command, first", firstMs, BudgetMs);
     if (const auto again = reporter.milliseconds("BM_PrintPreviewCommand"))

@@ -93,12 +93,9 @@ BENCHMARK(ScheduleByYear999Years)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     bench::FastestReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runBenchmarks(argc, argv, reporter))
+        return 1;
 
     // Each schedule must be ready within 2 ms: the window lays it out again on every edit.
     constexpr double budgetMicroseconds = 2000;

@@ -193,12 +193,9 @@ int main(int argc, char **argv)
         closeAll(window);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     bench::FastestReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runBenchmarks(argc, argv, reporter))
+        return 1;
 
     bool within = bench::reportAgainstBudget("first double-click to painted schedule", firstMs, 100);
     for (const auto &[name, budget] : BudgetsMs)

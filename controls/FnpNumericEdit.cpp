@@ -4,6 +4,7 @@
 
 #include "NumberFormat.h"
 #include "NumericEditRules.h"
+#include "TextFit.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -108,7 +111,11 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     setAcceptDrops(false);
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_designFont = font();
+    m_designHeight = QLineEdit::sizeHint().height();
     connect(this, &QLineEdit::textChanged, this, &TFnpNumericEdit::onForeignTextChange);
+    // After the repair of a foreign edit, so that the text measured is the one that stays.
+    connect(this, &QLineEdit::textChanged, this, &TFnpNumericEdit::fitText);
     {
         QScopedValueRollback applying(m_applying, true);
         QLineEdit::setText(rules().format(0));
@@ -209,7 +216,65 @@ void TFnpNumericEdit::replaceSeparator(QChar from, QChar to)
 
 QSize TFnpNumericEdit::sizeHint() const
 {
-    return {DefaultWidth, QLineEdit::sizeHint().height()};
+    return {DefaultWidth, font() == m_designFont ? QLineEdit::sizeHint().height() : m_designHeight};
+}
+
+// No digit may be hidden: QLineEdit scrolls a text wider than the field, so that the digits on
+// one side go out of sight (a loan of 90000000000000 in the main window's field showed
+// "00000000000000." and half a digit). Such a text is laid out and drawn in a smaller size of the
+// field's font, so the caret, the selection and the mouse follow it as they always do.
+void TFnpNumericEdit::fitText()
+{
+    if (m_fitting)
+        return;
+    const QFont wanted = FontToFit(m_designFont, text(), textRoom());
+    if (wanted == font())
+        return;
+    QScopedValueRollback fitting(m_fitting, true);
+    if (font() == m_designFont)
+        m_designHeight = QLineEdit::sizeHint().height();
+    if (wanted == m_designFont && !m_designFontSet)
+        setFont(QFont()); // back to inheriting it
+    else
+        setFont(wanted);
+}
+
+// The width the text may take without QLineEdit scrolling it.
+qreal TFnpNumericEdit::textRoom() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    // QLineEdit keeps two pixels clear on each side and one for the caret after the text, and
+    // scrolls once the text with the overhang of the font's glyphs would not fit; it rounds the
+    // text's width, so half a pixel more is kept.
+    const QFontMetrics metrics(m_designFont);
+    const int overhang
+        = 2 * std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    return contents.width() - 2 * 2 - 1 - overhang - 0.5;
+}
+
+void TFnpNumericEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (m_fitting)
+        return;
+    if (event->type() == QEvent::FontChange) {
+        m_designFont = font();
+        m_designFontSet = testAttribute(Qt::WA_SetFont);
+        m_designHeight = QLineEdit::sizeHint().height();
+        fitText();
+    } else if (event->type() == QEvent::StyleChange) {
+        fitText();
+    }
+}
+
+void TFnpNumericEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
 }
 
 void TFnpNumericEdit::setText(const QString &newText)

@@ -134,7 +134,14 @@ public:
     /// editing rules. There is no undo. Replaces QLineEdit's standard menu on purpose.
     QMenu *createStandardContextMenu();
 
+    /// The size hint of the field in the font it was given, also while a long number is shown
+    /// smaller.
     QSize sizeHint() const override;
+
+    /// The font the field was given. A number wider than the field is shown whole in a smaller
+    /// size of it (font() is then that size) and the field keeps its size; the caret and the
+    /// selection follow the text as drawn. A shorter number brings the given size back.
+    QFont designFont() const { return m_designFont; }
 
 public Q_SLOTS:
     /// Copies the selection to the clipboard as plain text, then deletes it by the editing
@@ -168,6 +175,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     NumericEditRules rules() const;
@@ -183,6 +192,8 @@ private:
     void afterMenuBar(QWidget *old, QWidget *now);
     void leave();
     void replaceSeparator(QChar from, QChar to);
+    void fitText();
+    qreal textRoom() const;
 
     TAlignment m_alignment = TAlignment::taRightJustify;
     int m_decimals = 2;
@@ -194,5 +205,9 @@ private:
     bool m_entered = false;
     bool m_inMenuBar = false;
     QString m_ownText; // the text as the field itself last wrote it
+    QFont m_designFont; // the font the field was given; font() may be a smaller size of it
+    bool m_designFontSet = false; // given to the field itself rather than inherited
+    bool m_fitting = false;
+    int m_designHeight = 0; // QLineEdit's height hint in the given font
     KeyPressHandler m_onKeyPress;
 };

@@ -2,6 +2,8 @@
 // TUrlLabel: a text label that works as a hyperlink to a web page or a mailbox.
 #include "UrlLabel.h"
 
+#include "AccessibleParts.h"
+
 #include <utility>
 
 #include <QAccessible>
@@ -30,50 +32,28 @@ TUrlLabel::Opener &currentOpener()
 
 // A link to assistive technology, named by its caption; its action opens it once the caller
 // has its answer (a browser or mail program starting is no business of the caller's).
-class UrlLabelAccessible : public QAccessibleWidget
+class UrlLabelAccessible : public LabelLinkAccessible
 {
 public:
     explicit UrlLabelAccessible(TUrlLabel *label)
-        : QAccessibleWidget(label, QAccessible::Link)
+        : LabelLinkAccessible(label)
     {
         addControllingSignal(QStringLiteral("OnClick(TUrlLabel*)"));
     }
-    TUrlLabel *label() const { return static_cast<TUrlLabel *>(object()); }
+    TUrlLabel *urlLabel() const { return static_cast<TUrlLabel *>(object()); }
     QString text(QAccessible::Text t) const override
     {
-        QString value = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && value.isEmpty())
-            value = label()->text();
         if (t == QAccessible::Value)
-            value = label()->target();
-        return value;
+            return urlLabel()->target();
+        return LabelLinkAccessible::text(t);
     }
-    QStringList actionNames() const override
+
+protected:
+    void queuePress() override
     {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() && label()->isEnabled()) {
-            QMetaObject::invokeMethod(label(), &TUrlLabel::Click, Qt::QueuedConnection);
-            return;
-        }
-        QAccessibleWidget::doAction(name);
+        QMetaObject::invokeMethod(urlLabel(), &TUrlLabel::Click, Qt::QueuedConnection);
     }
 };
-
-// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
-// being built already asks (its text announces itself): one made before this class's own could
-// be is dropped, so that the next request gets the right one.
-void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    if (iface && iface->role() != wanted)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
 
 QAccessibleInterface *urlLabelFactory(const QString &, QObject *object)
 {
@@ -110,7 +90,7 @@ void TUrlLabel::init()
         return true;
     }();
     (void)factoryInstalled;
-    dropEarlyInterface(this, QAccessible::Link);
+    DropEarlyAccessibleInterface(this, QAccessible::Link);
     // Tab reaches the link; a click opens it without taking the focus from where the user was.
     setFocusPolicy(Qt::TabFocus);
     // Qt's pointing hand has its hot spot at the fingertip, which is where users aim.

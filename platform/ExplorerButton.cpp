@@ -111,8 +111,11 @@ void TExplorerButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect r = rect();
     const bool down = isDown() || isChecked();
+    const bool focused = hasFocus();
 
-    if (m_bevel && isEnabled() && (down || m_hot)) {
+    // The focused button stands raised as under the pointer, so that it reads as the one that
+    // Enter presses even before the eye finds the focus frame.
+    if (m_bevel && isEnabled() && (down || m_hot || focused)) {
         // Two-tone bevel: light on top and left when raised, the other way round when pressed.
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
@@ -163,9 +166,14 @@ void TExplorerButton::paintEvent(QPaintEvent *)
         const QPoint tri[3] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
         p.drawPolygon(tri, 3);
     }
-    if (hasFocus()) {
+    if (focused) {
+        // The button never takes the focus from a click, only from the keyboard or from a
+        // window that hands it on (the disclaimer does, so that Enter agrees). The style draws
+        // its frame only after a Tab; here it always shows while the button has the focus.
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.backgroundColor = palette().color(backgroundRole());
         frame.rect = r.adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
     }

@@ -11,8 +11,8 @@
 /// raised bevel (when Bevel is on), and a sunken one while pressed. The picture sits left of the
 /// caption; a caption with "&" gives the button its Alt accelerator. By default it never takes
 /// the keyboard focus, so clicking it leaves the focus where the user was typing; a window may
-/// give a button Qt::TabFocus, and the focused button then shows a focus frame and is pressed
-/// with Enter or Space. Disabled, it draws its
+/// give a button Qt::TabFocus, and the focused button then stands raised with a focus frame
+/// (however the focus came to it) and is pressed with Enter or Space. Disabled, it draws its
 /// picture and caption greyed. The caption colour may differ while the pointer is over the
 /// button (the disclaimer's agree button turns red).
 class TExplorerButton : public QAbstractButton

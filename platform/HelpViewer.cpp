@@ -2,6 +2,8 @@
 // HelpViewer: the program's own help window over HTML pages compiled into the program.
 #include "HelpViewer.h"
 
+#include "AccessibleParts.h"
+
 #include <algorithm>
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -76,16 +79,6 @@ public:
     }
 };
 
-// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
-// being built already asks (its text announces itself): one made before this class's own could
-// be is dropped, so that the next request gets the right one.
-void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    if (iface && iface->role() != wanted)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
 QAccessibleInterface *helpViewerFactory(const QString &, QObject *object)
 {
     if (auto *viewer = qobject_cast<HelpViewer *>(object))
@@ -106,7 +99,7 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
         return true;
     }();
     (void)factoryInstalled;
-    dropEarlyInterface(this, QAccessible::Window);
+    DropEarlyAccessibleInterface(this, QAccessible::Window);
     resize(780, 540);
 
     m_browser = new QTextBrowser;
@@ -176,6 +169,17 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
     loadPages();
     buildContents();
     buildIndex();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    // The lists, the search field and the page leave Escape alone, so it arrives here.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 HelpViewer *HelpViewer::forWindow(QWidget *owner, const QString &root)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -77,6 +78,11 @@ public:
     // side has that much room; where neither has, centred on the owner. Always inside the
     // screen area, shrunk to it when larger.
     static QRect placeBeside(const QRect &owner, QSize size, const QRect &screen);
+
+protected:
+    // Escape closes the viewer, from wherever in it the focus is, as it closes the program's
+    // other secondary windows.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void loadPages();

@@ -2,6 +2,8 @@
 // The program's button pictures, drawn as vectors so that they stay crisp at any screen scale.
 #include "Pictures.h"
 
+#include "ArialFont.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,10 +58,7 @@ void drawHelp(QPainter &p, bool en)
     p.setPen(QPen(tone(QColor(20, 50, 130), en), 1.0));
     p.setBrush(tone(QColor(40, 100, 210), en));
     p.drawEllipse(QPointF(10, 10), 8.5, 8.5);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(14);
-    p.setFont(f);
+    p.setFont(ArialFont(14, true));
     p.setPen(tone(Qt::white, en));
     p.drawText(QRectF(0, 0.5, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
 }

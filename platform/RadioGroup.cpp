@@ -2,6 +2,8 @@
 // TRadioGroup: a captionless group of radio buttons that is one tab stop and reports its choice.
 #include "RadioGroup.h"
 
+#include "AccessibleParts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -178,16 +180,6 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
-// being built already asks (its text announces itself): one made before this class's own could
-// be is dropped, so that the next request gets the right one.
-void dropEarlyInterface(QObject *object, QAccessible::Role wanted)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    if (iface && iface->role() != wanted)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
 QAccessibleInterface *groupButtonFactory(const QString &, QObject *object)
 {
     // Asked while the button is still being built (its text announces itself), so it is known
@@ -217,7 +209,7 @@ TRadioGroup::TRadioGroup(QWidget *parent)
         return true;
     }();
     (void)factoryInstalled;
-    dropEarlyInterface(this, QAccessible::Grouping);
+    DropEarlyAccessibleInterface(this, QAccessible::Grouping);
 }
 
 void TRadioGroup::setItems(const QStringList &items)

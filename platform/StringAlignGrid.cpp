@@ -2,6 +2,8 @@
 // TStringAlignGrid: a read-only grid of centred cell texts with per-column and per-row colours.
 #include "StringAlignGrid.h"
 
+#include "TextFit.h"
+
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -454,20 +456,8 @@ TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text, i
     cached.font = font();
     if (!m_rawFont.isValid() || !layoutGlyphs(cached, m_rawFont)) {
         // The full text engine, in the largest whole size below the grid's that fits.
-        const auto widthIn
-            = [&](const QFont &f) { return QFontMetricsF(f).horizontalAdvance(text); };
-        cached.width = widthIn(cached.font);
-        while (cached.width > room) {
-            QFont smaller = cached.font;
-            if (smaller.pixelSize() > 1)
-                smaller.setPixelSize(smaller.pixelSize() - 1);
-            else if (smaller.pixelSize() < 0 && smaller.pointSizeF() > 1)
-                smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
-            else
-                break;
-            cached.font = smaller;
-            cached.width = widthIn(smaller);
-        }
+        cached.font = FontToFit(cached.font, text, room);
+        cached.width = QFontMetricsF(cached.font).horizontalAdvance(text);
         return cached;
     }
     if (cached.width <= room)
@@ -476,7 +466,7 @@ TStringAlignGrid::CachedText TStringAlignGrid::layoutText(const QString &text, i
     // advances up a little, so step down further until it does. Sizes go in quarter pixels and
     // each is made once: a font of a new size renders every glyph anew, which for a table of
     // wide numbers in as many sizes cost several times the whole repaint.
-    int quarters = int(std::floor(4 * m_rawFont.pixelSize() * room / cached.width));
+    int quarters = QuarterPixelsInProportion(m_rawFont.pixelSize(), cached.width, room);
     for (; quarters >= 4; --quarters) {
         layoutGlyphs(cached, rawFontOfSize(quarters));
         if (cached.width <= room)

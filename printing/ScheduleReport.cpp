@@ -2,6 +2,7 @@
 // The loan schedule on paper and on screen: its texts, its chart and its printed report.
 #include "ScheduleReport.h"
 
+#include "ArialFont.h"
 #include "Formatters.h"
 
 #include <algorithm>
@@ -17,15 +18,6 @@
 #include <QPrinter>
 
 namespace {
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 const QColor InterestColour(214, 96, 77);
 const QColor PrincipalColour(84, 150, 92);
@@ -515,14 +507,14 @@ TQRSchedule::TQRSchedule(QObject *parent)
     Title = new TQRBand(Rep, TQRBandType::rbTitle, 520);
     Title->setObjectName(QStringLiteral("Title"));
     Title->BeforePrint = [this](bool &printBand) { TitleBeforePrint(printBand); };
-    m_bigTitle = label(Title, "lblTitle", Left, 0, arial(24, true));
+    m_bigTitle = label(Title, "lblTitle", Left, 0, ArialFont(24, true));
     m_bigTitle->setCaption(QStringLiteral("Loan Schedule"));
-    m_loanTitle = label(Title, "lblLoan", Left, 36, arial(15, true));
+    m_loanTitle = label(Title, "lblLoan", Left, 36, ArialFont(15, true));
     const char *summaryNames[] = {"lblSummary1", "lblSummary2", "lblSummary3", "lblSummary4",
                                   "lblSummary5", "lblSummary6", "lblSummary7", "lblSummary8"};
     for (int i = 0; i < 8; ++i)
         m_summary.push_back(
-            label(Title, summaryNames[i], i % 2 ? 400 : Left, 64 + (i / 2) * 17, arial(12)));
+            label(Title, summaryNames[i], i % 2 ? 400 : Left, 64 + (i / 2) * 17, ArialFont(12)));
     m_chart = new TQRDrawing(Title);
     m_chart->setObjectName(QStringLiteral("Chart"));
     m_chart->setGeometry(QRect(Left, 148, Right - Left, 360));
@@ -531,14 +523,14 @@ TQRSchedule::TQRSchedule(QObject *parent)
     PageHeader = new TQRBand(Rep, TQRBandType::rbPageHeader, 64);
     PageHeader->setObjectName(QStringLiteral("PageHeader"));
     PageHeader->BeforePrint = [this](bool &printBand) { PageHeaderBeforePrint(printBand); };
-    m_headerTitle = label(PageHeader, "lblHeaderLoan", Left, 2, arial(13, true));
-    m_headerSummary = label(PageHeader, "lblHeaderSummary", Left, 20, arial(11));
+    m_headerTitle = label(PageHeader, "lblHeaderLoan", Left, 2, ArialFont(13, true));
+    m_headerSummary = label(PageHeader, "lblHeaderSummary", Left, 20, ArialFont(11));
     const char *headingNames[]
         = {"lblHeadNo",        "lblHeadDate",  "lblHeadPayment", "lblHeadInterest",
            "lblHeadPrincipal", "lblHeadExtra", "lblHeadBalance"};
     const QStringList headings = columnHeadings();
     for (int i = 0; i < 7; ++i)
-        m_headings.push_back(cell(PageHeader, headingNames[i], i, arial(11, true)));
+        m_headings.push_back(cell(PageHeader, headingNames[i], i, ArialFont(11, true)));
     m_headingRule = rule(PageHeader, "HeadingRule", 0);
 
     Detail = new TQRBand(Rep, TQRBandType::rbDetail, RowHeight);
@@ -546,7 +538,7 @@ TQRSchedule::TQRSchedule(QObject *parent)
     const char *cellNames[] = {"lblNo",        "lblDate",  "lblPayment", "lblInterest",
                                "lblPrincipal", "lblExtra", "lblBalance"};
     for (int i = 0; i < 7; ++i)
-        m_cells.push_back(cell(Detail, cellNames[i], i, arial(11)));
+        m_cells.push_back(cell(Detail, cellNames[i], i, ArialFont(11)));
     m_yearRule = new TQRDrawing(Detail);
     m_yearRule->setObjectName(QStringLiteral("YearRule"));
     m_yearRule->setGeometry(QRect(Left, RowHeight - 1, Right - Left, 1));
@@ -555,9 +547,9 @@ TQRSchedule::TQRSchedule(QObject *parent)
     PageFooter->setObjectName(QStringLiteral("PageFooter"));
     PageFooter->BeforePrint = [this](bool &printBand) { PageFooterBeforePrint(printBand); };
     rule(PageFooter, "FooterRule", 2);
-    m_program = label(PageFooter, "lblProgram", Left, 10, arial(11));
+    m_program = label(PageFooter, "lblProgram", Left, 10, ArialFont(11));
     m_program->setCaption(QStringLiteral("Ratemesh 32, 1.2"));
-    m_pageNumber = label(PageFooter, "lblPage", Right, 10, arial(11), Qt::AlignRight);
+    m_pageNumber = label(PageFooter, "lblPage", Right, 10, ArialFont(11), Qt::AlignRight);
 }
 
 TQRSchedule::~TQRSchedule() = default;
@@ -648,7 +640,7 @@ void TQRSchedule::TitleBeforePrint(bool &printBand)
         m_summary[6]->setCaption(balloon), m_summary[7]->setCaption(QString());
     auto document = m_document;
     m_chart->paint = [document](QPainter &p, const QRectF &rect) {
-        PaintScheduleChart(p, rect, *document, arial(11));
+        PaintScheduleChart(p, rect, *document, ArialFont(11));
     };
 }
 
@@ -693,7 +685,7 @@ void TQRSchedule::RepNeedData(bool &more)
     const Row &row = m_rows[m_nextRow++];
     const ScheduleRow &r = row.Values;
     const NumberFormat &f = m_document->Format;
-    const QFont font = arial(11, row.Year);
+    const QFont font = ArialFont(11, row.Year);
     for (TQRLabel *cell : m_cells)
         cell->setFont(font);
     placeCell(m_cells[0], 0,

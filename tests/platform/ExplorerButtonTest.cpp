@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,6 +101,68 @@ TEST_F(ExplorerButtonTest, CaptionTurnsToTheHotColourUnderThePointer)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
     EXPECT_EQ(countNear(button->grab().toImage(), Qt::red), 0);
+}
+
+// The pixels of the button's edge, where the bevel and the focus frame are drawn.
+QVector<QRgb> edgeOf(const QImage &image)
+{
+    QVector<QRgb> edge;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4)
+                edge.append(image.pixel(x, y));
+    return edge;
+}
+
+int differing(const QVector<QRgb> &a, const QVector<QRgb> &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        n += a.at(i) != b.at(i);
+    return n;
+}
+
+// However the focus reaches a flat button (the disclaimer hands it to its agree button; Tab
+// reaches it too), it shows, and it goes again with the focus.
+class ExplorerButtonFocusTest : public ExplorerButtonTest,
+                                public ::testing::WithParamInterface<Qt::FocusReason>
+{
+};
+
+TEST_P(ExplorerButtonFocusTest, FocusedButtonShowsAFrameAndLosesItWithTheFocus)
+{
+    button->setText(QStringLiteral("  I Agree"));
+    button->setPicture(PictureIcon(Picture::Agree), PictureSize(Picture::Agree));
+    button->setFocusPolicy(Qt::TabFocus);
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus(GetParam());
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    // A frame all round the button: far more pixels than a stray one or two.
+    EXPECT_GT(differing(edgeOf(unfocused), edgeOf(focused)), 2 * (92 + 33));
+    edit->setFocus();
+    ASSERT_FALSE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), unfocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ExplorerButtonFocusTest,
+                         ::testing::Values(Qt::OtherFocusReason, Qt::ActiveWindowFocusReason,
+                                           Qt::TabFocusReason));
+
+TEST_F(ExplorerButtonTest, ToolbarButtonWithoutFocusOrPointerLiesFlat)
+{
+    // As on the toolbar: a picture only, bevel on, never focused.
+    button->setPicture(PictureIcon(Picture::Help), PictureSize(Picture::Help));
+    button->setBevel(true);
+    button->setFixedSize(25, 24);
+    const QVector<QRgb> edge = edgeOf(button->grab().toImage());
+    ASSERT_FALSE(edge.isEmpty());
+    EXPECT_EQ(std::count(edge.begin(), edge.end(), edge.first()), edge.size());
+    // Under the pointer it stands raised, as it always did.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(button, &enter);
+    const QVector<QRgb> hot = edgeOf(button->grab().toImage());
+    EXPECT_GT(differing(edge, hot), 25 + 24);
 }
 
 TEST_F(ExplorerButtonTest, DisabledPictureLosesItsColours)

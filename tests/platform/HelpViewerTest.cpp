@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QLineEdit>
@@ -157,6 +160,40 @@ TEST_F(HelpViewerTest, OneViewerServesAWindow)
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->parentWidget(), &owner);
     EXPECT_TRUE(first->isWindow());
+}
+
+// Escape closes the viewer wherever the focus is in it, and it opens again afterwards.
+TEST_F(HelpViewerTest, EscapeClosesTheViewerFromEachOfItsParts)
+{
+    const std::vector<std::pair<const char *, std::function<QWidget *()>>> parts {
+        {"page", [&] { return static_cast<QWidget *>(viewer->browser()); }},
+        {"contents", [&] { return static_cast<QWidget *>(viewer->contentsList()); }},
+        {"search field",
+         [&] {
+             viewer->tabs()->setCurrentIndex(1);
+             QTest::keyClicks(viewer->searchEdit(), QStringLiteral("lo"));
+             return static_cast<QWidget *>(viewer->searchEdit());
+         }},
+        {"keywords",
+         [&] {
+             viewer->tabs()->setCurrentIndex(1);
+             return static_cast<QWidget *>(viewer->indexList());
+         }},
+    };
+    for (const auto &[what, focus] : parts) {
+        SCOPED_TRACE(what);
+        viewer->showContents();
+        viewer->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+        QWidget *target = focus();
+        target->setFocus();
+        ASSERT_TRUE(target->hasFocus());
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+    }
+    viewer->showHowToUse();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->currentPage(), HelpViewer::HowToUsePage);
 }
 
 // The frames of the main window and of the viewer, in screen pixels: the viewer opens beside
