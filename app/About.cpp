@@ -8,8 +8,7 @@
 #include "ExplorerButton.h"
 #include "Pictures.h"
 #include "UrlLabel.h"
-
-#include <cstdlib>
+#include "WindowManagerHints.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -17,15 +16,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QShowEvent>
-
-// RATEMESH_HAVE_XCB: the build found the X11 client library (app/CMakeLists.txt).
-#ifdef RATEMESH_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#define RATEMESH_X11_WINDOW_HINTS 1
-#endif
-#endif
 
 namespace {
 
@@ -56,48 +46,6 @@ TUrlLabel *makeLink(QWidget *parent, const char *name, int left, int top, const 
     link->adjustSize();
     link->move(left, top);
     return link;
-}
-
-// The box has a title and nothing else in its title bar: no window menu, no minimise, maximise
-// or close button; its own button closes it. For a title bar without buttons Qt tells X11
-// window managers only which window functions to leave out, and says nothing of the
-// decorations, so that managers which go by the decorations still drew the window menu. The
-// box asks in full: moving only, a border and a title. It must stand before the window is
-// mapped, when window managers read it. (Some managers keep their own buttons whatever a
-// window asks.)
-void askForATitleWithoutButtons(QWidget *window)
-{
-#ifdef RATEMESH_X11_WINDOW_HINTS
-    // Other platforms, the headless one of the tests among them, may answer for X11 too
-    // without a connection of their own.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->windowHandle())
-        return;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
-        return;
-    enum : uint32_t {
-        HasFunctions = 1u << 0,
-        HasDecorations = 1u << 1,
-        FunctionMove = 1u << 2,
-        DecorationBorder = 1u << 1,
-        DecorationTitle = 1u << 3,
-    };
-    // flags, functions, decorations, input mode, status
-    const uint32_t hints[5]
-        = {HasFunctions | HasDecorations, FunctionMove, DecorationBorder | DecorationTitle, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
-                        atom->atom, atom->atom, 32, 5, hints);
-    xcb_flush(connection);
-    std::free(atom);
-#else
-    (void)window;
-#endif
 }
 
 } // namespace
@@ -198,8 +146,11 @@ void TAboutBox::BtnCloseClick(QObject *)
 void TAboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The window exists by now and is mapped right after this event.
-    askForATitleWithoutButtons(this);
+    // The box has a title and nothing else in its title bar: no window menu, no minimise,
+    // maximise or close button; its own button closes it. The window exists by now and is
+    // mapped right after this event.
+    using namespace WindowManagerHint;
+    AskWindowManagerFor(this, FunctionMove, DecorationBorder | DecorationTitle);
     // Centred on the screen each time, wherever the main window stands.
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)

@@ -19,6 +19,7 @@
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
 #include "Version.h"
+#include "WindowManagerHints.h"
 
 #include <array>
 #include <tuple>
@@ -565,6 +566,11 @@ void TfrmMain::showEvent(QShowEvent *event)
         }
     }
     QMainWindow::showEvent(event);
+    // The window has a fixed size: a title bar with the window menu, minimise and close, and
+    // no maximise button. The window exists by now and is mapped right after this event.
+    using namespace WindowManagerHint;
+    AskWindowManagerFor(this, FunctionMove | FunctionMinimise | FunctionClose,
+                        DecorationBorder | DecorationTitle | DecorationMenu | DecorationMinimise);
 }
 
 void TfrmMain::changeEvent(QEvent *event)
