@@ -222,16 +222,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
-    // The messages as the user reads them: the invisible joiners and no-break spaces that keep
-    // a file name on one line as plain ones.
-    QStringList readMessages() const
-    {
-        QStringList result;
-        for (QString m : messages)
-            result << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-        return result;
-    }
-
     static QString savedMessage(const QString &file)
     {
         return QStringLiteral("The chart was saved as \"%1\".").arg(QDir::toNativeSeparators(file));

@@ -573,16 +573,6 @@ protected:
         QTest::mouseClick(command, Qt::LeftButton);
     }
 
-    // The messages as the user reads them: without the invisible joiners and no-break spaces
-    // that keep a file name on one line.
-    QStringList readMessages() const
-    {
-        QStringList read;
-        for (QString m : messages)
-            read << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-        return read;
-    }
-
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
