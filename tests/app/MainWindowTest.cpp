@@ -366,4 +366,32 @@ TEST_F(MainWindowTest, EachFieldIsNamedByItsLabel)
     EXPECT_EQ(nameOf(window->btnPrint), "Print Preview");
 }
 
+// A loan too wide for its field is shown whole, in a smaller size, after the table is computed.
+TEST_F(MainWindowTest, AHugeLoanShowsEveryDigitInItsField)
+{
+    TFnpNumericEdit *loan = window->edtLoan;
+    loan->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(loan, QStringLiteral("90000000000000"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(loan->text(), "90000000000000.00");
+    EXPECT_FALSE(loan->hasFocus());
+    loan->repaint();
+    const int y = loan->height() / 2;
+    EXPECT_EQ(loan->cursorPositionAt(QPoint(4, y)), 0);
+    EXPECT_EQ(loan->cursorPositionAt(QPoint(loan->width() - 5, y)), loan->text().size());
+    EXPECT_LT(loan->font().pixelSize(), 12);
+    EXPECT_EQ(loan->geometry(), QRect(295, 9, 93, 23));
+}
+
+// Help > Disclaimer hands the focus to "I Agree"; the button shows it has it.
+TEST_F(MainWindowTest, TheAgreeButtonShowsTheFocusTheDisclaimerGivesIt)
+{
+    window->mnuHelpDisclaim->trigger();
+    ASSERT_TRUE(window->btnAgree->hasFocus());
+    const QImage focused = window->btnAgree->grab().toImage();
+    window->edtLoan->setFocus();
+    ASSERT_FALSE(window->btnAgree->hasFocus());
+    EXPECT_NE(window->btnAgree->grab().toImage(), focused);
+}
+
 } // namespace
