@@ -468,6 +468,24 @@ void TfrmSchedule::showDocument()
     if (chtSchedule->highlightedYear() >= 0)
         lblChartYear->setText(chtSchedule->yearText());
     sizeColumns();
+    keepTableWhole();
+}
+
+void TfrmSchedule::keepTableWhole()
+{
+    // Columns that grew after the window was laid out (a larger extra payment widens Extra and
+    // Balance) take their room from the chart beside the table; where the chart has none to
+    // spare, it goes below the table.
+    if (!m_arranged || m_splitter->orientation() != Qt::Horizontal)
+        return;
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() != 2 || sizes[0] >= m_tableWidth)
+        return;
+    const int both = sizes[0] + sizes[1];
+    if (both - m_tableWidth >= chtSchedule->minimumSizeHint().width())
+        m_splitter->setSizes({m_tableWidth, both - m_tableWidth});
+    else
+        arrangeTableAndChart();
 }
 
 void TfrmSchedule::sizeColumns()
@@ -499,11 +517,10 @@ void TfrmSchedule::sizeColumns()
     m_tableWidth = total + chrome;
     // The table's least width shows its number and date columns; the rest scrolls into view
     // where the screen has no room for them all.
-    tvSchedule->setMinimumWidth(std::min(m_tableWidth,
-                                         tvSchedule->header()->sectionSize(ScheduleModel::ColNo)
-                                             + tvSchedule->header()->sectionSize(ScheduleModel::ColDate)
-                                             + chrome));
-
+    tvSchedule->setMinimumWidth(
+        std::min(m_tableWidth,
+                 tvSchedule->header()->sectionSize(ScheduleModel::ColNo)
+                     + tvSchedule->header()->sectionSize(ScheduleModel::ColDate) + chrome));
 }
 
 void TfrmSchedule::arrangeSummary(int columns)
@@ -542,8 +559,8 @@ void TfrmSchedule::reserveSummaryWidths()
     const int countSaved = d.Result.Savings ? d.Result.Savings->PaymentsSaved : 0;
     // Negative figures (a negative rate) in the user's negative format, which may be wider.
     QStringList money;
-    for (Cents c : {t.Payments + t.Extra + interestSaved, t.Interest + interestSaved,
-                    d.Inputs.Amount})
+    for (Cents c :
+         {t.Payments + t.Extra + interestSaved, t.Interest + interestSaved, d.Inputs.Amount})
         money << ScheduleMoneyText(c, m_format) << ScheduleMoneyText(-c, m_format);
     auto reserve = [](QLabel *l, const QStringList &texts) {
         const QFontMetrics metrics(l->font());
@@ -587,7 +604,11 @@ void TfrmSchedule::btnPrintClick()
     }
     QApplication::restoreOverrideCursor();
     m_report->Rep->preview();
-    file.tellWhereItWent();
+    // The preview belongs to the main window, which window managers activate and raise as it
+    // closes; the user printed from this window and is told over it.
+    raise();
+    activateWindow();
+    file.tellWhereItWent(this);
 }
 
 void TfrmSchedule::btnSaveCsvClick()

@@ -102,6 +102,7 @@ private:
     void placeOnScreen();
     void sizeColumns();
     void arrangeTableAndChart();
+    void keepTableWhole();
     void reserveSummaryWidths();
     void arrangeSummary(int columns);
     template<class F> void guarded(QObject *sender, F &&handler);

@@ -139,8 +139,8 @@ TEST_P(ScheduleChartLabelTest, AxisLabelsStayInsideTheChart)
               0);
 
     // The window's chart at its smallest size: its labels begin inside the widget.
-    auto *s = new TfrmSchedule(c.huge ? hugeLoan(c.years) : ordinaryLoan(),
-                               window->numberFormat(), window.get());
+    auto *s = new TfrmSchedule(c.huge ? hugeLoan(c.years) : ordinaryLoan(), window->numberFormat(),
+                               window.get());
     s->show();
     s->chtSchedule->resize(s->chtSchedule->minimumSizeHint());
     const QImage shot = s->chtSchedule->grab().toImage();
@@ -162,16 +162,16 @@ void expectColumnsApart(const TQRPrinter &store)
             if (item.kind != TQRPageItem::Kind::Text || item.text.isEmpty())
                 continue;
             // The cells of the table and its headings.
-            static const QStringList columns = {"No",        "Date",  "Payment", "Interest",
-                                                "Principal", "Extra", "Balance"};
+            static const QStringList columns
+                = {"No", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"};
             const QString name = item.name;
             if (!std::any_of(columns.begin(), columns.end(), [&](const QString &c) {
                     return name == "lbl" + c || name == "lblHead" + c;
                 }))
                 continue;
             const double width = QFontMetricsF(item.font).horizontalAdvance(item.text);
-            const double left = item.alignment & Qt::AlignRight ? item.rect.right() - width
-                                                                : item.rect.left();
+            const double left
+                = item.alignment & Qt::AlignRight ? item.rect.right() - width : item.rect.left();
             lines[int(std::lround(item.rect.top()))].push_back({left, left + width});
             EXPECT_LE(width, item.rect.width() + 0.01) << item.text.toStdString();
         }
@@ -215,7 +215,8 @@ TEST_F(ScheduleLayoutTest, PrintedColumnsNeverOverlapAtAnyAmount)
     expectColumnsApart(store);
 }
 
-class ScheduleScreenTest : public ScheduleLayoutTest, public ::testing::WithParamInterface<ChartCase>
+class ScheduleScreenTest : public ScheduleLayoutTest,
+                           public ::testing::WithParamInterface<ChartCase>
 {
 };
 
@@ -258,6 +259,36 @@ TEST_P(ScheduleScreenTest, WindowFitsASmallScreen)
 
 INSTANTIATE_TEST_SUITE_P(Loans, ScheduleScreenTest, ::testing::ValuesIn(chartCases),
                          [](const auto &param) { return std::string(param.param.name); });
+
+// Columns that grow after the window is laid out (a larger extra payment widens Extra and
+// Balance) take their room from the chart beside the table: the table never needs scrolling
+// sideways while the window is wide enough for it and a chart.
+TEST_F(ScheduleLayoutTest, GrowingColumnsTakeTheirRoomFromTheChart)
+{
+    auto *s = new TfrmSchedule(ordinaryLoan(), window->numberFormat(), window.get());
+    s->show();
+    s->resize(1500, 700);
+    QApplication::processEvents();
+    auto *splitter = s->findChild<QSplitter *>(QStringLiteral("splSchedule"));
+    ASSERT_TRUE(splitter);
+    ASSERT_EQ(splitter->orientation(), Qt::Horizontal);
+    QTreeView *table = s->tvSchedule;
+    table->expandAll();
+    const int narrow = table->header()->length();
+    for (double extra : {200.0, 5000.0, 0.0}) {
+        s->edtExtra->setValue(extra);
+        s->Recalculate();
+        QApplication::processEvents();
+        EXPECT_EQ(splitter->orientation(), Qt::Horizontal) << "extra " << extra;
+        EXPECT_GE(table->viewport()->width(), table->header()->length()) << "extra " << extra;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "extra " << extra;
+        EXPECT_GE(s->chtSchedule->width(), s->chtSchedule->minimumSizeHint().width());
+        if (extra == 5000.0) {
+            EXPECT_GT(table->header()->length(), narrow) << "the extra widens its columns";
+        }
+    }
+    s->close();
+}
 
 // The summary keeps its place as the savings appear and go: no field or figure moves.
 TEST_F(ScheduleLayoutTest, SummaryStaysStillAsTheSavingsAppear)
@@ -323,9 +354,9 @@ TEST_F(ScheduleLayoutTest, HelpOpensBesideTheScheduleWindow)
     const bool beside = (v.left() > o.right() || v.right() < o.left()) && v.top() == o.top();
     const bool centred = std::abs(v.center().x() - o.center().x()) <= 1
         && std::abs(v.center().y() - o.center().y()) <= 1;
-    EXPECT_TRUE(beside || centred) << "viewer " << v.x() << "," << v.y() << " " << v.width()
-                                   << "x" << v.height() << ", window " << o.x() << "," << o.y()
-                                   << " " << o.width() << "x" << o.height();
+    EXPECT_TRUE(beside || centred)
+        << "viewer " << v.x() << "," << v.y() << " " << v.width() << "x" << v.height()
+        << ", window " << o.x() << "," << o.y() << " " << o.width() << "x" << o.height();
     EXPECT_TRUE(s->screen()->availableGeometry().contains(viewer->frameGeometry()));
     // Open, it stays where it is when F1 is pressed again.
     viewer->move(viewer->pos() + QPoint(0, 30));
