@@ -101,12 +101,13 @@ PdfFileOfCommand::~PdfFileOfCommand()
     }
 }
 
-void PdfFileOfCommand::tellWhereItWent()
+void PdfFileOfCommand::tellWhereItWent(QWidget *owner)
 {
     discardUnfilled();
     if (!m_reserved.isEmpty() && QFileInfo::exists(m_reserved))
         ShowInfoMessage(QStringLiteral("The %1 was saved as \"%2\".")
-                            .arg(m_document, UnbreakableText(QDir::toNativeSeparators(m_reserved))));
+                            .arg(m_document, UnbreakableText(QDir::toNativeSeparators(m_reserved))),
+                        owner);
 }
 
 // Takes the file the document goes to at the moment its job starts, so that no other program and

@@ -35,7 +35,8 @@ public:
 
     /// Once the document is printed or its preview closed: where the program chose the file and
     /// a document was written into it, tells the user which file that is.
-    void tellWhereItWent();
+    /// The message belongs to `owner` (the active window where that is null).
+    void tellWhereItWent(QWidget *owner = nullptr);
 
 private:
     void reserve(QPrinter &jobPrinter);

@@ -2,8 +2,9 @@
 // The program's one kind of message: a modal information box with a single OK button.
 #include "InfoMessage.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -29,24 +30,30 @@ QString InfoMessageDisplayText(const QString &text)
     return t;
 }
 
-void ShowInfoMessage(const QString &text)
+void ShowInfoMessage(const QString &text, QWidget *owner)
 {
     if (hook()) {
         hook()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    InfoMessageDisplayText(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    // The box belongs to the window the user is working in (or the one the caller names), so
+    // that window managers keep that window under it; parentless, some raise the program's main
+    // window over a schedule window that asked for the message. It lives on the heap: should that
+    // window go while the box is open, it takes the box along.
+    QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Information"), InfoMessageDisplayText(text),
+        QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
     // Centred on the screen the user is working on, not on the window that raised it.
-    box.adjustSize();
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (QWindow *active = QGuiApplication::focusWindow())
+    box->adjustSize();
+    QScreen *screen = QApplication::primaryScreen();
+    if (QWindow *active = QApplication::focusWindow())
         screen = active->screen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+        box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
     }
-    box.exec();
+    box->exec();
+    delete box.data();
 }

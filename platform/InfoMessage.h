@@ -6,10 +6,13 @@
 
 #include <functional>
 
+class QWidget;
+
 /// Shows `text` in a modal message box: caption "Information", the information icon, one OK
 /// button, centred on the screen. Returns when the user has closed it. Line breaks may be
-/// written "\n", "\r\n" or "\n\r"; each shows as one break.
-void ShowInfoMessage(const QString &text);
+/// written "\n", "\r\n" or "\n\r"; each shows as one break. The box belongs to `owner`, or
+/// where that is null to the active window: window managers keep that window under it.
+void ShowInfoMessage(const QString &text, QWidget *owner = nullptr);
 
 /// The text as the box shows it: every "\n\r", "\r\n" or lone "\r" becomes one "\n", because
 /// Qt's text layout draws a carriage return as a visible gap instead of ignoring it.

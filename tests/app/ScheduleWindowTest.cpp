@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "HelpViewer.h"
+#include "InfoMessage.h"
 #include "Preview.h"
 #include "QuickReport.h"
 #include "ScheduleChart.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -635,15 +637,45 @@ TEST_F(SchedulePdfFileTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
     ASSERT_EQ(messages.size(), 2);
     EXPECT_FALSE(messages.back().contains(QLatin1Char(' ') + QDir::toNativeSeparators(dir.path())))
         << "no place to break inside the file name: " << messages.back().toStdString();
-    EXPECT_EQ(readMessages().back(), QStringLiteral("The schedule was saved as \"%1\".")
-                                         .arg(QDir::toNativeSeparators(schedule)));
+    EXPECT_EQ(readMessages().back(),
+              QStringLiteral("The schedule was saved as \"%1\".")
+                  .arg(QDir::toNativeSeparators(schedule)));
 
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {schedule});
     ASSERT_TRUE(pdfinfo.waitForFinished(20000));
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Ratemesh 32, 1.2\\n"))))
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Ratemesh 32, 1.2\\n"))))
         << info.toStdString();
+}
+
+// The message that tells where the schedule went belongs to the schedule window, which is
+// raised again once the preview has closed: window managers keep the window the user printed
+// from under the message and do not bring the main window in front of it.
+TEST_F(SchedulePdfFileTest, TheUserIsToldOverTheScheduleWindow)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QWidget *owner = nullptr;
+    int shown = 0;
+    // The real message box this time, so that its owner can be seen; it is answered at once.
+    const InfoMessageHook previous = SetInfoMessageHook({});
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++shown;
+            owner = box->parentWidget();
+            box->accept();
+        }
+    });
+    answer.start();
+    printFrom(s->btnPrint);
+    answer.stop();
+    SetInfoMessageHook(previous);
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(owner, s) << (owner ? owner->objectName().toStdString() : std::string("none"));
 }
 
 TEST_F(ScheduleWindowTest, EscapeClosesTheWindowAlsoFromTheExtraField)
