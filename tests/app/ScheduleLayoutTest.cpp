@@ -4,6 +4,7 @@
 // and where its help opens.
 #include "MainWindowFixture.h"
 
+#include "ArialFont.h"
 #include "HelpViewer.h"
 #include "QuickReport.h"
 #include "Resources.h"
@@ -27,14 +28,6 @@
 #include <map>
 
 namespace {
-
-QFont arial11()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
 
 // 90,000,000,000,000 at 99 % paying only the interest (90e12 x 0.99 / 12 = 7,425,000,000,000):
 // the balance stays at the amount until the last payment repays it.
@@ -109,12 +102,12 @@ TEST_P(ScheduleChartLabelTest, AxisLabelsStayInsideTheChart)
     const QRectF bounds(40, 4, 396, 462);
     {
         QPainter p(&image);
-        PaintScheduleChart(p, bounds, *d, arial11());
+        PaintScheduleChart(p, bounds, *d, ArialFont(11));
     }
     EXPECT_EQ(inkLeftOf(image, 40, 0, image.height()), 0);
     // The labels are there, between the margin and the plots, and the plots keep most of the
     // width.
-    const ScheduleChartLayout layout(bounds, arial11(), *d);
+    const ScheduleChartLayout layout(bounds, ArialFont(11), *d);
     EXPECT_GT(inkLeftOf(image, int(layout.balancePlot.left()), 0, image.height()), 0);
     EXPECT_GT(layout.balancePlot.width(), bounds.width() / 2);
 

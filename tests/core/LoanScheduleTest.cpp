@@ -500,8 +500,7 @@ TEST(LoanScheduleNumbers, PlainCentsForTheTool)
 
 TEST(LoanScheduleNumbers, CurrencyAmountsExactToTheCent)
 {
-    NumberFormat us;
-    us.CurrencySymbol = "$";
+    const NumberFormat us = NumberFormat::unitedStates();
     EXPECT_EQ(FormatCurrencyCents(0, us), "$0.00");
     EXPECT_EQ(FormatCurrencyCents(7, us), "$0.07");
     EXPECT_EQ(FormatCurrencyCents(99'942'47, us), "$99,942.47");
@@ -540,13 +539,6 @@ class LoanAtCellModes : public testing::TestWithParam<CellModeCase>
 {
 };
 
-NumberFormat us()
-{
-    NumberFormat f;
-    f.CurrencySymbol = "$";
-    return f;
-}
-
 SpreadInputs startInputs(CalcMode mode)
 {
     SpreadInputs in;
@@ -563,8 +555,8 @@ TEST_P(LoanAtCellModes, EveryInnerCellMatchesTheTable)
     const CalcMode mode = GetParam().mode;
     const SpreadInputs in = startInputs(mode);
     MemoryLoanGrid grid;
-    BuildLoanGrid(in, us(), grid, {});
-    const NumberFormat f = us();
+    BuildLoanGrid(in, NumberFormat::unitedStates(), grid, {});
+    const NumberFormat f = NumberFormat::unitedStates();
     for (int c = 1; c <= 7; ++c) {
         for (int r = 1; r <= 11; ++r) {
             SCOPED_TRACE("cell " + std::to_string(c) + ", " + std::to_string(r));
