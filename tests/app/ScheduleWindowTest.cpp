@@ -12,6 +12,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -413,6 +414,70 @@ TEST_F(ScheduleWindowTest, TableGroupsMonthsUnderYears)
         }
         EXPECT_GT(s->tvSchedule->columnWidth(c), widest) << c;
     }
+}
+
+// 100,000 at 8.75 % for 999 years paying only the interest (729.17): all 11,988 months.
+ScheduleInputs interestOnly999Years()
+{
+    ScheduleInputs in;
+    in.Amount = 100'000'00;
+    in.Rate = 8'750'000'000;
+    in.Years = 999;
+    in.Payment = 729'17;
+    in.FirstPayment = {2027, 1, 31};
+    return in;
+}
+
+// A row of the table as a screen reader reads it: its first cell's text and states.
+struct Row
+{
+    QString text;
+    bool expandable;
+    bool expanded;
+    friend bool operator==(const Row &, const Row &) = default;
+    friend void PrintTo(const Row &r, std::ostream *out)
+    {
+        *out << r.text.toStdString() << (r.expandable ? " expandable" : "")
+             << (r.expanded ? " expanded" : "");
+    }
+};
+
+// Expand All and Collapse All on the longest loan finish (Collapse All used to take minutes),
+// and a screen reader reads the rows that are shown afterwards, each with its state: a year
+// opened or closed, a month that cannot be opened.
+TEST_F(ScheduleWindowTest, ExpandAllAndCollapseAllOfA999YearLoanAsAScreenReaderReadsThem)
+{
+    auto *s = new TfrmSchedule(interestOnly999Years(), window->numberFormat(), window.get());
+    ASSERT_EQ(s->document().Result.Months.size(), 11'988u);
+    s->show();
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(s->tvSchedule);
+    ASSERT_TRUE(tree && tree->tableInterface());
+    QAccessibleTableInterface *table = tree->tableInterface();
+    const auto row = [&](int r) {
+        QAccessibleInterface *cell = table->cellAt(r, 0);
+        if (!cell)
+            return Row {QStringLiteral("(none)"), false, false};
+        return Row {cell->text(QAccessible::Name), bool(cell->state().expandable),
+                    bool(cell->state().expanded)};
+    };
+    const Row closedYear2 {QStringLiteral("Year 2"), true, false};
+    EXPECT_EQ(row(1), closedYear2);
+    EXPECT_EQ(row(13), (Row {QStringLiteral("Year 14"), true, false}));
+    EXPECT_EQ(table->rowCount(), 999);
+
+    s->btnExpandAll->click();
+    EXPECT_EQ(table->rowCount(), 999 + 11'988);
+    EXPECT_EQ(row(0), (Row {QStringLiteral("Year 1"), true, true}));
+    EXPECT_EQ(row(1), (Row {QStringLiteral("1"), false, false}));
+    EXPECT_EQ(row(13), (Row {QStringLiteral("Year 2"), true, true}));
+    EXPECT_EQ(row(13 * 998), (Row {QStringLiteral("Year 999"), true, true}));
+    EXPECT_EQ(row(13 * 999 - 1), (Row {QStringLiteral("11988"), false, false}));
+
+    s->btnCollapseAll->click();
+    EXPECT_EQ(table->rowCount(), 999);
+    EXPECT_EQ(row(1), closedYear2);
+    EXPECT_EQ(row(998), (Row {QStringLiteral("Year 999"), true, false}));
+    EXPECT_FALSE(s->tvSchedule->isExpanded(s->model()->index(998, 0)));
 }
 
 TEST_F(ScheduleWindowTest, CopyPutsTabSeparatedTextAndAnHtmlTable)
