@@ -45,8 +45,14 @@ ScheduleInputs balloon()
 
 using bench::fastestOf;
 
-void run(benchmark::State &state, const ScheduleInputs &in)
+// Times the schedule of `in`, which must run `expectedMonths` months: a benchmark times the loan
+// its name says or none.
+void run(benchmark::State &state, const ScheduleInputs &in, std::size_t expectedMonths)
 {
+    if (BuildSchedule(in).Months.size() != expectedMonths) {
+        state.SkipWithError("the loan does not run the months the benchmark is named for");
+        return;
+    }
     std::size_t months = 0;
     for (auto _ : state) {
         Schedule s = BuildSchedule(in);
@@ -58,14 +64,14 @@ void run(benchmark::State &state, const ScheduleInputs &in)
 
 void Schedule999Years(benchmark::State &state)
 {
-    run(state, longLoan(0));
+    run(state, longLoan(0), 11'988);
 }
 BENCHMARK(Schedule999Years)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
 
 // The extra payment ends the loan in month 1,178; the loan without it still runs 11,988 months.
 void Schedule999YearsWithExtra(benchmark::State &state)
 {
-    run(state, longLoan(5'000));
+    run(state, longLoan(5'000), 1'178);
 }
 BENCHMARK(Schedule999YearsWithExtra)
     ->Unit(benchmark::kMicrosecond)
@@ -73,13 +79,17 @@ BENCHMARK(Schedule999YearsWithExtra)
 
 void ScheduleWideBalloon(benchmark::State &state)
 {
-    run(state, balloon());
+    run(state, balloon(), 3'456);
 }
 BENCHMARK(ScheduleWideBalloon)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
 
 void ScheduleByYear999Years(benchmark::State &state)
 {
     const Schedule s = BuildSchedule(longLoan(0));
+    if (s.Months.size() != 11'988) {
+        state.SkipWithError("the loan does not run 999 years");
+        return;
+    }
     for (auto _ : state) {
         std::vector<ScheduleRow> years = ScheduleByYear(s);
         benchmark::DoNotOptimize(years);
@@ -107,5 +117,9 @@ int main(int argc, char **argv)
             continue; // filtered out
         within = bench::reportAgainstBudget(name, t->second, budgetMicroseconds, "us") && within;
     }
+    within = bench::noneFailedOrMissing(reporter,
+                                        {"Schedule999Years", "Schedule999YearsWithExtra",
+                                         "ScheduleWideBalloon", "ScheduleByYear999Years"})
+        && within;
     return within ? 0 : 1;
 }

@@ -59,8 +59,8 @@ void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
     for (auto _ : state) {
         QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
         auto open = window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
-        if (open.isEmpty()) {
-            state.SkipWithError("no schedule window opened");
+        if (open.isEmpty() || open.front()->document().Result.Months.size() != 360) {
+            state.SkipWithError("no schedule window of 30 years opened");
             break;
         }
         paintNow(open.front());
@@ -183,8 +183,8 @@ void BM_SchedulePrintPreview30Years(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
     QPointer<TfrmSchedule> s = window.openSchedule(4, 6);
-    if (!s) {
-        state.SkipWithError("no schedule window opened");
+    if (!s || s->document().Result.Months.size() != 360) {
+        state.SkipWithError("no schedule window of 30 years opened");
         return;
     }
     CloseAfterFirstPaint closer;
@@ -239,9 +239,13 @@ int main(int argc, char **argv)
         return 1;
 
     bool within = bench::reportAgainstBudget("first double-click to painted schedule", firstMs, 100);
-    for (const auto &[name, budget] : BudgetsMs)
+    std::vector<std::string> expected {"BM_EditFirstPayment999Years"};
+    for (const auto &[name, budget] : BudgetsMs) {
+        expected.push_back(name);
         if (const auto ms = reporter.milliseconds(name))
             within = bench::reportAgainstBudget(name, *ms, budget) && within;
+    }
+    within = bench::noneFailedOrMissing(reporter, expected) && within;
     delete frmMain;
     return within ? 0 : 1;
 }
