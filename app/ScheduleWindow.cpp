@@ -15,6 +15,7 @@
 #include "ScheduleExport.h"
 #include "ScheduleModel.h"
 #include "ScheduleReport.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,7 +36,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -617,14 +617,13 @@ void TfrmSchedule::btnSaveCsvClick()
     const QString file = fileChooser()(this, suggested);
     if (file.isEmpty())
         return;
-    QSaveFile out(file);
-    const QByteArray bytes = ScheduleCsv(m_document->Result).toUtf8();
-    // Written to a temporary file and renamed at the end, so a failure never leaves half a
-    // file in place of the one the user chose to replace.
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        ShowInfoMessage(QStringLiteral("The schedule could not be saved as \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(file), out.errorString()));
-    }
+    // Written whole or not at all: a failure never leaves half a file in place of the one the
+    // user chose to replace, and a device or a pipe is never replaced by a file.
+    const QString failure = WriteWholeFile(file, ScheduleCsv(m_document->Result).toUtf8());
+    if (!failure.isEmpty())
+        ShowWarningMessage(QStringLiteral("The schedule could not be saved as \"%1\": %2.")
+                               .arg(QDir::toNativeSeparators(file), failure),
+                           this);
 }
 
 void TfrmSchedule::btnCopyClick()
