@@ -40,7 +40,9 @@ std::string duration(int months)
 class Cells
 {
 public:
-    explicit Cells(const NumberFormat *format) : m_format(format) { }
+    explicit Cells(const NumberFormat *format)
+        : m_format(format)
+    { }
 
     std::string money(Cents value) const
     {
@@ -121,17 +123,10 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
 
     const Cells cells(format);
     std::vector<std::vector<std::string>> rows {
-        {""},
-        {"Amount"},
-        {"Rate"},
-        {"Term"},
-        {"Payment"},
-        {"Extra payment"},
-        {"Payments"},
-        {"Payoff"},
-        {"Total interest"},
-        {"Total paid"},
-        {"Fees"},
+        {""},           {"Amount"},  {"Rate"},
+        {"Term"},       {"Payment"}, {"Extra payment"},
+        {"Payments"},   {"Payoff"},  {"Total interest"},
+        {"Total paid"}, {"Fees"},
     };
     const ScheduleInputs &base = loans.front().Loan;
     const LoanFigures &first = figures.front();
@@ -139,10 +134,17 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
         const ScheduleInputs &in = loans[i].Loan;
         const LoanFigures &f = figures[i];
         const std::string values[] = {
-            loans[i].Name,          cells.money(in.Amount),   cells.rate(in.Rate),
-            cells.years(in.Years),  cells.money(f.Payment),   cells.money(f.Extra),
-            cells.count(f.Count, false), cells.date(f.Payoff), cells.money(f.Interest),
-            cells.money(f.Paid),    cells.money(f.Fees),
+            loans[i].Name,
+            cells.money(in.Amount),
+            cells.rate(in.Rate),
+            cells.years(in.Years),
+            cells.money(f.Payment),
+            cells.money(f.Extra),
+            cells.count(f.Count, false),
+            cells.date(f.Payoff),
+            cells.money(f.Interest),
+            cells.money(f.Paid),
+            cells.money(f.Fees),
         };
         for (std::size_t row = 0; row < rows.size(); ++row)
             rows[row].push_back(values[row]);

@@ -31,8 +31,8 @@ constexpr const char *KeyYears = "term_years";
 constexpr const char *KeyPayment = "payment_cents";
 constexpr const char *KeyExtra = "extra_cents";
 constexpr const char *KeyFirstPayment = "first_payment";
-const std::set<std::string, std::less<>> KnownKeys {KeyFormat, KeyVersion,  KeyName,
-                                                    KeyAmount, KeyRate,     KeyYears,
+const std::set<std::string, std::less<>> KnownKeys {KeyFormat,  KeyVersion, KeyName,
+                                                    KeyAmount,  KeyRate,    KeyYears,
                                                     KeyPayment, KeyExtra,   KeyFirstPayment};
 
 constexpr Cents MaxCents = 9'000'000'000'000'000; // what the schedule's inputs allow
@@ -141,30 +141,31 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
         return Refusal {LoanFileProblem::OutOfRange, std::move(reason)};
     };
     if (invalidUtf8At(file.Name) != std::string_view::npos || holdsControlCharacter(file.Name))
-        return outOfRange(inQuotes(KeyName)
-                          + " holds a control character or a line break, which a name cannot");
+        return outOfRange("gives a " + inQuotes(KeyName)
+                          + " with a control character or a line break, which a name cannot hold");
     if (in.Amount <= 0 || in.Amount > MaxCents)
-        return outOfRange(inQuotes(KeyAmount) + " is " + plainCents(in.Amount)
-                          + ": the loan amount must be above 0 and at most "
-                          + plainCents(MaxCents) + " cents");
+        return outOfRange("gives " + inQuotes(KeyAmount) + " as " + plainCents(in.Amount)
+                          + ": the loan amount must be above 0 and at most " + plainCents(MaxCents)
+                          + " cents");
     if (in.Rate <= LowestRate || in.Rate > HighestRate)
-        return outOfRange(inQuotes(KeyRate) + " is " + PlainRateText(in.Rate)
+        return outOfRange("gives " + inQuotes(KeyRate) + " as " + PlainRateText(in.Rate)
                           + ": the rate must be above -1200 and at most 9000000000 percent");
     if (in.Years < 1 || in.Years > 999)
-        return outOfRange(inQuotes(KeyYears) + " is " + std::to_string(in.Years)
+        return outOfRange("gives " + inQuotes(KeyYears) + " as " + std::to_string(in.Years)
                           + ": the term must be from 1 to 999 years");
     if (in.Payment < 0 || in.Payment > MaxCents)
-        return outOfRange(inQuotes(KeyPayment) + " is " + plainCents(in.Payment)
+        return outOfRange("gives " + inQuotes(KeyPayment) + " as " + plainCents(in.Payment)
                           + ": the payment must be from 0 to " + plainCents(MaxCents) + " cents");
     if (in.Extra < 0 || in.Extra > MaxCents)
-        return outOfRange(inQuotes(KeyExtra) + " is " + plainCents(in.Extra)
+        return outOfRange("gives " + inQuotes(KeyExtra) + " as " + plainCents(in.Extra)
                           + ": the extra payment must be from 0 to " + plainCents(MaxCents)
                           + " cents");
     if (in.Payment + in.Extra <= 0)
-        return outOfRange(inQuotes(KeyPayment) + " and " + inQuotes(KeyExtra)
-                          + " are both 0: a loan needs a payment above 0");
+        return outOfRange("gives " + inQuotes(KeyPayment) + " and " + inQuotes(KeyExtra)
+                          + " as 0: a loan needs a payment above 0");
     if (!ParseIsoDate(FormatIsoDate(in.FirstPayment)))
-        return outOfRange(inQuotes(KeyFirstPayment) + " is not a date of the years 1 to 9999");
+        return outOfRange("gives " + inQuotes(KeyFirstPayment)
+                          + " as a date outside the years 1 to 9999");
     return std::nullopt;
 }
 
@@ -172,7 +173,9 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
 class Members
 {
 public:
-    explicit Members(const Json &object) : m_object(object) { }
+    explicit Members(const Json &object)
+        : m_object(object)
+    { }
 
     const Json *find(const char *key) const
     {
@@ -192,23 +195,26 @@ public:
     static std::int64_t integer(const char *key, const Json &value, const char *what)
     {
         if (value.is_number_unsigned()) {
-            if (value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            if (value.get<std::uint64_t>()
+                > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
                 throw Refusal {LoanFileProblem::OutOfRange,
-                               inQuotes(key) + " is " + value.dump() + ", far beyond any " + what};
+                               "gives " + inQuotes(key) + " as " + value.dump()
+                                   + ", far beyond any " + what};
             return std::int64_t(value.get<std::uint64_t>());
         }
         if (value.is_number_integer())
             return value.get<std::int64_t>();
         throw Refusal {LoanFileProblem::WrongType,
-                       inQuotes(key) + " must be a whole number (" + what + "), not "
-                           + describe(value)};
+                       "gives " + inQuotes(key) + " as " + describe(value)
+                           + ", where a whole number (" + what + ") belongs"};
     }
 
     static const std::string &text(const char *key, const Json &value, const char *what)
     {
         if (!value.is_string())
             throw Refusal {LoanFileProblem::WrongType,
-                           inQuotes(key) + " must be a text (" + what + "), not " + describe(value)};
+                           "gives " + inQuotes(key) + " as " + describe(value) + ", where a text ("
+                               + what + ") belongs"};
         return value.get_ref<const std::string &>();
     }
 
@@ -267,32 +273,32 @@ Json parseJson(std::string_view text)
                            + ": the text is not valid UTF-8"};
     // Each object's keys so far: a member given twice would leave open which one counts.
     std::vector<std::set<std::string>> keys;
-    const Json::parser_callback_t guard = [&keys](int depth, Json::parse_event_t event,
-                                                   Json &parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-            if (depth >= MaxDepth)
-                throw Refusal {LoanFileProblem::Damaged,
-                               "nests lists or objects more than " + std::to_string(MaxDepth)
-                                   + " deep, which no loan file does"};
-            if (event == Json::parse_event_t::object_start)
-                keys.emplace_back();
-            break;
-        case Json::parse_event_t::object_end:
-            keys.pop_back();
-            break;
-        case Json::parse_event_t::key:
-            if (!keys.back().insert(parsed.get<std::string>()).second)
-                throw Refusal {LoanFileProblem::Damaged,
-                               "holds the member " + inQuotes(parsed.get<std::string>())
-                                   + " twice in one object"};
-            break;
-        default:
-            break;
-        }
-        return true;
-    };
+    const Json::parser_callback_t guard
+        = [&keys](int depth, Json::parse_event_t event, Json &parsed) {
+              switch (event) {
+              case Json::parse_event_t::object_start:
+              case Json::parse_event_t::array_start:
+                  if (depth >= MaxDepth)
+                      throw Refusal {LoanFileProblem::Damaged,
+                                     "nests lists or objects more than " + std::to_string(MaxDepth)
+                                         + " deep, which no loan file does"};
+                  if (event == Json::parse_event_t::object_start)
+                      keys.emplace_back();
+                  break;
+              case Json::parse_event_t::object_end:
+                  keys.pop_back();
+                  break;
+              case Json::parse_event_t::key:
+                  if (!keys.back().insert(parsed.get<std::string>()).second)
+                      throw Refusal {LoanFileProblem::Damaged,
+                                     "holds the member " + inQuotes(parsed.get<std::string>())
+                                         + " twice in one object"};
+                  break;
+              default:
+                  break;
+              }
+              return true;
+          };
     try {
         return Json::parse(text.begin(), text.end(), guard);
     } catch (const Json::parse_error &e) {
@@ -331,13 +337,12 @@ LoanFile readLoan(std::string_view text)
     const auto parsed = parseVersion(version);
     if (!parsed || parsed->first < 1)
         throw Refusal {LoanFileProblem::OutOfRange,
-                       inQuotes(KeyVersion) + " is " + inQuotes(version)
+                       "gives " + inQuotes(KeyVersion) + " as " + inQuotes(version)
                            + ", which is no version of the loan file"};
     if (parsed->first > LoanFileMajorVersion)
         throw Refusal {LoanFileProblem::Newer,
-                       "was written by a newer version of the program (loan file version "
-                           + version + "; this version reads "
-                           + versionText(LoanFileMajorVersion, 0) + " to "
+                       "was written by a newer version of the program (loan file version " + version
+                           + "; this version reads " + versionText(LoanFileMajorVersion, 0) + " to "
                            + std::to_string(LoanFileMajorVersion) + ".x)"};
     file.MinorVersion = parsed->second;
 
@@ -345,22 +350,21 @@ LoanFile readLoan(std::string_view text)
         file.Name = Members::text(KeyName, *name, "the loan's name");
 
     ScheduleInputs &loan = file.Loan;
-    loan.Amount
-        = Members::integer(KeyAmount, members.require(KeyAmount, "the loan amount in cents"),
-                           "amount in cents");
+    loan.Amount = Members::integer(
+        KeyAmount, members.require(KeyAmount, "the loan amount in cents"), "amount in cents");
     file.RateText = Members::text(KeyRate, members.require(KeyRate, "the annual rate in percent"),
                                   "the annual rate in percent, such as \"8.75\"");
     const std::optional<NanoPercent> rate = ParseNanoPercent(file.RateText);
     if (!rate)
         throw Refusal {LoanFileProblem::WrongType,
-                       inQuotes(KeyRate) + " is " + inQuotes(file.RateText)
+                       "gives " + inQuotes(KeyRate) + " as " + inQuotes(file.RateText)
                            + ", which is not a plain decimal number such as \"8.75\""};
     loan.Rate = *rate;
     const std::int64_t years
         = Members::integer(KeyYears, members.require(KeyYears, "the term in years"), "years");
     if (years < 1 || years > 999)
         throw Refusal {LoanFileProblem::OutOfRange,
-                       inQuotes(KeyYears) + " is " + std::to_string(years)
+                       "gives " + inQuotes(KeyYears) + " as " + std::to_string(years)
                            + ": the term must be from 1 to 999 years"};
     loan.Years = int(years);
     loan.Payment = Members::integer(
@@ -373,7 +377,7 @@ LoanFile readLoan(std::string_view text)
     const std::optional<CivilDate> date = ParseIsoDate(first);
     if (!date)
         throw Refusal {LoanFileProblem::WrongType,
-                       inQuotes(KeyFirstPayment) + " is " + inQuotes(first)
+                       "gives " + inQuotes(KeyFirstPayment) + " as " + inQuotes(first)
                            + ", which is not a date of the form YYYY-MM-DD"};
     loan.FirstPayment = *date;
     if (const std::optional<Refusal> problem = loanProblem(file))
@@ -391,12 +395,11 @@ LoanFile readLoan(std::string_view text)
 } // namespace
 
 LoanFileError::LoanFileError(LoanFileProblem problem, std::string fileName, std::string reason)
-    : std::runtime_error(fileName + ": " + reason)
+    : std::runtime_error("\u201C" + fileName + "\u201D " + reason)
     , m_problem(problem)
     , m_fileName(std::move(fileName))
     , m_reason(std::move(reason))
-{
-}
+{ }
 
 std::string PlainRateText(NanoPercent rate)
 {

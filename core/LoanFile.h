@@ -53,8 +53,10 @@ enum class LoanFileProblem {
     Unwritable, ///< the file cannot be written
 };
 
-/// The failure of reading or writing one loan file. what() is "<file>: <reason>"; reason() is
-/// the reason alone, a clause in plain words without a final full stop.
+/// The failure of reading or writing one loan file. reason() is what the file does wrong, in
+/// plain words that follow the file's name ("is damaged at line 3, column 14: ...", "gives
+/// “term_years” as 1000: ..."), without a final full stop; what() is the quoted name
+/// followed by the reason.
 class LoanFileError : public std::runtime_error
 {
 public:

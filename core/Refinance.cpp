@@ -91,8 +91,8 @@ Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
         saved = checkedAdd(saved, before - after);
         if (!result.BreakEvenMonth && saved >= terms.Fees) {
             result.BreakEvenMonth = int(m + 1);
-            result.BreakEvenDate = m < renewed.Months.size() ? renewed.Months[m].Date
-                                                             : old.Months[next + m].Date;
+            result.BreakEvenDate
+                = m < renewed.Months.size() ? renewed.Months[m].Date : old.Months[next + m].Date;
         }
     }
     result.LifetimeSaving

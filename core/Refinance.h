@@ -31,7 +31,8 @@ struct Refinancing
     /// payments adds up to the fees (1 for the first month); nothing where that never happens.
     std::optional<int> BreakEvenMonth;
     std::optional<CivilDate> BreakEvenDate;
-    Cents OldRemaining = 0; ///< what the old loan's payments after the day add up to, extras included
+    Cents OldRemaining
+        = 0; ///< what the old loan's payments after the day add up to, extras included
     Cents NewTotal = 0; ///< what the new loan's payments add up to, extras included
     /// OldRemaining - NewTotal - Fees: what refinancing saves over the loans' lives.
     Cents LifetimeSaving = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Loans side by side: the worked 30-year loan against the same loan with 200 extra a month
 // (figures of the worked example: 360 payments and 183,212.97 of interest against 185 payments
-// and 82,424.73; negative amounts in the United States form "($5.00)"), in the window's currency form and in the plain form of tsv and csv.
+// and 82,424.73; negative amounts in the United States form "($5.00)"), in the window's currency
+// form and in the plain form of tsv and csv.
 #include "LoanComparison.h"
 
 #include "NumberFormat.h"

@@ -27,7 +27,8 @@ std::string readBytes(const std::filesystem::path &path)
     return bytes.str();
 }
 
-const std::filesystem::path samplePath = std::filesystem::path(RATEMESH_TEST_DATA) / "offer.ratemesh";
+const std::filesystem::path samplePath
+    = std::filesystem::path(RATEMESH_TEST_DATA) / "offer.ratemesh";
 
 LoanFile loanFile(std::string name, Cents amount, const char *rate, int years, Cents payment,
                   Cents extra, CivilDate first)
@@ -101,7 +102,8 @@ void PrintTo(const RoundTripCase &c, std::ostream *os)
 }
 
 class LoanFileRoundTrip : public testing::TestWithParam<RoundTripCase>
-{ };
+{
+};
 
 // Every member at its edges comes back as it went, gives the same schedule, and the same loan
 // written twice is the same bytes.
@@ -128,10 +130,12 @@ const RoundTripCase roundTripCases[] = {
     {"NineDecimalRate", loanFile("", 5'233'250, "9.902890554", 15, 55'000, 0, {2027, 3, 1})},
     {"NegativeRate", loanFile("", 100'000, "-0.5", 1, 8'000, 0, {2024, 2, 29})},
     {"ZeroRateAndExtraOnly", loanFile("", 100'000, "0", 2, 0, 5'000, {2027, 12, 31})},
-    {"UnicodeName", loanFile("Prêt « maison » \u20AC 30 \xF0\x9F\x8F\xA0 \"quoted\" \\ slash", 1,
-                             "1", 1, 1, 0, {2027, 1, 1})},
-    {"LargestAmounts", loanFile("", 9'000'000'000'000'000, "99", 999, 9'000'000'000'000'000,
-                                9'000'000'000'000'000, {9999, 12, 31})},
+    {"UnicodeName",
+     loanFile("Prêt « maison » \u20AC 30 \xF0\x9F\x8F\xA0 \"quoted\" \\ slash", 1, "1", 1, 1, 0,
+              {2027, 1, 1})},
+    {"LargestAmounts",
+     loanFile("", 9'000'000'000'000'000, "99", 999, 9'000'000'000'000'000, 9'000'000'000'000'000,
+              {9999, 12, 31})},
     {"EarliestDate", loanFile("", 1, "1199.999999999", 1, 1, 1, {1, 1, 1})},
 };
 INSTANTIATE_TEST_SUITE_P(Loans, LoanFileRoundTrip, testing::ValuesIn(roundTripCases),
@@ -218,8 +222,12 @@ std::string withoutMember(const char *key)
     return text.erase(at, end - at);
 }
 
+const std::string Open = "\u201C";
+const std::string Close = "\u201D";
+
 class LoanFileRefusal : public testing::TestWithParam<BadFile>
-{ };
+{
+};
 
 TEST_P(LoanFileRefusal, NamesTheFileAndTheReason)
 {
@@ -230,13 +238,11 @@ TEST_P(LoanFileRefusal, NamesTheFileAndTheReason)
     } catch (const LoanFileError &e) {
         EXPECT_EQ(e.problem(), bad.problem) << e.what();
         EXPECT_EQ(e.reason(), bad.reason);
-        EXPECT_EQ(std::string(e.what()), std::string("offer.ratemesh: ") + bad.reason);
+        EXPECT_EQ(std::string(e.what()), Open + "offer.ratemesh" + Close + " " + bad.reason);
     }
 }
 
 const std::string sample = readBytes(samplePath);
-const std::string Open = "\u201C";
-const std::string Close = "\u201D";
 
 const BadFile badFiles[] = {
     // Damaged: the line and column are counted by hand in the texts.
@@ -246,7 +252,8 @@ const BadFile badFiles[] = {
      "is damaged at line 4, column 10: the text ends before the loan does"},
     // The parser stops at the last character of the token it cannot take.
     {"MissingComma", "{\n  \"format\": \"ratemesh-loan\"\n  \"version\": \"1.0\"\n}",
-     LoanFileProblem::Damaged, "is damaged at line 3, column 11: this is not well-formed JSON text"},
+     LoanFileProblem::Damaged,
+     "is damaged at line 3, column 11: this is not well-formed JSON text"},
     {"TrailingText", sample + "x", LoanFileProblem::Damaged,
      "is damaged at line 12, column 1: this is not well-formed JSON text"},
     {"Comment", "// loan\n" + sample, LoanFileProblem::Damaged,
@@ -279,14 +286,15 @@ const BadFile badFiles[] = {
      "was written by a newer version of the program (loan file version 2.0; this version reads "
      "1.0 to 1.x)"},
     {"VersionZero", withMember("version", "\"0.9\""), LoanFileProblem::OutOfRange,
-     Open + "version" + Close + " is " + Open + "0.9" + Close
+     "gives " + Open + "version" + Close + " as " + Open + "0.9" + Close
          + ", which is no version of the loan file"},
     {"VersionWithoutMinor", withMember("version", "\"1\""), LoanFileProblem::OutOfRange,
-     Open + "version" + Close + " is " + Open + "1" + Close
+     "gives " + Open + "version" + Close + " as " + Open + "1" + Close
          + ", which is no version of the loan file"},
     {"VersionAsNumber", withMember("version", "1.0"), LoanFileProblem::WrongType,
-     Open + "version" + Close
-         + " must be a text (the file's version, such as \"1.0\"), not a number with a fraction"},
+     "gives " + Open + "version" + Close
+         + " as a number with a fraction, where a text (the file's version, such as \"1.0\") "
+           "belongs"},
     // Missing members.
     {"NoVersion", withoutMember("version"), LoanFileProblem::Missing,
      "has no " + Open + "version" + Close + " (the file's version), which every loan needs"},
@@ -306,69 +314,75 @@ const BadFile badFiles[] = {
          + " (the first payment's date), which every loan needs"},
     // Wrong types.
     {"AmountAsText", withMember("amount_cents", "\"100000.00\""), LoanFileProblem::WrongType,
-     Open + "amount_cents" + Close + " must be a whole number (amount in cents), not a text"},
+     "gives " + Open + "amount_cents" + Close
+         + " as a text, where a whole number (amount in cents) belongs"},
     {"FractionOfACent", withMember("amount_cents", "10000000.5"), LoanFileProblem::WrongType,
-     Open + "amount_cents" + Close
-         + " must be a whole number (amount in cents), not a number with a fraction"},
+     "gives " + Open + "amount_cents" + Close
+         + " as a number with a fraction, where a whole number (amount in cents) belongs"},
     {"TermAsBoolean", withMember("term_years", "true"), LoanFileProblem::WrongType,
-     Open + "term_years" + Close + " must be a whole number (years), not true or false"},
+     "gives " + Open + "term_years" + Close
+         + " as true or false, where a whole number (years) belongs"},
     {"ExtraNull", withMember("extra_cents", "null"), LoanFileProblem::WrongType,
-     Open + "extra_cents" + Close + " must be a whole number (cents), not null"},
+     "gives " + Open + "extra_cents" + Close + " as null, where a whole number (cents) belongs"},
     {"RateAsNumber", withMember("rate_percent", "8.75"), LoanFileProblem::WrongType,
-     Open + "rate_percent" + Close
-         + " must be a text (the annual rate in percent, such as \"8.75\"), not a number with a "
-           "fraction"},
+     "gives " + Open + "rate_percent" + Close
+         + " as a number with a fraction, where a text (the annual rate in percent, such as "
+           "\"8.75\") belongs"},
     {"RateWithComma", withMember("rate_percent", "\"8,75\""), LoanFileProblem::WrongType,
-     Open + "rate_percent" + Close + " is " + Open + "8,75" + Close
+     "gives " + Open + "rate_percent" + Close + " as " + Open + "8,75" + Close
          + ", which is not a plain decimal number such as \"8.75\""},
     {"RateWithExponent", withMember("rate_percent", "\"875e-2\""), LoanFileProblem::WrongType,
-     Open + "rate_percent" + Close + " is " + Open + "875e-2" + Close
+     "gives " + Open + "rate_percent" + Close + " as " + Open + "875e-2" + Close
          + ", which is not a plain decimal number such as \"8.75\""},
     {"NameAsList", withMember("name", "[\"a\"]"), LoanFileProblem::WrongType,
-     Open + "name" + Close + " must be a text (the loan's name), not a list"},
+     "gives " + Open + "name" + Close + " as a list, where a text (the loan's name) belongs"},
     {"DateNotADay", withMember("first_payment", "\"2027-02-30\""), LoanFileProblem::WrongType,
-     Open + "first_payment" + Close + " is " + Open + "2027-02-30" + Close
+     "gives " + Open + "first_payment" + Close + " as " + Open + "2027-02-30" + Close
          + ", which is not a date of the form YYYY-MM-DD"},
     {"DateOtherForm", withMember("first_payment", "\"1/31/2027\""), LoanFileProblem::WrongType,
-     Open + "first_payment" + Close + " is " + Open + "1/31/2027" + Close
+     "gives " + Open + "first_payment" + Close + " as " + Open + "1/31/2027" + Close
          + ", which is not a date of the form YYYY-MM-DD"},
     // Out of range.
     {"AmountZero", withMember("amount_cents", "0"), LoanFileProblem::OutOfRange,
-     Open + "amount_cents" + Close
-         + " is 0: the loan amount must be above 0 and at most 9000000000000000 cents"},
+     "gives " + Open + "amount_cents" + Close
+         + " as 0: the loan amount must be above 0 and at most 9000000000000000 cents"},
     {"AmountAboveTheLimit", withMember("amount_cents", "9000000000000001"),
      LoanFileProblem::OutOfRange,
-     Open + "amount_cents" + Close
-         + " is 9000000000000001: the loan amount must be above 0 and at most 9000000000000000 "
+     "gives " + Open + "amount_cents" + Close
+         + " as 9000000000000001: the loan amount must be above 0 and at most 9000000000000000 "
            "cents"},
     {"AmountBeyond64Bits", withMember("amount_cents", "18446744073709551615"),
      LoanFileProblem::OutOfRange,
-     Open + "amount_cents" + Close + " is 18446744073709551615, far beyond any amount in cents"},
+     "gives " + Open + "amount_cents" + Close
+         + " as 18446744073709551615, far beyond any amount in cents"},
     {"AmountBeyondEveryInteger", withMember("amount_cents", "99999999999999999999999"),
      LoanFileProblem::WrongType,
-     Open + "amount_cents" + Close
-         + " must be a whole number (amount in cents), not a number with a fraction"},
+     "gives " + Open + "amount_cents" + Close
+         + " as a number with a fraction, where a whole number (amount in cents) belongs"},
     {"TermOf1000Years", withMember("term_years", "1000"), LoanFileProblem::OutOfRange,
-     Open + "term_years" + Close + " is 1000: the term must be from 1 to 999 years"},
+     "gives " + Open + "term_years" + Close + " as 1000: the term must be from 1 to 999 years"},
     {"TermHuge", withMember("term_years", "-9223372036854775808"), LoanFileProblem::OutOfRange,
-     Open + "term_years" + Close
-         + " is -9223372036854775808: the term must be from 1 to 999 years"},
+     "gives " + Open + "term_years" + Close
+         + " as -9223372036854775808: the term must be from 1 to 999 years"},
     {"RateAtMinus1200", withMember("rate_percent", "\"-1200\""), LoanFileProblem::OutOfRange,
-     Open + "rate_percent" + Close
-         + " is -1200: the rate must be above -1200 and at most 9000000000 percent"},
+     "gives " + Open + "rate_percent" + Close
+         + " as -1200: the rate must be above -1200 and at most 9000000000 percent"},
     {"RateHuge", withMember("rate_percent", "\"1" + std::string(400, '0') + "\""),
      LoanFileProblem::WrongType,
-     Open + "rate_percent" + Close + " is " + Open + "1" + std::string(400, '0') + Close
+     "gives " + Open + "rate_percent" + Close + " as " + Open + "1" + std::string(400, '0') + Close
          + ", which is not a plain decimal number such as \"8.75\""},
     {"NegativePayment", withMember("payment_cents", "-1"), LoanFileProblem::OutOfRange,
-     Open + "payment_cents" + Close + " is -1: the payment must be from 0 to 9000000000000000 cents"},
+     "gives " + Open + "payment_cents" + Close
+         + " as -1: the payment must be from 0 to 9000000000000000 cents"},
     {"NoPaymentAtAll", withMember("payment_cents", "0"), LoanFileProblem::OutOfRange,
-     Open + "payment_cents" + Close + " and " + Open + "extra_cents" + Close
-         + " are both 0: a loan needs a payment above 0"},
+     "gives " + Open + "payment_cents" + Close + " and " + Open + "extra_cents" + Close
+         + " as 0: a loan needs a payment above 0"},
     {"NameWithALineBreak", withMember("name", "\"two\\nlines\""), LoanFileProblem::OutOfRange,
-     Open + "name" + Close + " holds a control character or a line break, which a name cannot"},
+     "gives a " + Open + "name" + Close
+         + " with a control character or a line break, which a name cannot hold"},
     {"NameWithALineSeparator", withMember("name", "\"a\\u2028b\""), LoanFileProblem::OutOfRange,
-     Open + "name" + Close + " holds a control character or a line break, which a name cannot"},
+     "gives a " + Open + "name" + Close
+         + " with a control character or a line break, which a name cannot hold"},
 };
 INSTANTIATE_TEST_SUITE_P(BadFiles, LoanFileRefusal, testing::ValuesIn(badFiles),
                          [](const auto &c) { return std::string(c.param.title); });
@@ -456,8 +470,8 @@ TEST(LoanFile, AnyBytesGiveALoanThatRoundTripsOrAReason)
     auto pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
-    const std::string seeds[] = {
-        sample, withMember("name", "\"x\", \"plan\": {\"a\": [1, 2.5, null]}, \"z\": -0.0")};
+    const std::string seeds[]
+        = {sample, withMember("name", "\"x\", \"plan\": {\"a\": [1, 2.5, null]}, \"z\": -0.0")};
     const std::string_view alphabet = "{}[]\":,0123456789.-eE \\u\n";
     int read = 0;
     for (std::uint64_t step = 0; step < steps; ++step) {
@@ -492,8 +506,7 @@ TEST(LoanFile, AnyBytesGiveALoanThatRoundTripsOrAReason)
         try {
             ReadLoanFile(text, "x");
             ++read;
-        } catch (const LoanFileError &) {
-        }
+        } catch (const LoanFileError &) { }
     }
     // The mutations must also reach loans that read, or the round trip was never tried.
     EXPECT_GT(read, int(steps / 20));

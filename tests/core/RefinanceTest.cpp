@@ -46,7 +46,8 @@ void PrintTo(const RefinanceCase &c, std::ostream *os)
 }
 
 class RefinanceCases : public testing::TestWithParam<RefinanceCase>
-{ };
+{
+};
 
 TEST_P(RefinanceCases, MatchTheExactModel)
 {
@@ -69,18 +70,58 @@ TEST_P(RefinanceCases, MatchTheExactModel)
 const RefinanceCase refinanceCases[] = {
     // After 61 payments, 95,600.02 at 6.5 % for 25 years: 645.50, 141.20 less each month, so
     // the 3,000 of fees are saved in month 22 (21 months save 2,965.20).
-    {"AfterFiveYears", 0, {{2032, 1, 15}, 6'500'000'000, 25, 300'000}, 61, 9'560'002,
-     "2032-02-01", 64'550, 22, "2033-11-01", 23'522'427, 19'364'849, 3'857'578},
+    {"AfterFiveYears",
+     0,
+     {{2032, 1, 15}, 6'500'000'000, 25, 300'000},
+     61,
+     9'560'002,
+     "2032-02-01",
+     64'550,
+     22,
+     "2033-11-01",
+     23'522'427,
+     19'364'849,
+     3'857'578},
     // Before the first payment the whole amount is refinanced; without fees the first month
     // already breaks even.
-    {"BeforeTheFirstPayment", 0, {{2026, 12, 1}, 7'000'000'000, 30, 0}, 0, 10'000'000,
-     "2027-01-01", 66'530, 1, "2027-01-01", 28'321'297, 23'951'098, 4'370'199},
+    {"BeforeTheFirstPayment",
+     0,
+     {{2026, 12, 1}, 7'000'000'000, 30, 0},
+     0,
+     10'000'000,
+     "2027-01-01",
+     66'530,
+     1,
+     "2027-01-01",
+     28'321'297,
+     23'951'098,
+     4'370'199},
     // A higher rate costs more each month and never repays its fees.
-    {"AtAHigherRate", 0, {{2032, 1, 15}, 10'000'000'000, 25, 100'000}, 61, 9'560'002,
-     "2032-02-01", 86'872, std::nullopt, "", 23'522'427, 26'061'341, -2'638'914},
+    {"AtAHigherRate",
+     0,
+     {{2032, 1, 15}, 10'000'000'000, 25, 100'000},
+     61,
+     9'560'002,
+     "2032-02-01",
+     86'872,
+     std::nullopt,
+     "",
+     23'522'427,
+     26'061'341,
+     -2'638'914},
     // The extra goes on with the new loan; the shorter old loan then costs less in all.
-    {"WithTheExtraKept", 20'000, {{2032, 1, 15}, 6'500'000'000, 25, 300'000}, 61, 8'030'443,
-     "2032-02-01", 54'222, 13, "2033-02-01", 12'223'603, 12'118'700, -195'097},
+    {"WithTheExtraKept",
+     20'000,
+     {{2032, 1, 15}, 6'500'000'000, 25, 300'000},
+     61,
+     8'030'443,
+     "2032-02-01",
+     54'222,
+     13,
+     "2033-02-01",
+     12'223'603,
+     12'118'700,
+     -195'097},
 };
 INSTANTIATE_TEST_SUITE_P(Worked, RefinanceCases, testing::ValuesIn(refinanceCases),
                          [](const auto &c) { return std::string(c.param.title); });
