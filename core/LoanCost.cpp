@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <stdexcept>
 
 namespace {
@@ -88,6 +87,7 @@ struct Payment
     Cents Amount = 0;
     CivilDate Date;
     int Day = 1;
+    bool DayGiven = false;
 };
 
 std::vector<Payment> validated(const PaymentStream &stream)
@@ -114,14 +114,15 @@ std::vector<Payment> validated(const PaymentStream &stream)
             throw std::invalid_argument("a payment's day of the month does not fit its date");
         previous = &p;
         if (p.Amount > 0)
-            payments.push_back({p.Amount, p.Date, p.DayOfMonth != 0 ? p.DayOfMonth : p.Date.Day});
+            payments.push_back(
+                {p.Amount, p.Date, p.DayOfMonth != 0 ? p.DayOfMonth : p.Date.Day, p.DayOfMonth != 0});
     }
     if (payments.empty())
         throw std::invalid_argument("there is no payment above 0");
     // A series on the last day of each month: months run from month's end to month's end.
     for (std::size_t k = 0; k < payments.size(); ++k) {
         Payment &p = payments[k];
-        if (p.Day != p.Date.Day || !isLastDayOfMonth(p.Date))
+        if (p.DayGiven || !isLastDayOfMonth(p.Date))
             continue;
         const bool before = k > 0 && isLastDayOfMonth(payments[k - 1].Date)
             && monthIndex(payments[k - 1].Date) != monthIndex(p.Date);
@@ -163,6 +164,28 @@ long long wholeMonths(const CivilDate &a, int dayA, const CivilDate &b, int dayB
     return 0;
 }
 
+// The standard intervals: a day, a semimonth, 1 to 52 weeks, 1 to 12 months.
+constexpr std::size_t DayIndex = 0;
+constexpr std::size_t HalfMonthIndex = 1;
+constexpr std::size_t WeeksIndex = 2;
+constexpr std::size_t MonthsIndex = WeeksIndex + 52;
+constexpr std::size_t StandardCount = MonthsIndex + 12;
+
+const std::array<UnitPeriod, StandardCount> &standardIntervals()
+{
+    static const std::array<UnitPeriod, StandardCount> intervals = [] {
+        std::array<UnitPeriod, StandardCount> all {};
+        all[DayIndex] = {UnitPeriod::Kind::Days, 1};
+        all[HalfMonthIndex] = {UnitPeriod::Kind::HalfMonth, 1};
+        for (int w = 1; w <= 52; ++w)
+            all[WeeksIndex + static_cast<std::size_t>(w) - 1] = {UnitPeriod::Kind::Weeks, w};
+        for (int m = 1; m <= 12; ++m)
+            all[MonthsIndex + static_cast<std::size_t>(m) - 1] = {UnitPeriod::Kind::Months, m};
+        return all;
+    }();
+    return intervals;
+}
+
 UnitPeriod singlePaymentUnit(const CivilDate &advance, const Payment &payment)
 {
     const MonthsBack back = monthsBack(advance, payment.Date, payment.Day);
@@ -181,46 +204,38 @@ UnitPeriod unitPeriodOf(const CivilDate &advance, const std::vector<Payment> &pa
 
     // Every standard interval that each period equals, counted; a period of 14 days is both
     // two weeks and (as 13 to 17 days are) a semimonth, and 28 days may be a month as well.
-    std::map<std::pair<int, int>, int> counts;
-    auto vote = [&](UnitPeriod::Kind kind, long long length) {
-        ++counts[{static_cast<int>(kind), static_cast<int>(length)}];
-    };
+    const std::array<UnitPeriod, StandardCount> &standard = standardIntervals();
+    std::array<int, StandardCount> counts {};
     CivilDate from = advance;
     int fromDay = advance.Day;
     for (const Payment &p : payments) {
         const long long days = DaysBetween(from, p.Date);
         if (days == 1)
-            vote(UnitPeriod::Kind::Days, 1);
+            ++counts[DayIndex];
         if (days > 0 && days % 7 == 0 && days / 7 <= 52)
-            vote(UnitPeriod::Kind::Weeks, days / 7);
+            ++counts[static_cast<std::size_t>(WeeksIndex + days / 7 - 1)];
         if (days >= 13 && days <= 17)
-            vote(UnitPeriod::Kind::HalfMonth, 1);
+            ++counts[HalfMonthIndex];
         const long long months = wholeMonths(from, fromDay, p.Date, p.Day);
         if (months >= 1 && months <= 12)
-            vote(UnitPeriod::Kind::Months, months);
+            ++counts[static_cast<std::size_t>(MonthsIndex + months - 1)];
         from = p.Date;
         fromDay = p.Day;
     }
-    std::optional<UnitPeriod> best;
-    int bestCount = 1; // a common period occurs more than once
-    for (const auto &[key, count] : counts) {
-        const UnitPeriod unit {static_cast<UnitPeriod::Kind>(key.first), key.second};
-        if (count > bestCount || (count == bestCount && best && nominalDays(unit) < nominalDays(*best))) {
-            best = unit;
-            bestCount = count;
-        }
+    std::optional<std::size_t> best;
+    for (std::size_t k = 0; k < StandardCount; ++k) {
+        if (counts[k] < 2) // a common period occurs more than once
+            continue;
+        if (!best || counts[k] > counts[*best]
+            || (counts[k] == counts[*best] && nominalDays(standard[k]) < nominalDays(standard[*best])))
+            best = k;
     }
     if (best)
-        return *best;
+        return standard[*best];
 
     // No common period: the average period, rounded to the nearest standard interval.
     const long double average = static_cast<long double>(DaysBetween(advance, payments.back().Date))
         / static_cast<long double>(payments.size());
-    std::vector<UnitPeriod> standard {{UnitPeriod::Kind::Days, 1}, {UnitPeriod::Kind::HalfMonth, 1}};
-    for (int w = 1; w <= 52; ++w)
-        standard.push_back({UnitPeriod::Kind::Weeks, w});
-    for (int m = 1; m <= 12; ++m)
-        standard.push_back({UnitPeriod::Kind::Months, m});
     UnitPeriod nearest = standard.front();
     for (const UnitPeriod &unit : standard) {
         const long double distance = std::fabs(nominalDays(unit) - average);
@@ -255,72 +270,107 @@ struct Term
     long double Simple = 0;
 };
 
+// Count equal terms Gap steps apart from FirstSteps on, with the same simple-interest part:
+// their discounted sum has a closed form, so that a regular stream of any length costs the
+// solver as much as a few payments.
+struct Run
+{
+    long double Amount = 0;
+    long long FirstSteps = 0;
+    long long Gap = 0;
+    long long Count = 0;
+    long double Simple = 0;
+};
+
+std::vector<Run> runsOf(const std::vector<Term> &terms)
+{
+    std::vector<Run> runs;
+    for (const Term &t : terms) {
+        if (!runs.empty()) {
+            Run &last = runs.back();
+            const long long gap = t.Steps - (last.FirstSteps + (last.Count - 1) * last.Gap);
+            if (t.Amount == last.Amount && t.Simple == last.Simple
+                && (last.Count == 1 || gap == last.Gap)) {
+                if (last.Count == 1)
+                    last.Gap = gap;
+                ++last.Count;
+                continue;
+            }
+        }
+        runs.push_back(Run {t.Amount, t.Steps, 0, 1, t.Simple});
+    }
+    return runs;
+}
+
+// d/db ln(sum over j < n of e^(-j b)) = n / (e^(nb) - 1) - 1 / (e^b - 1), by its series where
+// n b is small (the closed form cancels there).
+long double geometricLogSlope(long long count, long double b)
+{
+    const auto n = static_cast<long double>(count);
+    if (count == 1)
+        return 0;
+    if (std::fabs(n * b) < 1e-3L)
+        return -(n - 1) / 2 + (n * n - 1) * b / 12 - (n * n * n * n - 1) * b * b * b / 720;
+    return n / std::expm1(n * b) - 1 / std::expm1(b);
+}
+
 // The rate i (per unit period for the actuarial method, per year for the APRC) at which the
-// discounted terms add up to `advance`, or nothing where none up to `maxRate` does. Solved for
-// u = ln(1 + i), in which the sum is smooth and decreasing and rates near -100 % stay apart:
-// Newton's steps where they stay inside the bracket and shrink it fast enough, bisection
-// otherwise, at most a fixed number of steps.
+// discounted terms add up to `advance`, or nothing where none up to `maxRate` does.
+//
+// Solved for u = ln(1 + i), in which rates near -100 % stay apart, on the logarithm of the
+// discounted sum: that is nearly straight in u (exactly so for one payment), so that Newton's
+// steps reach the rate in a few evaluations. The sum falls as u grows, so a bracket [lo, hi]
+// always holds the root; a step that leaves it, or shrinks too slowly, is replaced by a
+// bisection, and the number of steps is bounded.
 std::optional<long double> solveRate(const std::vector<Term> &terms, long double stepsPerPeriod,
                                      Cents advance, Cents paid, long double maxRate)
 {
     if (paid == advance)
         return 0.0L;
-    const long double target = static_cast<long double>(advance);
+    const long double logTarget = std::log(static_cast<long double>(advance));
+    const std::vector<Run> runs = runsOf(terms);
 
-    // The sum less the advance, and its derivative by u.
+    // The logarithm of the discounted sum less that of the advance, and its slope in u.
     struct Value
     {
-        long double F;
+        long double G;
         long double Slope;
     };
     auto evaluate = [&](long double u) -> Value {
         const long double growth = std::expm1(u); // i
-        const long double perStep = -u / stepsPerPeriod;
-        // Powers of the one-step discount for the few distinct gaps between payments.
-        std::array<std::pair<long long, long double>, 8> cache {};
-        std::size_t cached = 0;
-        auto gapFactor = [&](long long gap) {
-            for (std::size_t k = 0; k < cached; ++k)
-                if (cache[k].first == gap)
-                    return cache[k].second;
-            const long double factor = std::exp(perStep * static_cast<long double>(gap));
-            cache[cached % cache.size()] = {gap, factor};
-            cached = std::min(cached + 1, cache.size());
-            return factor;
-        };
+        const long double x = u / stepsPerPeriod; // the log-growth of one step
         long double sum = 0;
-        long double slope = 0;
-        long double discount = std::exp(perStep * static_cast<long double>(terms.front().Steps));
-        long long steps = terms.front().Steps;
-        long double simple = -1;
-        long double simpleFactor = 1;
-        long double simpleSlope = 0;
-        for (const Term &t : terms) {
-            if (t.Steps != steps) {
-                discount *= gapFactor(t.Steps - steps);
-                steps = t.Steps;
-            }
-            if (t.Simple != simple) {
-                simple = t.Simple;
-                const long double denominator = 1 + simple * growth;
-                simpleFactor = 1 / denominator;
-                simpleSlope = simple * (growth + 1) / denominator;
-            }
-            const long double value = t.Amount * discount * simpleFactor;
+        long double weighted = 0; // the sum of each run times its logarithmic slope
+        for (const Run &r : runs) {
+            const long double b = x * static_cast<long double>(r.Gap);
+            const long double n = static_cast<long double>(r.Count);
+            const long double geometric = r.Count == 1 || b == 0
+                ? n
+                : std::expm1(-n * b) / std::expm1(-b);
+            const long double denominator = 1 + r.Simple * growth;
+            const long double value = r.Amount
+                * std::exp(-x * static_cast<long double>(r.FirstSteps)) * geometric / denominator;
+            const long double logSlope = -static_cast<long double>(r.FirstSteps) / stepsPerPeriod
+                + static_cast<long double>(r.Gap) / stepsPerPeriod * geometricLogSlope(r.Count, b)
+                - r.Simple * (growth + 1) / denominator;
             sum += value;
-            slope -= value * (static_cast<long double>(t.Steps) / stepsPerPeriod + simpleSlope);
+            weighted += value * logSlope;
         }
-        return {sum - target, slope};
+        if (!(sum > 0) || !std::isfinite(sum))
+            return {sum > 0 ? std::numeric_limits<long double>::infinity()
+                            : -std::numeric_limits<long double>::infinity(),
+                    0};
+        return {std::log(sum) - logTarget, weighted / sum};
     };
 
-    // A bracket [lo, hi] with F(lo) > 0 > F(hi).
+    // A bracket [lo, hi] with G(lo) > 0 > G(hi).
     const long double uMax = std::log1p(maxRate);
-    constexpr long double uMin = -16384; // (1 + i) below e^-16384: -100 % in every digit held
+    constexpr long double uMin = -16384; // 1 + i below e^-16384: -100 % in every digit held
     long double lo = 0;
     long double hi = 0;
     if (paid > advance) {
         hi = std::min(0.5L, uMax);
-        while (evaluate(hi).F > 0) {
+        while (evaluate(hi).G > 0) {
             if (hi >= uMax)
                 return std::nullopt;
             lo = hi;
@@ -328,7 +378,7 @@ std::optional<long double> solveRate(const std::vector<Term> &terms, long double
         }
     } else {
         lo = -0.5L;
-        while (!(evaluate(lo).F > 0)) {
+        while (!(evaluate(lo).G > 0)) {
             if (lo <= uMin)
                 return std::nullopt;
             hi = lo;
@@ -340,31 +390,117 @@ std::optional<long double> solveRate(const std::vector<Term> &terms, long double
     long double previousStep = hi - lo;
     for (int iteration = 0; iteration < 400; ++iteration) {
         const Value v = evaluate(u);
-        if (v.F == 0)
+        if (v.G == 0)
             break;
-        if (v.F > 0)
+        if (v.G > 0)
             lo = u;
         else
             hi = u;
         long double next = std::numeric_limits<long double>::quiet_NaN();
-        if (std::isfinite(v.F) && std::isfinite(v.Slope) && v.Slope < 0)
-            next = u - v.F / v.Slope;
-        const long double step = std::fabs(next - u);
-        if (!(next > lo && next < hi) || !(step < 0.5L * previousStep)) {
+        if (std::isfinite(v.G) && std::isfinite(v.Slope) && v.Slope < 0)
+            next = u - v.G / v.Slope;
+        if (!(next > lo && next < hi) || !(std::fabs(next - u) < 0.5L * previousStep)) {
             next = lo + (hi - lo) / 2;
             if (!(next > lo && next < hi))
                 break; // lo and hi are neighbours: nothing finer to find
         }
         previousStep = std::fabs(next - u);
         u = next;
-        if (previousStep <= 4 * std::numeric_limits<long double>::epsilon()
-                * std::max(std::fabs(u), 1e-3L))
+        if (previousStep
+            <= 4 * std::numeric_limits<long double>::epsilon() * std::max(std::fabs(u), 1e-3L))
             break;
     }
     return std::expm1(u);
 }
 
+CivilDate fromDayNumber(long long number)
+{
+    const long long z = number + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
+    const unsigned yearOfEra
+        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned mp = (5 * dayOfYear + 2) / 153;
+    const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = static_cast<long long>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0);
+    return CivilDate {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}
+
 } // namespace
+
+std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
+{
+    if (group.Count < 1 || (group.Frequency == StreamFrequency::Single && group.Count != 1))
+        throw std::invalid_argument("a group holds one payment or more (a single payment one)");
+    if (!isValidDate(group.First))
+        throw std::invalid_argument("the first date of a group is not a valid date");
+    std::vector<StreamPayment> payments;
+    payments.reserve(static_cast<std::size_t>(group.Count));
+    const long long firstMonth = monthIndex(group.First);
+    const long long firstDay = dayNumber(group.First);
+    for (int k = 0; k < group.Count; ++k) {
+        StreamPayment p;
+        p.Amount = group.Amount;
+        int months = -1;
+        int days = -1;
+        switch (group.Frequency) {
+        case StreamFrequency::Monthly:
+            months = 1;
+            break;
+        case StreamFrequency::Quarterly:
+            months = 3;
+            break;
+        case StreamFrequency::SemiAnnual:
+            months = 6;
+            break;
+        case StreamFrequency::Annual:
+            months = 12;
+            break;
+        case StreamFrequency::EveryTwoMonths:
+            months = 2;
+            break;
+        case StreamFrequency::Weekly:
+            days = 7;
+            break;
+        case StreamFrequency::Biweekly:
+            days = 14;
+            break;
+        case StreamFrequency::EveryFourWeeks:
+            days = 28;
+            break;
+        case StreamFrequency::Single:
+            days = 0;
+            break;
+        case StreamFrequency::SemiMonthly: {
+            // The pair of days d and d + 15: a first date after the 15th is the pair's second.
+            const bool second = group.First.Day > 15;
+            const int low = second ? group.First.Day - 15 : group.First.Day;
+            const int index = k + (second ? 1 : 0);
+            p.DayOfMonth = index % 2 == 0 ? low : low + 15;
+            const long long month = firstMonth + index / 2;
+            if (month / 12 > 9999)
+                throw std::invalid_argument("a payment date lies beyond the year 9999");
+            p.Date = onDay(month, p.DayOfMonth);
+            break;
+        }
+        }
+        if (months > 0) {
+            const long long month = firstMonth + static_cast<long long>(k) * months;
+            if (month / 12 > 9999)
+                throw std::invalid_argument("a payment date lies beyond the year 9999");
+            p.Date = onDay(month, group.First.Day);
+            p.DayOfMonth = group.First.Day;
+        } else if (days >= 0) {
+            p.Date = fromDayNumber(firstDay + static_cast<long long>(k) * days);
+            if (p.Date.Year > 9999)
+                throw std::invalid_argument("a payment date lies beyond the year 9999");
+        }
+        payments.push_back(p);
+    }
+    return payments;
+}
 
 long long DaysBetween(const CivilDate &from, const CivilDate &to)
 {

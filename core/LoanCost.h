@@ -31,6 +31,36 @@ struct PaymentStream
     std::vector<StreamPayment> Payments; ///< in date order, none before AdvanceDate
 };
 
+/// How the payments of one group follow each other.
+enum class StreamFrequency
+{
+    Monthly,
+    SemiMonthly, ///< on the first date's day d and d + 15 (d - 15 and d where d is above 15)
+    Biweekly, ///< every 14 days
+    Weekly,
+    Quarterly, ///< every 3 months
+    SemiAnnual, ///< every 6 months
+    Annual,
+    EveryFourWeeks,
+    EveryTwoMonths,
+    Single, ///< one payment on its date
+};
+
+/// Count equal payments of Amount, the first on First.
+struct PaymentGroup
+{
+    int Count = 1; ///< 1 or more; 1 for Single
+    Cents Amount = 0;
+    StreamFrequency Frequency = StreamFrequency::Monthly;
+    CivilDate First;
+};
+
+/// The dates of `group`: monthly-based ones on the first date's day of the month (or the
+/// month's last day where the month is shorter), weekly-based ones a whole number of weeks
+/// apart. Raises std::invalid_argument for a count below 1 (above 1 for Single) or a date
+/// beyond the year 9999.
+std::vector<StreamPayment> GroupPayments(const PaymentGroup &group);
+
 /// The unit period of the actuarial method: the standard interval that the stream's payments
 /// fall at most often.
 struct UnitPeriod

@@ -493,3 +493,68 @@ TEST(FormatPlainPercent, RoundsHalfAwayFromZero)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> datesOf(const std::vector<StreamPayment> &payments)
+{
+    std::vector<std::string> dates;
+    for (const StreamPayment &p : payments)
+        dates.push_back(FormatIsoDate(p.Date));
+    return dates;
+}
+
+TEST(GroupPayments, FollowTheCalendarOfEachFrequency)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(datesOf(GroupPayments({4, 100, StreamFrequency::Monthly, date(2027, 1, 31)})),
+              (V {"2027-01-31", "2027-02-28", "2027-03-31", "2027-04-30"}));
+    EXPECT_EQ(datesOf(GroupPayments({4, 100, StreamFrequency::SemiMonthly, date(2028, 1, 30)})),
+              (V {"2028-01-30", "2028-02-15", "2028-02-29", "2028-03-15"}));
+    EXPECT_EQ(datesOf(GroupPayments({3, 100, StreamFrequency::SemiMonthly, date(2027, 3, 1)})),
+              (V {"2027-03-01", "2027-03-16", "2027-04-01"}));
+    EXPECT_EQ(datesOf(GroupPayments({3, 100, StreamFrequency::Weekly, date(2027, 12, 24)})),
+              (V {"2027-12-24", "2027-12-31", "2028-01-07"}));
+    EXPECT_EQ(datesOf(GroupPayments({3, 100, StreamFrequency::EveryFourWeeks, date(2028, 2, 1)})),
+              (V {"2028-02-01", "2028-02-29", "2028-03-28"}));
+    EXPECT_EQ(datesOf(GroupPayments({3, 100, StreamFrequency::EveryTwoMonths, date(2027, 8, 31)})),
+              (V {"2027-08-31", "2027-10-31", "2027-12-31"}));
+    EXPECT_EQ(datesOf(GroupPayments({2, 100, StreamFrequency::SemiAnnual, date(2027, 8, 31)})),
+              (V {"2027-08-31", "2028-02-29"}));
+    EXPECT_EQ(datesOf(GroupPayments({1, 100, StreamFrequency::Single, date(2027, 8, 31)})),
+              (V {"2027-08-31"}));
+}
+
+TEST(GroupPayments, KeepTheSeriesDayOfAClampedDate)
+{
+    const std::vector<StreamPayment> p
+        = GroupPayments({2, 100, StreamFrequency::Monthly, date(2027, 1, 30)});
+    EXPECT_EQ(p[1].Date, date(2027, 2, 28));
+    EXPECT_EQ(p[1].DayOfMonth, 30);
+}
+
+TEST(GroupPayments, RefuseEmptyGroupsAndDatesBeyondTheCalendar)
+{
+    EXPECT_THROW(GroupPayments({0, 100, StreamFrequency::Monthly, date(2027, 1, 1)}),
+                 std::invalid_argument);
+    EXPECT_THROW(GroupPayments({2, 100, StreamFrequency::Single, date(2027, 1, 1)}),
+                 std::invalid_argument);
+    EXPECT_THROW(GroupPayments({3, 100, StreamFrequency::Annual, date(9998, 1, 1)}),
+                 std::invalid_argument);
+    EXPECT_THROW(GroupPayments({3, 100, StreamFrequency::Weekly, date(9999, 12, 20)}),
+                 std::invalid_argument);
+}
+
+TEST(UsAnnualPercentageRate, ALongRegularStreamSolvesAsItsClosedForm)
+{
+    // 100,000 repaid by 200.00 a week for 999 years (51,948 weeks), the first a week after the
+    // advance: 200 / i = 100,000 to within (1 + i)^-51948, so i = 0.2 % a week, 10.4 % a year.
+    PaymentStream s = advance(dollars(100000), date(2027, 1, 1));
+    s.Payments = GroupPayments({999 * 52, dollars(200), StreamFrequency::Weekly, date(2027, 1, 8)});
+    const UsApr apr = UsAnnualPercentageRate(s);
+    EXPECT_EQ(apr.Unit, (UnitPeriod {UnitPeriod::Kind::Weeks, 1}));
+    ASSERT_TRUE(apr.Percent.has_value());
+    EXPECT_NEAR(*apr.Percent, 10.4L, 1e-9L);
+}
+
+} // namespace
