@@ -167,9 +167,7 @@ TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = split(run.out, '\n');
     ASSERT_GT(lines.size(), 190u);
-    EXPECT_EQ(lines[0],
-              "Loan Schedule: $100,000.00 at 8.75% for 30 years, paying $786.70 a "
-              "month and $200.00 extra");
+    EXPECT_EQ(lines[0], "Loan Schedule: $100,000.00 at 8.75% for 30 years");
     // The header, then 185 months of the same width: every column as wide as its widest
     // text, two spaces apart, the number and the amounts right-aligned.
     const std::string &headerLine = lines[2];
@@ -185,14 +183,21 @@ TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
     EXPECT_NE(lines[3].find("$99,742.47"), std::string::npos) << lines[3];
     EXPECT_EQ(lines[188].substr(0, 5), "Total");
     EXPECT_NE(lines[188].find("$145,539.50"), std::string::npos) << lines[188];
-    const std::string summary = run.out.substr(run.out.find("\n\nNumber of payments"));
+    // The summary as the window and the page word it.
+    const std::string summary = run.out.substr(run.out.find("\n\nLoan amount"));
     EXPECT_EQ(summary,
-              "\n\nNumber of payments: 185\n"
+              "\n\nLoan amount: $100,000.00\n"
+              "Interest rate: 8.75%\n"
+              "Term: 30 years\n"
+              "Monthly payment: $786.70\n"
+              "First payment: 2027-01-01\n"
+              "Extra each month: $200.00\n"
+              "Payments: 185\n"
               "Last payment: 2042-05-01\n"
-              "Total interest: $82,424.73\n"
               "Total paid: $182,424.73\n"
-              "The extra payment saves 14 years and 7 months of payments and "
-              "$100,788.24 of interest\n");
+              "Total interest: $82,424.73\n"
+              "Payments saved: 14 years and 7 months\n"
+              "Interest saved: $100,788.24\n");
 }
 
 TEST(RatemeshSchedule, TextFollowsTheNumberFormat)
@@ -202,15 +207,15 @@ TEST(RatemeshSchedule, TextFollowsTheNumberFormat)
     EXPECT_NE(run.out.find("99.942,47 \xE2\x82\xAC"), std::string::npos);
     EXPECT_NE(run.out.find("Total interest: 183.212,97 \xE2\x82\xAC\n"), std::string::npos);
     EXPECT_NE(run.out.find("at 8,75% for 30 years"), std::string::npos);
-    // No extra payment, no savings line.
-    EXPECT_EQ(run.out.find("saves"), std::string::npos);
+    // No extra payment, no savings.
+    EXPECT_EQ(run.out.find("saved"), std::string::npos);
     // tsv and csv stay plain whatever the locale.
     const ToolRun tsv = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "tsv"}),
                                 "de_DE.UTF-8");
     EXPECT_EQ(split(tsv.out, '\n').at(1), "1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47");
 }
 
-TEST(RatemeshSchedule, BalloonIsToldOnStandardError)
+TEST(RatemeshSchedule, BalloonIsToldOnStandardErrorBesideTheData)
 {
     // 10,000 at 12 % paying 50 a month: the interest alone is 100.
     const ToolRun run
@@ -219,7 +224,7 @@ TEST(RatemeshSchedule, BalloonIsToldOnStandardError)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
               "ratemesh-table: The payment does not cover the interest: the last "
-              "payment repays $10,684.13 on 2027-12-31.\n");
+              "payment repays the rest of the loan, $10,684.13 on 2027-12-31.\n");
     const std::vector<std::string> lines = split(run.out, '\n');
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[1], "1\t2027-01-31\t50.00\t100.00\t-50.00\t0.00\t10050.00");
@@ -234,7 +239,10 @@ TEST(RatemeshSchedule, BalanceBeyondTheCentsIsACalculationFailure)
                    "0.01", "--first-payment", "2027-01-31", "--format", "tsv"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("EOverflow"), std::string::npos) << run.err;
+    // Said in the loan's words, not the arithmetic's.
+    EXPECT_EQ(run.err,
+              "ratemesh-table: The schedule of this loan cannot be calculated: its amounts grow "
+              "beyond what can be held to the cent.\n");
 }
 
 // The first day of next month in the time zone the tool runs in. Near a month's end the test
@@ -335,10 +343,74 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase {"FirstPaymentWithoutSchedule",
                  {"--first-payment=2027-01-31"},
                  "--first-payment needs --schedule"},
+        // One rule for signs: a "-" is negative even where the amount rounds to 0.
+        BadCase {"ExtraBelowZeroThatRoundsToZero",
+                 {"--schedule", "--extra", "-0.001"},
+                 "--extra: '-0.001' is not a plain decimal amount of 0 or more"},
+        BadCase {"NegativeZeroYears", {"--schedule", "--years", "-0"}, "from 1 to 999"},
+        // A date the program writes is one it reads back: no payment after 9999-12-31.
+        BadCase {"PaymentsPastTheLastDay",
+                 {"--schedule", "--first-payment", "9999-12-31", "--years", "999"},
+                 "would run past 9999-12-31: the first payment can be 9001-01-31 at the latest"},
+        BadCase {"OneYearPastTheLastDay",
+                 {"--schedule", "--first-payment", "9999-02-01", "--years", "1"},
+                 "the first payment can be 9999-01-31 at the latest"},
         BadCase {"UnreadableNumberFormat",
                  {"--schedule", "--decimal-point", ",", "--thousands-separator", ","},
                  "both ','"}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// The same rule reads every number: a "+" is allowed on the years as on the amounts.
+TEST(RatemeshSchedule, SignsReadAlikeOnEveryNumber)
+{
+    const ToolRun plain
+        = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "tsv"}));
+    const ToolRun signed_ = runTool({"--schedule", "--loan", "+100000", "--years", "+30", "--rate",
+                                     "+8.75", "--payment", "+786.70", "--extra", "+0",
+                                     "--first-payment", "2027-01-31", "--format", "tsv"});
+    ASSERT_EQ(signed_.status, 0) << signed_.err;
+    EXPECT_EQ(signed_.out, plain.out);
+    // The last day itself is a payment date: 999 years from 9001-01-31 end on 9999-12-31.
+    const ToolRun latest
+        = runTool({"--schedule", "--loan", "11988", "--years", "999", "--rate", "0", "--payment",
+                   "1", "--first-payment", "9001-01-31", "--format", "tsv"});
+    ASSERT_EQ(latest.status, 0) << latest.err;
+    EXPECT_NE(latest.out.find("\n11988\t9999-12-31\t1.00\t0.00\t1.00\t0.00\t0.00\n"),
+              std::string::npos);
+}
+
+// Everything paid (payments and extras) is a checked sum like every other total.
+TEST(RatemeshSchedule, TotalPaidBeyondTheCentsIsACalculationFailure)
+{
+    const ToolRun run = runTool({"--schedule", "--loan", "90000000000000", "--years", "999",
+                                 "--rate", "102.533333333", "--payment", "3844999999987.50",
+                                 "--extra", "3844999999987.50", "--first-payment", "2027-01-31"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("cannot be calculated"), std::string::npos) << run.err;
+}
+
+// The text report tells what the window tells: a payment that repays nothing, and an extra
+// payment that costs interest under a negative rate.
+TEST(RatemeshSchedule, TextReportHasTheNotices)
+{
+    // 1,470.51 at 21.795 %: the grid's payment, 26.71, is the month's interest to the cent.
+    const ToolRun pure = runTool({"--schedule", "--loan", "1470.51", "--years", "39", "--rate",
+                                  "21.795", "--first-payment", "2027-01-31"});
+    ASSERT_EQ(pure.status, 0) << pure.err;
+    EXPECT_TRUE(pure.out.ends_with(
+        "\nThe payment only pays the interest and repays nothing of the loan: the last payment "
+        "repays all of it, $1,497.22 on 2065-12-31.\n"))
+        << pure.out.substr(pure.out.size() - 300);
+    EXPECT_EQ(pure.err, "");
+    // 1,200 at -12 % paying 100 and 100 extra: repaying sooner forgoes the lender's interest.
+    const ToolRun negative
+        = runTool({"--schedule", "--loan", "1200", "--years", "1", "--rate", "-12", "--payment",
+                   "100", "--extra", "100", "--first-payment", "2027-01-31"});
+    ASSERT_EQ(negative.status, 0) << negative.err;
+    EXPECT_NE(negative.out.find("\nInterest added: $"), std::string::npos) << negative.out;
+    EXPECT_EQ(negative.out.find("saved: ($"), std::string::npos) << negative.out;
+}
 
 TEST(RatemeshSchedule, HelpDescribesTheSchedule)
 {
