@@ -63,8 +63,10 @@ public:
         const int row = index.row();
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return m_cells.at(row * m_cols + col);
+        // The spaces that place a text in its cell are not read out.
+        case Qt::AccessibleTextRole:
+            return m_cells.at(row * m_cols + col).trimmed();
         case Qt::AccessibleDescriptionRole:
             return m_descriptions.value(row * m_cols + col);
         case Qt::TextAlignmentRole:
@@ -84,12 +86,13 @@ public:
         }
     }
 
-    // The first row and column are the headers: assistive technology reads them with each cell.
+    // The first row and column are the headers: assistive technology reads them with each cell,
+    // without the spaces that place them in their cells.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
             return {};
-        return orientation == Qt::Horizontal ? cell(section, 0) : cell(0, section);
+        return (orientation == Qt::Horizontal ? cell(section, 0) : cell(0, section)).trimmed();
     }
 
     void setDescription(int col, int row, const QString &text)

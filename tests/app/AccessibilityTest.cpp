@@ -4,6 +4,8 @@
 // from the keyboard, F6 into the loan grid and back, the disclaimer and the about box.
 #include "MainWindowFixture.h"
 
+#include "AccessibleNumberTexts.h"
+
 #include "About.h"
 #include "HelpViewer.h"
 #include "Preview.h"
@@ -180,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Term of the loan in years, 1 to 999", 0, nullptr},
         NamedControl {"edtInterest", QAccessible::EditableText, "Rate",
                       "Annual interest rate in percent", 0, nullptr},
-        NamedControl {"edtPayment", QAccessible::EditableText, "", "Monthly payment", Invisible,
-                      nullptr},
+        NamedControl {"edtPayment", QAccessible::EditableText, "Monthly payment",
+                      "Monthly payment", Invisible, nullptr},
         NamedControl {"rgCalculate", QAccessible::Grouping,
                       "Calculate:", "What the loan grid computes", 0, nullptr},
         NamedControl {"rgCalculate_0", QAccessible::RadioButton, "Payments", nullptr, Checked,
@@ -371,6 +373,49 @@ TEST_F(AccessibilityTest, TabIntoAGroupFocusesItsCheckedItem)
     EXPECT_EQ(focusName(), "rgInterest") << "Shift+Tab leaves the group as one stop";
 }
 
+// The fields keep their names in every mode, whatever the caption beside them says.
+TEST_F(AccessibilityTest, FieldsKeepTheirNamesInEveryMode)
+{
+    const std::pair<TFnpNumericEdit *, const char *> fields[] = {{window->edtLoan, "Loan"},
+                                                                 {window->edtTerm, "Years"},
+                                                                 {window->edtInterest, "Rate"},
+                                                                 {window->edtPayment,
+                                                                  "Monthly payment"}};
+    for (int mode : {1, 2, 0}) {
+        chooseMode(mode);
+        for (const auto &[field, name] : fields) {
+            if (field->isVisible()) {
+                EXPECT_EQ(accessibleOf(field)->text(QAccessible::Name), name) << "mode " << mode;
+            }
+        }
+    }
+}
+
+// A whole text set through the accessible interface is the number asked for, in the money
+// fields of the main window as in any numeric field.
+class MainWindowAccessibleNumberTexts : public AccessibilityTest,
+                                        public ::testing::WithParamInterface<AccessibleNumberText>
+{
+};
+
+TEST_P(MainWindowAccessibleNumberTexts, ShowTheNumberThatWasSet)
+{
+    const AccessibleNumberText &row = GetParam();
+    auto setInto = [&](TFnpNumericEdit *field) {
+        field->setValue(row.start);
+        accessibleOf(field)->setText(QAccessible::Value, QString::fromLatin1(row.set));
+        EXPECT_EQ(field->text(), QString::fromLatin1(row.shows)) << field->objectName().toStdString();
+    };
+    setInto(window->edtLoan);
+    chooseMode(1); // the payment field shows
+    setInto(window->edtPayment);
+    EXPECT_EQ(messages, QStringList()) << "no message inside an accessibility call";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MainWindowAccessibleNumberTexts,
+                         ::testing::ValuesIn(kAccessibleNumberTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
+
 // The fields' accessible text interface, which dictation and on-screen keyboards use.
 TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsable)
 {
@@ -384,8 +429,9 @@ TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsab
     EXPECT_EQ(window->edtInterest->text(), "12.500");
     term->editableTextInterface()->deleteText(0, 2);
     EXPECT_EQ(window->edtTerm->text(), "0");
+    // Inserted before the zero, as the text interface asks: "150", read as one whole number.
     term->editableTextInterface()->insertText(0, QStringLiteral("15"));
-    EXPECT_EQ(window->edtTerm->text(), "15");
+    EXPECT_EQ(window->edtTerm->text(), "150");
     EXPECT_EQ(messages, QStringList()) << "no message inside an accessibility call";
 
     // The window reads every field afterwards without a failure.
@@ -394,7 +440,7 @@ TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsab
     EXPECT_EQ(messages, QStringList());
     EXPECT_EQ(GridCalculated, 1);
     EXPECT_DOUBLE_EQ(window->edtInterest->Value(), 12.5);
-    EXPECT_DOUBLE_EQ(window->edtTerm->Value(), 15);
+    EXPECT_DOUBLE_EQ(window->edtTerm->Value(), 150);
 }
 
 // Alt+F and Alt+H with a term out of range: the menu opens; leaving the field is what reports.
@@ -444,11 +490,11 @@ TEST_F(AccessibilityTest, GridOffersHeadersCaptionAndTheUsersOwnLoan)
     ASSERT_EQ(cell->columnHeaderCells().size(), 1);
     ASSERT_EQ(cell->rowHeaderCells().size(), 1);
     EXPECT_EQ(cell->columnHeaderCells().at(0)->text(QAccessible::Name), "8.75%");
-    EXPECT_EQ(cell->rowHeaderCells().at(0)->text(QAccessible::Name), " $100,000");
+    EXPECT_EQ(cell->rowHeaderCells().at(0)->text(QAccessible::Name), "$100,000");
     EXPECT_EQ(centre->text(QAccessible::Description), "Your loan, from the values you entered");
-    EXPECT_EQ(table->columnDescription(0), " Loan / Rate") << "the corner caption";
+    EXPECT_EQ(table->columnDescription(0), "Loan / Rate") << "the corner caption";
     EXPECT_EQ(table->columnDescription(7), "9.50%");
-    EXPECT_EQ(table->rowDescription(11), " $105,000");
+    EXPECT_EQ(table->rowDescription(11), "$105,000");
     EXPECT_FALSE(centre->state().focused) << "the loan field has the focus, not the grid";
 
     chooseMode(1);
