@@ -30,18 +30,10 @@ bool isLeapYear(int year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && isLeapYear(year))
-        return 29;
-    return days[month - 1];
-}
-
 bool isValidDate(const CivilDate &date)
 {
     return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12
-        && date.Day >= 1 && date.Day <= daysInMonth(date.Year, date.Month);
+        && date.Day >= 1 && date.Day <= DaysInMonth(date.Year, date.Month);
 }
 
 // numerator / InterestDivisor rounded half away from zero. The magnitude of the quotient is
@@ -190,6 +182,16 @@ std::int64_t roundedScaled(long double value, long double scale, long double lim
 
 } // namespace
 
+int DaysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    if (month == 2 && isLeapYear(year))
+        return 29;
+    return days[month - 1];
+}
+
 CivilDate AddMonths(const CivilDate &first, int months)
 {
     const long long index = static_cast<long long>(first.Year) * 12 + (first.Month - 1) + months;
@@ -202,7 +204,7 @@ CivilDate AddMonths(const CivilDate &first, int months)
     CivilDate date;
     date.Year = static_cast<int>(year);
     date.Month = static_cast<int>(month) + 1;
-    date.Day = std::min(first.Day, daysInMonth(date.Year, date.Month));
+    date.Day = std::min(first.Day, DaysInMonth(date.Year, date.Month));
     return date;
 }
 

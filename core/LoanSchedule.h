@@ -24,6 +24,10 @@ struct CivilDate
 /// day where that month is shorter (31 January + 1 month is 28 or 29 February).
 CivilDate AddMonths(const CivilDate &first, int months);
 
+/// The number of days of `month` (1..12) of `year` in the Gregorian calendar; 0 for a month
+/// outside 1..12.
+int DaysInMonth(int year, int month);
+
 /// "YYYY-MM-DD", or nothing where `text` is not a valid date of years 1..9999 in that form.
 std::optional<CivilDate> ParseIsoDate(std::string_view text);
 std::string FormatIsoDate(const CivilDate &date);
