@@ -168,6 +168,10 @@ void TfrmMain::setUpKeyboardAndNames()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &TfrmMain::switchPanelAndGrid);
     }
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this,
+            [this] { runGuarded(this, [this] { helpForFocus(); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), grdLS);
     escape->setContext(Qt::WidgetShortcut);
     connect(escape, &QShortcut::activated, this, &TfrmMain::leaveGrid);

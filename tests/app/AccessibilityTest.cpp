@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include <set>
 #include <string>
@@ -285,6 +286,32 @@ TEST_F(AccessibilityTest, TheHelpViewerIsAWindowNamedByItsTitle)
     EXPECT_EQ(iface->text(QAccessible::Name), viewer.windowTitle());
     EXPECT_FALSE(viewer.windowTitle().isEmpty());
     EXPECT_EQ(unnamedControls(&viewer), QStringList());
+}
+
+// F1 opens the help page on the part of the main window the user is in, with the focus in it.
+TEST_F(AccessibilityTest, F1OpensTheHelpPageOfWhereTheFocusIs)
+{
+    const std::pair<QWidget *, const char *> places[] = {
+        {window->edtLoan, "fields.html"},
+        {window->grdLS, "grid.html"},
+        {window->rgCalculate->button(0), "modes.html"},
+        {window->rgLoan->button(3), "increments.html"},
+    };
+    for (const auto &[place, page] : places) {
+        SCOPED_TRACE(page);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        place->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_F1);
+        auto *viewer = window->findChild<HelpViewer *>(QStringLiteral("HelpViewer"));
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->currentPage(), page);
+        EXPECT_EQ(viewer->focusWidget(), static_cast<QWidget *>(viewer->browser()))
+            << "the page takes the keys";
+        viewer->close();
+    }
+    EXPECT_EQ(messages, QStringList());
 }
 
 // The radio groups, driven through their accessible action as a screen reader does.
