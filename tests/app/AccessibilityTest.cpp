@@ -235,6 +235,37 @@ TEST_F(AccessibilityTest, EveryControlOfTheAboutBoxHasANameAndTakesTheFocusInTur
     EXPECT_EQ(visited, (QStringList {"BtnClose", "UrlLabel2", "UrlLabel1", "BtnClose"}));
 }
 
+// The box's text, laid out one label per line, is read as paragraphs in reading order.
+TEST_F(AccessibilityTest, TheAboutBoxIsReadInParagraphs)
+{
+    TAboutBox box;
+    QAccessibleInterface *panel = accessibleOf(box.Panel1);
+    ASSERT_NE(panel, nullptr);
+    QStringList read;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface *part = panel->child(i);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(panel->indexOfChild(part), i);
+        read << QString::number(part->role(), 16) + QLatin1Char(' ') + part->text(QAccessible::Name);
+    }
+    const QString paragraph = QString::number(QAccessible::Paragraph, 16) + QLatin1Char(' ');
+    const QString label = QString::number(QAccessible::StaticText, 16) + QLatin1Char(' ');
+    const QString link = QString::number(QAccessible::Link, 16) + QLatin1Char(' ');
+    EXPECT_EQ(read.value(3),
+              paragraph
+                  + "Millbranch Software writes small, dependable calculators for people who "
+                    "borrow and lend: home buyers, lenders and the agents between them. We also "
+                    "build custom calculators for banks, credit unions and web sites.");
+    EXPECT_EQ(read.value(4), label + "For news and updates, please visit");
+    EXPECT_TRUE(read.value(5).startsWith(link)) << read.value(5).toStdString();
+    EXPECT_EQ(read.value(6),
+              paragraph
+                  + "any time. There you can download our other free calculators for savings, "
+                    "car loans and retirement. Lenders and realtors show our calculators on their "
+                    "own web pages to help their clients compare offers.");
+    EXPECT_EQ(read.size(), 8) << read.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(AccessibilityTest, AboutBoxLinksOpenWithEnterOrSpaceAndTheCloseButtonCloses)
 {
     QStringList opened;
