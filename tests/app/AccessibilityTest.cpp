@@ -304,7 +304,10 @@ TEST_F(AccessibilityTest, EveryControlOfThePreviewWindowHasAName)
     EXPECT_EQ(accessibleOf(&preview, "bbNext")->text(QAccessible::Name), "Next page");
     EXPECT_EQ(accessibleOf(&preview, "bbZoomW")->text(QAccessible::Description),
               "Fits the width of the page into the window");
-    EXPECT_EQ(accessibleOf(&preview, "QRPreview1")->text(QAccessible::Name), "Page");
+    // No pages stored: the page is named by where it stands, as its label reads.
+    EXPECT_EQ(accessibleOf(&preview, "QRPreview1")->text(QAccessible::Name), "Page 1 of 0");
+    EXPECT_EQ(accessibleOf(&preview, "QRPreview1")->text(QAccessible::Name),
+              preview.Label1->text());
 }
 
 TEST_F(AccessibilityTest, TheHelpViewerIsAWindowNamedByItsTitle)
