@@ -163,7 +163,7 @@ void TfrmMain::setUpKeyboardAndNames()
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this,
-            [this] { runGuarded(this, [this] { helpForFocus(); }); });
+            [this] { RunGuarded(this, [this] { helpForFocus(); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), grdLS);
     escape->setContext(Qt::WidgetShortcut);
     connect(escape, &QShortcut::activated, this, &TfrmMain::leaveGrid);

@@ -389,7 +389,7 @@ CivilDate LatestFirstPayment(int years)
     // payment on the 31st falls on the last day of each shorter month, never beyond it.
     CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
                                  -(std::max(years, 1) * 12 - 1));
-    latest.Day = daysInMonth(latest.Year, latest.Month);
+    latest.Day = DaysInMonth(latest.Year, latest.Month);
     return latest;
 }
 
