@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -246,30 +247,17 @@ std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format)
 
 namespace {
 
-std::string percentText(long long percent)
+// Compoundings a year for the lowest rate: -100 % of one of them takes the whole balance.
+int rateLimitPeriods(const LoanTerms &terms)
 {
-    return std::to_string(percent) + " %";
+    return terms.Compounding == InterestCompounding::PerPayment
+        ? PaymentsPerYear(terms.Frequency)
+        : CompoundingsPerYear(terms.Compounding);
 }
 
-// The terms checked and worked out for the payment loop. Raises std::invalid_argument with the
-// reason for terms outside their ranges.
+// The terms worked out for the payment loop; ScheduleInputsProblem has checked them.
 Plan planFor(const LoanTerms &terms)
 {
-    if (terms.Amount <= 0)
-        throw std::invalid_argument("the amount must be above 0");
-    if (terms.Years < 1 || terms.Years > 999)
-        throw std::invalid_argument("the term must be 1 to 999 years");
-    if (static_cast<std::size_t>(terms.Frequency) >= AllPaymentFrequencies.size())
-        throw std::invalid_argument("the payment plan is not known");
-    if (static_cast<std::size_t>(terms.Compounding) >= AllCompoundings.size())
-        throw std::invalid_argument("the compounding is not known");
-    if (!IsValidDate(terms.FirstPayment))
-        throw std::invalid_argument("the first payment date is not a valid date");
-    if (terms.LoanDate && !IsValidDate(*terms.LoanDate))
-        throw std::invalid_argument("the loan date is not a valid date");
-    if (terms.LoanDate && !(*terms.LoanDate < terms.FirstPayment))
-        throw std::invalid_argument("the loan date must come before the first payment");
-
     Plan plan;
     const int perYear = PaymentsPerYear(terms.Frequency);
     plan.payments = TermPayments(terms);
@@ -279,12 +267,6 @@ Plan planFor(const LoanTerms &terms)
         plan.annualRate = terms.Rate;
         plan.daysInYear = DaysInInterestYear(terms.Compounding);
     } else {
-        // A rate of -100 % of a period or less would take more than the balance.
-        const int periods = terms.Compounding == InterestCompounding::PerPayment
-            ? perYear
-            : CompoundingsPerYear(terms.Compounding);
-        if (terms.Rate <= -static_cast<NanoPercent>(periods) * 100 * 1'000'000'000)
-            throw std::invalid_argument("the rate must be above " + percentText(-100LL * periods));
         plan.rate.emplace(terms.Rate, perYear, terms.Compounding);
         plan.oddDays
             = DaysBetween(plan.loanDate, PaymentDate(terms.Frequency, terms.FirstPayment, -1));
@@ -297,11 +279,8 @@ Plan planFor(const LoanTerms &terms)
 
 Schedule BuildSchedule(const LoanTerms &terms)
 {
-    if (terms.Payment < 0 || terms.Extra < 0
-        || terms.Payment > std::numeric_limits<Cents>::max() - terms.Extra
-        || terms.Payment + terms.Extra <= 0)
-        throw std::invalid_argument(
-            "the payment and the extra must be 0 or more, together above 0");
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(terms))
+        throw std::invalid_argument(*problem);
     const Plan plan = planFor(terms);
 
     Schedule schedule;
@@ -334,6 +313,10 @@ Cents DefaultPayment(const LoanTerms &terms)
     if (IsDaily(level.Compounding))
         level.Compounding = InterestCompounding::PerPayment;
     level.LoanDate.reset(); // the level payment knows regular periods only
+    level.Payment = 1; // checked apart: the payment is what is worked out here
+    level.Extra = 0;
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(level))
+        throw std::invalid_argument(*problem);
     const Plan plan = planFor(level);
     return LevelPayment(level.Amount, *plan.rate, plan.payments);
 }
@@ -401,36 +384,95 @@ std::vector<PlanComparison> ComparePlans(const LoanTerms &terms)
     return plans;
 }
 
-CellLoan LoanAtCell(const SpreadInputs &inputs, int col, int row)
+std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
 {
-    if (col < 1 || col >= LoanGrid::ColCount || row < 1 || row >= LoanGrid::RowCount)
-        throw std::out_of_range("cell (" + std::to_string(col) + ", " + std::to_string(row)
-                                + ") is not an inner cell of the table");
-    // The format only spells the term in an error message; the term's value does not depend
-    // on it.
-    const LoanGridSteps steps = ComputeLoanGridSteps(inputs, NumberFormat {});
-    const Real6 column = steps.Columns[static_cast<std::size_t>(col - 1)];
-    const Real6 rowValue = steps.Rows[static_cast<std::size_t>(row - 1)];
-    const Real6 cell = LoanGridCellValue(inputs.Mode, column, rowValue, steps.Months);
-
-    CellLoan loan;
-    loan.Years = steps.Months / 12.0;
-    switch (inputs.Mode) {
-    case CalcMode::Payments:
-        loan.Loan = rowValue;
-        loan.Rate = column;
-        loan.Payment = cell;
-        break;
-    case CalcMode::Loans:
-        loan.Loan = cell;
-        loan.Rate = column;
-        loan.Payment = rowValue;
-        break;
-    case CalcMode::Rates:
-        loan.Loan = rowValue;
-        loan.Rate = cell;
-        loan.Payment = column;
-        break;
+    if (inputs.Amount <= 0)
+        return "the amount must be above 0";
+    if (inputs.Years < 1 || inputs.Years > 999)
+        return "the term must be 1 to 999 years";
+    if (static_cast<std::size_t>(inputs.Frequency) >= AllPaymentFrequencies.size())
+        return "the payment plan is not one the program knows";
+    if (static_cast<std::size_t>(inputs.Compounding) >= AllCompoundings.size())
+        return "the compounding is not one the program knows";
+    if (!IsDaily(inputs.Compounding)) {
+        const int periods = rateLimitPeriods(inputs);
+        if (inputs.Rate <= -static_cast<NanoPercent>(periods) * 100 * NanoPerPercent)
+            return "the rate must be above " + std::to_string(-100LL * periods) + " %";
     }
+    if (inputs.Payment < 0 || inputs.Extra < 0
+        || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
+        || inputs.Payment + inputs.Extra <= 0)
+        return "the payment and the extra must be 0 or more, together above 0";
+    if (!IsValidDate(inputs.FirstPayment))
+        return "the first payment date is not a valid date";
+    if (inputs.LoanDate && !IsValidDate(*inputs.LoanDate))
+        return "the loan date is not a valid date";
+    if (inputs.LoanDate && !(*inputs.LoanDate < inputs.FirstPayment))
+        return "the loan date must come before the first payment";
+    const CivilDate latest = LatestFirstPayment(inputs.Years, inputs.Frequency);
+    if (inputs.FirstPayment > latest)
+        return "the payments of " + std::to_string(inputs.Years)
+            + (inputs.Years == 1 ? " year" : " years") + " from "
+            + FormatIsoDate(inputs.FirstPayment) + " would run past "
+            + FormatIsoDate(LastPaymentDay) + ": the first payment can be " + FormatIsoDate(latest)
+            + " at the latest";
+    return std::nullopt;
+}
+
+CivilDate LatestFirstPayment(int years, PaymentFrequency frequency)
+{
+    const int payments = std::max(years, 1) * PaymentsPerYear(frequency);
+    switch (frequency) {
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return AddDays(LastPaymentDay,
+                       -(payments - 1) * (PaymentsPerYear(frequency) == 26 ? 14LL : 7LL));
+    case PaymentFrequency::SemiMonthly: {
+        // The term's last payment is the second of its month: from a first payment on the 1st
+        // to the 15th that is d + 15, so such a term can end in December.
+        CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
+                                     -(payments / 2 - 1));
+        latest.Day = 15;
+        return latest;
+    }
+    default: {
+        // The last month that the term can start in, and that month's last day: a first payment
+        // on the 31st falls on the last day of each shorter month, never beyond it.
+        const int monthsApart = 12 / PaymentsPerYear(frequency);
+        CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
+                                     -(payments - 1) * monthsApart);
+        latest.Day = DaysInMonth(latest.Year, latest.Month);
+        return latest;
+    }
+    }
+}
+
+CivilDate DefaultFirstPayment(const CivilDate &today)
+{
+    return AddMonths(CivilDate {today.Year, today.Month, 1}, 1);
+}
+
+CivilDate LocalToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return CivilDate {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+ScheduleInputs ScheduleInputsOfLoan(long double amount, long double rate, double years,
+                                    long double payment, const CivilDate &firstPayment)
+{
+    if (years != std::floor(years) || years < 1 || years > 999)
+        throw std::invalid_argument("the term must be 1 to 999 years");
+    ScheduleInputs loan;
+    loan.Amount = CentsFromValue(amount);
+    loan.Rate = NanoPercentFromValue(rate);
+    loan.Payment = CentsFromValue(payment);
+    loan.Years = static_cast<int>(years);
+    loan.Extra = 0;
+    loan.FirstPayment = firstPayment;
     return loan;
 }

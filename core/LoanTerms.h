@@ -103,6 +103,8 @@ struct LoanTerms
     /// taken from) the first interest and the first payment. By the day, the first period simply
     /// counts its days from here.
     std::optional<CivilDate> LoanDate;
+
+    friend bool operator==(const LoanTerms &, const LoanTerms &) = default;
 };
 
 /// The date of payment `index + 1` (`index` from 0) under `frequency` from `first`: monthly,
