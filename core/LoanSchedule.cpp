@@ -20,7 +20,7 @@ namespace {
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-constexpr Cents MaxInputCents = 9'000'000'000'000'000; // 9E15 cents
+constexpr Cents MaxInputCents = MaxScheduleCents;
 constexpr NanoPercent MaxNanoPercent = 9'000'000'000'000'000'000; // 9E9 percent
 constexpr std::int64_t NanoPerPercent = 1'000'000'000;
 
@@ -107,54 +107,6 @@ ScheduleTotals layOut(const LoanTerms &in, const Plan &plan, std::vector<Schedul
     return totals;
 }
 
-// An optional sign, digits with an optional point, nothing else; the value in units of
-// 10^-decimals, further digits rounded half away from zero; nothing beyond `limit`.
-std::optional<std::int64_t> parseScaled(std::string_view text, int decimals, std::int64_t limit)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    Int128 value = 0;
-    int fractionDigits = 0;
-    bool seenPoint = false;
-    bool seenDigit = false;
-    bool roundUp = false;
-    constexpr Int128 ceiling = Int128(1) << 100; // far above every limit, far below overflow
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        seenDigit = true;
-        if (seenPoint && fractionDigits >= decimals) {
-            if (fractionDigits == decimals)
-                roundUp = c >= '5';
-            ++fractionDigits;
-            continue;
-        }
-        if (seenPoint)
-            ++fractionDigits;
-        if (value < ceiling)
-            value = value * 10 + (c - '0');
-    }
-    if (!seenDigit)
-        return std::nullopt;
-    for (int d = std::min(fractionDigits, decimals); d < decimals; ++d)
-        if (value < ceiling)
-            value *= 10;
-    if (roundUp)
-        ++value;
-    if (value > limit)
-        return std::nullopt;
-    return static_cast<std::int64_t>(negative ? -value : value);
-}
-
 std::int64_t roundedScaled(long double value, long double scale, long double limit)
 {
     if (std::isnan(value))
@@ -180,14 +132,66 @@ NanoPercent NanoPercentFromValue(long double value)
                          static_cast<long double>(MaxNanoPercent));
 }
 
+std::optional<PlainDecimal> ParsePlainDecimal(std::string_view text, int decimals,
+                                              std::int64_t limit)
+{
+    std::size_t i = 0;
+    PlainDecimal result;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        result.Negative = text[i] == '-';
+        ++i;
+    }
+    Int128 value = 0;
+    int fractionDigits = 0;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    bool roundUp = false;
+    constexpr Int128 ceiling = Int128(1) << 100; // far above every limit, far below overflow
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        seenDigit = true;
+        if (seenPoint && fractionDigits >= decimals) {
+            if (fractionDigits == decimals)
+                roundUp = c >= '5';
+            if (c != '0')
+                result.Exact = false;
+            ++fractionDigits;
+            continue;
+        }
+        if (seenPoint)
+            ++fractionDigits;
+        if (value < ceiling)
+            value = value * 10 + (c - '0');
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    for (int d = std::min(fractionDigits, decimals); d < decimals; ++d)
+        if (value < ceiling)
+            value *= 10;
+    if (roundUp)
+        ++value;
+    if (value > limit)
+        return std::nullopt;
+    result.Scaled = static_cast<std::int64_t>(result.Negative ? -value : value);
+    return result;
+}
+
 std::optional<NanoPercent> ParseNanoPercent(std::string_view text)
 {
-    return parseScaled(text, 9, MaxNanoPercent);
+    const std::optional<PlainDecimal> d = ParsePlainDecimal(text, 9, MaxNanoPercent);
+    return d ? std::optional<NanoPercent>(d->Scaled) : std::nullopt;
 }
 
 std::optional<Cents> ParseCents(std::string_view text)
 {
-    return parseScaled(text, 2, MaxInputCents);
+    const std::optional<PlainDecimal> d = ParsePlainDecimal(text, 2, MaxInputCents);
+    return d ? std::optional<Cents>(d->Scaled) : std::nullopt;
 }
 
 std::string FormatPlainCents(Cents cents)

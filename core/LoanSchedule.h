@@ -17,6 +17,25 @@ Cents CentsFromValue(long double value);
 /// `value` (annual percent) rounded half away from zero to 9 decimals. Raises EOverflow
 /// outside ±9E9 percent.
 NanoPercent NanoPercentFromValue(long double value);
+/// The largest amount of cents a schedule's input may be: 9E15 cents.
+inline constexpr Cents MaxScheduleCents = 9'000'000'000'000'000;
+
+/// A plain decimal as ParsePlainDecimal reads it.
+struct PlainDecimal
+{
+    std::int64_t Scaled = 0; ///< the value in units of 10^-decimals, rounded half away from 0
+    bool Negative = false; ///< written with "-", also where it rounds to 0 ("-0.001")
+    bool Exact = true; ///< no digit other than 0 was rounded away
+};
+
+/// The one rule for every number the schedule reads from text (the tool's options, the loan
+/// file): an optional "+" or "-", then digits with at most one "." among or around them, and
+/// nothing else (no exponent, no space, no grouping). Further decimals than `decimals` round
+/// half away from zero. Nothing where the text is not of that form or its magnitude is beyond
+/// `limit` units.
+std::optional<PlainDecimal> ParsePlainDecimal(std::string_view text, int decimals,
+                                              std::int64_t limit);
+
 /// A decimal text ("8.75", "-0.5", "1e-3" is refused) read exactly, more than 9 decimals
 /// rounded half away from zero; nothing where the text is not a plain decimal or out of range.
 std::optional<NanoPercent> ParseNanoPercent(std::string_view text);
