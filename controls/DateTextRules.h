@@ -3,7 +3,7 @@
 // widget.
 #pragma once
 
-#include "LoanSchedule.h"
+#include "CivilDate.h"
 
 #include <optional>
 
