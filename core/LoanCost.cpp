@@ -436,10 +436,39 @@ std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
         throw std::invalid_argument("a group holds one payment or more (a single payment one)");
     if (!isValidDate(group.First))
         throw std::invalid_argument("the first date of a group is not a valid date");
-    std::vector<StreamPayment> payments;
-    payments.reserve(static_cast<std::size_t>(group.Count));
     const long long firstMonth = monthIndex(group.First);
     const long long firstDay = dayNumber(group.First);
+    // The last date first, so that a count beyond the calendar allocates nothing.
+    const long long last = group.Count - 1;
+    const bool beyond = [&] {
+        switch (group.Frequency) {
+        case StreamFrequency::Monthly:
+            return firstMonth + last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::Quarterly:
+            return firstMonth + 3 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::SemiAnnual:
+            return firstMonth + 6 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::Annual:
+            return firstMonth + 12 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::EveryTwoMonths:
+            return firstMonth + 2 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::SemiMonthly:
+            return firstMonth + (last + 1) / 2 > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::Weekly:
+            return firstDay + 7 * last > dayNumber(CivilDate {9999, 12, 31});
+        case StreamFrequency::Biweekly:
+            return firstDay + 14 * last > dayNumber(CivilDate {9999, 12, 31});
+        case StreamFrequency::EveryFourWeeks:
+            return firstDay + 28 * last > dayNumber(CivilDate {9999, 12, 31});
+        case StreamFrequency::Single:
+            return false;
+        }
+        return false;
+    }();
+    if (beyond)
+        throw std::invalid_argument("a payment date lies beyond the year 9999");
+    std::vector<StreamPayment> payments;
+    payments.reserve(static_cast<std::size_t>(group.Count));
     for (int k = 0; k < group.Count; ++k) {
         StreamPayment p;
         p.Amount = group.Amount;
@@ -479,23 +508,15 @@ std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
             const int low = second ? group.First.Day - 15 : group.First.Day;
             const int index = k + (second ? 1 : 0);
             p.DayOfMonth = index % 2 == 0 ? low : low + 15;
-            const long long month = firstMonth + index / 2;
-            if (month / 12 > 9999)
-                throw std::invalid_argument("a payment date lies beyond the year 9999");
-            p.Date = onDay(month, p.DayOfMonth);
+            p.Date = onDay(firstMonth + index / 2, p.DayOfMonth);
             break;
         }
         }
         if (months > 0) {
-            const long long month = firstMonth + static_cast<long long>(k) * months;
-            if (month / 12 > 9999)
-                throw std::invalid_argument("a payment date lies beyond the year 9999");
-            p.Date = onDay(month, group.First.Day);
+            p.Date = onDay(firstMonth + static_cast<long long>(k) * months, group.First.Day);
             p.DayOfMonth = group.First.Day;
         } else if (days >= 0) {
             p.Date = fromDayNumber(firstDay + static_cast<long long>(k) * days);
-            if (p.Date.Year > 9999)
-                throw std::invalid_argument("a payment date lies beyond the year 9999");
         }
         payments.push_back(p);
     }
@@ -589,16 +610,14 @@ std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &s
     return *rate * 100;
 }
 
-std::string FormatPlainPercent(long double percent, int decimals)
+std::string FormatPlainDecimal(long double value, int decimals)
 {
-    if (!std::isfinite(percent) || decimals < 0 || decimals > 6)
+    if (!std::isfinite(value) || decimals < 0 || decimals > 6 || std::fabs(value) > 9e12L)
         return "";
     long double scale = 1;
     for (int d = 0; d < decimals; ++d)
         scale *= 10;
-    const long double scaled = std::round(percent * scale);
-    if (std::fabs(scaled) > 9e18L)
-        return "";
+    const long double scaled = std::round(value * scale);
     const auto units = static_cast<long long>(scaled);
     const unsigned long long magnitude
         = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);

@@ -141,6 +141,6 @@ std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &s
 /// Days from `from` to `to` (negative where `to` comes first).
 long long DaysBetween(const CivilDate &from, const CivilDate &to);
 
-/// A rate in percent rounded half away from zero to `decimals` (0..6) decimals, as plain text
-/// with "." ("9.69", "-0.5000", "12.9620"); "" for a rate that is not finite.
-std::string FormatPlainPercent(long double percent, int decimals);
+/// `value` rounded half away from zero to `decimals` (0..6) decimals, as plain text with "."
+/// ("9.69", "-0.5000", "12.9620"); "" for a value that is not finite or beyond 9E12.
+std::string FormatPlainDecimal(long double value, int decimals);
