@@ -12,39 +12,15 @@
 
 namespace {
 
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
-
-bool isValidDate(const CivilDate &date)
-{
-    return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12
-        && date.Day >= 1 && date.Day <= daysInMonth(date.Year, date.Month);
-}
-
 bool isLastDayOfMonth(const CivilDate &date)
 {
-    return date.Day == daysInMonth(date.Year, date.Month);
+    return date.Day == DaysInMonth(date.Year, date.Month);
 }
 
-// Days since 1970-01-01 of the proleptic Gregorian calendar.
+// Days since 1970-01-01: one number to compare and subtract dates by.
 long long dayNumber(const CivilDate &date)
 {
-    const int y = date.Year - (date.Month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const auto yearOfEra = static_cast<unsigned>(y - era * 400);
-    const auto month = static_cast<unsigned>(date.Month);
-    const unsigned dayOfYear
-        = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + static_cast<unsigned>(date.Day) - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + static_cast<long long>(dayOfEra) - 719468;
+    return DaysBetween(CivilDate {1970, 1, 1}, date);
 }
 
 long long monthIndex(const CivilDate &date)
@@ -58,7 +34,7 @@ CivilDate onDay(long long index, int day)
     CivilDate date;
     date.Year = static_cast<int>(index / 12);
     date.Month = static_cast<int>(index % 12) + 1;
-    date.Day = std::min(day, daysInMonth(date.Year, date.Month));
+    date.Day = std::min(day, DaysInMonth(date.Year, date.Month));
     return date;
 }
 
@@ -94,7 +70,7 @@ std::vector<Payment> validated(const PaymentStream &stream)
 {
     if (stream.Advance <= 0)
         throw std::invalid_argument("the advance must be above 0");
-    if (!isValidDate(stream.AdvanceDate))
+    if (!IsValidDate(stream.AdvanceDate))
         throw std::invalid_argument("the advance date is not a valid date");
     std::vector<Payment> payments;
     payments.reserve(stream.Payments.size());
@@ -102,7 +78,7 @@ std::vector<Payment> validated(const PaymentStream &stream)
     for (const StreamPayment &p : stream.Payments) {
         if (p.Amount < 0)
             throw std::invalid_argument("a payment is below 0");
-        if (!isValidDate(p.Date))
+        if (!IsValidDate(p.Date))
             throw std::invalid_argument("a payment date is not a valid date");
         if (dayNumber(p.Date) < dayNumber(stream.AdvanceDate))
             throw std::invalid_argument("a payment comes before the advance");
@@ -413,28 +389,13 @@ std::optional<long double> solveRate(const std::vector<Term> &terms, long double
     return std::expm1(u);
 }
 
-CivilDate fromDayNumber(long long number)
-{
-    const long long z = number + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
-    const unsigned yearOfEra
-        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const unsigned mp = (5 * dayOfYear + 2) / 153;
-    const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
-    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
-    const long long year = static_cast<long long>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0);
-    return CivilDate {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
-}
-
 } // namespace
 
 std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
 {
     if (group.Count < 1 || (group.Frequency == StreamFrequency::Single && group.Count != 1))
         throw std::invalid_argument("a group holds one payment or more (a single payment one)");
-    if (!isValidDate(group.First))
+    if (!IsValidDate(group.First))
         throw std::invalid_argument("the first date of a group is not a valid date");
     const long long firstMonth = monthIndex(group.First);
     const long long firstDay = dayNumber(group.First);
@@ -516,7 +477,7 @@ std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
             p.Date = onDay(firstMonth + static_cast<long long>(k) * months, group.First.Day);
             p.DayOfMonth = group.First.Day;
         } else if (days >= 0) {
-            p.Date = fromDayNumber(firstDay + static_cast<long long>(k) * days);
+            p.Date = AddDays(group.First, static_cast<long long>(k) * days);
         }
         payments.push_back(p);
     }
