@@ -60,7 +60,7 @@ ScheduleInputs weeklyLoan(InterestCompounding compounding)
 
 using bench::fastestOf;
 
-// Times the schedule of `in`, which must run `expectedMonths` months: a benchmark times the loan
+// Times the schedule of `in`, which must make `expectedMonths` payments: a benchmark times the loan
 // its name says or none.
 void run(benchmark::State &state, const ScheduleInputs &in, std::size_t expectedMonths)
 {
@@ -100,7 +100,7 @@ BENCHMARK(ScheduleWideBalloon)->Unit(benchmark::kMicrosecond)->ComputeStatistics
 
 void Schedule999YearsWeekly(benchmark::State &state)
 {
-    run(state, weeklyLoan(InterestCompounding::PerPayment));
+    run(state, weeklyLoan(InterestCompounding::PerPayment), 51'948);
 }
 BENCHMARK(Schedule999YearsWeekly)
     ->Unit(benchmark::kMicrosecond)
@@ -109,7 +109,7 @@ BENCHMARK(Schedule999YearsWeekly)
 // Compounded monthly: each week's interest is the balance times a rate held to 113 bits.
 void Schedule999YearsWeeklyCompoundedMonthly(benchmark::State &state)
 {
-    run(state, weeklyLoan(InterestCompounding::Monthly));
+    run(state, weeklyLoan(InterestCompounding::Monthly), 51'948);
 }
 BENCHMARK(Schedule999YearsWeeklyCompoundedMonthly)
     ->Unit(benchmark::kMicrosecond)
@@ -122,7 +122,7 @@ void Schedule999YearsWeeklyByTheDay(benchmark::State &state)
     ScheduleInputs in = weeklyLoan(InterestCompounding::Daily365);
     in.Amount = 36'500'000;
     in.Payment = 35'000;
-    run(state, in);
+    run(state, in, 51'948);
 }
 BENCHMARK(Schedule999YearsWeeklyByTheDay)
     ->Unit(benchmark::kMicrosecond)
@@ -186,9 +186,9 @@ int main(int argc, char **argv)
             continue; // filtered out
         within = bench::reportAgainstBudget(name, t->second, budgetMicroseconds, "us") && within;
     }
-    within = bench::noneFailedOrMissing(reporter,
-                                        {"Schedule999Years", "Schedule999YearsWithExtra",
-                                         "ScheduleWideBalloon", "ScheduleByYear999Years"})
-        && within;
+    std::vector<std::string> expected {"ScheduleWideBalloon", "ScheduleByYear999Years"};
+    for (const auto &[name, budget] : budgets)
+        expected.emplace_back(name);
+    within = bench::noneFailedOrMissing(reporter, expected) && within;
     return within ? 0 : 1;
 }
