@@ -13,6 +13,7 @@
 #include "LoanGrid.h"
 #include "Nstatln.h"
 #include "Pictures.h"
+#include "ProgramIcon.h"
 #include "QuickReport.h"
 #include "RadioGroup.h"
 #include "SpreadTable.h"
@@ -600,6 +601,8 @@ void TfrmMain::FormCreate(QObject *)
     TApplication::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/RMC.hlp"));
     QRPrinter().setPreviewHook([this] { MyPreview(); });
     TApplication::setHintPause(500);
+    // Every window of the program shows its icon: the windows made later take it from here.
+    QApplication::setWindowIcon(ProgramIcon());
     FCalcMode = CalcMode::Payments;
     readNumberFormat();
     CleanGrid(this);
