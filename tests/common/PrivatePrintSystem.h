@@ -132,7 +132,7 @@ public:
             return false;
         }
         const std::filesystem::path script
-            = std::filesystem::path(__FILE__).parent_path() / ".." / "printing" / "private-cupsd";
+            = std::filesystem::path(RATEMESH_TESTS_SOURCE_DIR) / "printing" / "private-cupsd";
         m_scheduler = new QProcess;
         m_scheduler->setProcessChannelMode(QProcess::MergedChannels);
         m_scheduler->start(QString::fromStdString(script.string()), {dir()});
