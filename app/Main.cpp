@@ -7,6 +7,7 @@
 #include "ArialFont.h"
 #include "BevelPanel.h"
 #include "Errors.h"
+#include "ExceptionGuard.h"
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
 #include "InfoMessage.h"
@@ -16,6 +17,8 @@
 #include "ProgramIcon.h"
 #include "QuickReport.h"
 #include "RadioGroup.h"
+#include "ScheduleCommand.h"
+#include "ScheduleWindow.h"
 #include "SpreadTable.h"
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
@@ -174,15 +177,6 @@ QMenu *addSubmenu(QWidget *parentMenu, const char *name, const QString &caption)
 
 } // namespace
 
-template<class F> void TfrmMain::guarded(QObject *sender, F &&handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        TApplication::handleException(sender, std::current_exception());
-    }
-}
-
 TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -197,7 +191,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     createComponents();
     connectHandlers();
     setUpKeyboardAndNames();
-    guarded(this, [this] { FormCreate(this); });
+    RunGuarded(this, [this] { FormCreate(this); });
 }
 
 TfrmMain::~TfrmMain()
@@ -225,6 +219,7 @@ void TfrmMain::createComponents()
     createDisclaimer();
     createGridAndStatusLine(client);
     createMenus();
+    m_schedule = std::make_unique<TScheduleCommand>(grdLS, mnuFileSchedule, mnuPopSchedule);
 
     // The client area keeps the designed 564 x 409 below the menu bar; the window cannot be
     // resized or maximised.
@@ -482,7 +477,7 @@ void TfrmMain::connectHandlers()
     // A signal with its sender, bound to one of the window's handlers through the guard.
     auto bind = [this](auto *source, auto signal, void (TfrmMain::*handler)(QObject *)) {
         connect(source, signal, this,
-                [this, source, handler] { guarded(source, [&] { (this->*handler)(source); }); });
+                [this, source, handler] { RunGuarded(source, [&] { (this->*handler)(source); }); });
     };
 
     for (TFnpNumericEdit *e : {edtLoan, edtTerm, edtInterest, edtPayment})
@@ -494,9 +489,8 @@ void TfrmMain::connectHandlers()
     bind(grdLS, &TStringAlignGrid::cellClicked, &TfrmMain::CalculatePaymentTable);
     // A double-click, or Enter on the cell under the keyboard cursor, opens the cell's schedule.
     for (auto signal : {&TStringAlignGrid::cellDoubleClicked, &TStringAlignGrid::cellActivated})
-        connect(grdLS, signal, this, [this](int col, int row) {
-            guarded(grdLS, [&] { grdLSDblClick(col, row); });
-        });
+        connect(grdLS, signal, this,
+                [this](int col, int row) { RunGuarded(grdLS, [&] { grdLSDblClick(col, row); }); });
 
     bind(btnPrint, &QAbstractButton::clicked, &TfrmMain::mnuFilePrintClick);
     bind(btnDisclaim, &QAbstractButton::clicked, &TfrmMain::mnuHelpDisclaimClick);
@@ -530,14 +524,14 @@ void TfrmMain::connectHandlers()
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ContextMenu && watched->property("mnuPop").toBool()) {
-        schedulePopupAt(watched, *static_cast<QContextMenuEvent *>(event));
+        m_schedule->popupAt(watched, *static_cast<QContextMenuEvent *>(event));
         mnuPop->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
     if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && lblTitle->isEnabled()
         && lblTitle->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-        guarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
+        RunGuarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -549,7 +543,7 @@ bool TfrmMain::event(QEvent *event)
     // message or another program) leave the focus where the user or the handler put it.
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
-        guarded(this, [this] { FormActivate(this); });
+        RunGuarded(this, [this] { FormActivate(this); });
     }
     return QMainWindow::event(event);
 }
@@ -577,7 +571,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        guarded(this, [this] { readNumberFormat(); });
+        RunGuarded(this, [this] { readNumberFormat(); });
     QMainWindow::changeEvent(event);
 }
 
@@ -624,7 +618,7 @@ void TfrmMain::CleanGrid(QObject *)
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->clearCells();
     markCentre();
-    scheduleTableCleared();
+    m_schedule->tableCleared();
     if (!FindCalcMode(FCalcMode))
         return;
     for (int c = 0; c < LoanGrid::ColCount; ++c)
@@ -660,7 +654,7 @@ void TfrmMain::CalculatePaymentTable(QObject *)
     mnuPopPrint->setEnabled(true);
     // File > Print runs the same command and is there once a table is.
     Print1->setEnabled(true);
-    scheduleTableCompleted(in);
+    m_schedule->tableCompleted(in);
 }
 
 void TfrmMain::TermCorrected(bool rangeJustReported)
@@ -777,4 +771,24 @@ void TfrmMain::markCentre()
     grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
     grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
     grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+}
+
+TfrmSchedule *TfrmMain::openSchedule(int col, int row)
+{
+    return m_schedule->open(col, row, m_numberFormat, this);
+}
+
+void TfrmMain::grdLSDblClick(int col, int row)
+{
+    openSchedule(col, row);
+}
+
+void TfrmMain::mnuFileScheduleClick(QObject *)
+{
+    openSchedule(LoanGrid::CentreCol, LoanGrid::CentreRow);
+}
+
+void TfrmMain::mnuPopScheduleClick(QObject *)
+{
+    openSchedule(m_schedule->popupCell().x(), m_schedule->popupCell().y());
 }
