@@ -27,6 +27,10 @@ mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 TZ=UTC
 
+# The time scripts/package dates the package with: the commit's (taken before the build, in
+# case a commit lands while it runs).
+commit_time=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || commit_time=
+
 section "scripts/package"
 deb=$("$source_dir/scripts/package" --no-install-deps --output "$work/out" | tail -n1) \
     || { echo "check-package: scripts/package failed"; exit 1; }
@@ -37,20 +41,24 @@ arch=$(dpkg --print-architecture)
 echo "$deb ($(stat -c %s "$deb") bytes)"
 
 section "reproducible: a second build of the same sources"
-# A copy of the sources made now (so every file has a new time) in another folder, with the
-# same git history beside it, must give the same package, byte for byte.
+# A copy of the sources made now (so every file has a new time) in another folder must give the
+# same package, byte for byte. The copy has no git history; it gets the commit's time that the
+# first build took from git.
 copy="$work/copy"
 mkdir -p "$copy"
 tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./out --exclude=./.git \
     -cf - . | tar -C "$copy" -xmf -
-[ -e "$source_dir/.git" ] && ln -s "$source_dir/.git" "$copy/.git"
-if deb2=$("$copy/scripts/package" --no-install-deps --output "$work/out2" | tail -n1); then
+if deb2=$(SOURCE_DATE_EPOCH=${commit_time:-${SOURCE_DATE_EPOCH:-}} \
+    "$copy/scripts/package" --no-install-deps --output "$work/out2" | tail -n1); then
     if ! cmp -s "$deb" "$deb2"; then
         fail "two builds of the same sources give different packages"
+        ar tv "$deb"
+        ar tv "$deb2"
+        listing() { dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time; }
+        diff <(listing "$deb") <(listing "$deb2") | head -n 20
         mkdir -p "$work/unpacked1" "$work/unpacked2"
         dpkg-deb -R "$deb" "$work/unpacked1" && dpkg-deb -R "$deb2" "$work/unpacked2" \
             && diff -r "$work/unpacked1" "$work/unpacked2" | head -n 20
-        diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$deb2") | head -n 20
     fi
 else
     fail "scripts/package failed on the copy of the sources"
@@ -109,9 +117,8 @@ outside=$(grep -v '^usr\(/\|$\)' "$work/paths"; grep '^usr/local\(/\|$\)' "$work
 strangers=$(grep -v ' root/root ' "$work/listing")
 [ -z "$strangers" ] || fail "files not owned by root: $strangers"
 # Every entry carries the commit's time, not the time of the build.
-epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || epoch=
-if [ -n "$epoch" ]; then
-    stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+if [ -n "$commit_time" ]; then
+    stamp=$(date -u -d "@$commit_time" '+%Y-%m-%d %H:%M')
     late=$(TZ=UTC dpkg-deb -c "$deb" | grep -vF " $stamp ")
     [ -z "$late" ] || fail "entries not dated $stamp, the commit's time: $(head -n3 <<<"$late")"
 fi
