@@ -502,11 +502,6 @@ std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
     return payments;
 }
 
-long long DaysBetween(const CivilDate &from, const CivilDate &to)
-{
-    return dayNumber(to) - dayNumber(from);
-}
-
 UnitTime UsUnitTime(const CivilDate &advance, const CivilDate &date, int dayOfMonth,
                     const UnitPeriod &unit)
 {
