@@ -3,6 +3,7 @@
 #include "LoanSchedule.h"
 
 #include "Errors.h"
+#include "LoanChanges.h"
 #include "Formatters.h"
 #include "NumberFormat.h"
 
@@ -82,23 +83,62 @@ Cents checkedAdd(Cents a, Cents b)
     return sum;
 }
 
-// The month loop. Rows are kept only where `rows` is given (the comparison loan without the
-// extra needs its totals alone).
-ScheduleTotals layOut(const ScheduleInputs &in, std::vector<ScheduleRow> *rows,
-                      bool *paymentBelowInterest)
+// The longest a loan may run where a kept payment lets it go past its term.
+constexpr int MaxPayments = 999 * 12;
+
+struct LaidOut
 {
-    const int months = in.Years * 12;
-    ScheduleTotals totals;
+    ScheduleTotals Totals;
+    bool PaymentBelowInterest = false;
+    std::vector<ChangeEffect> Effects;
+};
+
+// The month loop. Rows are kept only where `rows` is given (the comparison loan without the
+// prepayments and the search for an extra need the totals alone).
+LaidOut layOut(const ScheduleInputs &in, const LoanChanges &changes,
+               std::vector<ScheduleRow> *rows)
+{
+    ChangeTimeline timeline(changes, in.Rate, AddMonths(in.FirstPayment, -1));
+    int termEnd = in.Years * 12;
+    LaidOut result;
+    ScheduleTotals &totals = result.Totals;
     Cents balance = in.Amount;
-    for (int k = 1; k <= months; ++k) {
-        const Cents interest = toCents(roundedInterest(static_cast<Int128>(balance) * in.Rate));
+    Cents level = in.Payment;
+    for (int k = 1;; ++k) {
+        const CivilDate date = AddMonths(in.FirstPayment, k - 1);
+        const ChangeTimeline::Period change = timeline.next(k, date);
+        const Cents interest
+            = toCents(roundedInterest(static_cast<Int128>(balance) * change.Rate));
         // A balance of 0 or more and a monthly rate above -100 % keep the due amount at 0 or
         // more: the rounded interest never takes away more than the whole balance.
         const Cents due = checkedAdd(balance, interest);
-        Cents payment = std::min(in.Payment, due);
-        const Cents extra = std::min(in.Extra, due - payment);
-        if (k == months)
-            payment = due - extra;
+        Cents payment = 0;
+        Cents extra = 0;
+        unsigned marks = change.Marks;
+        if (change.Holiday) {
+            // The rest of the term repays what the holiday adds; on the term's last payment
+            // that takes one more payment.
+            if (k == termEnd)
+                ++termEnd;
+        } else {
+            if (change.Recompute) {
+                level = LevelPayment(balance, static_cast<Float128>(change.Rate) / InterestDivisor,
+                                     termEnd - k + 1);
+                marks |= ChangeMark::Recomputed;
+            }
+            const Cents regular = change.InterestOnly ? std::max<Cents>(interest, 0) : level;
+            payment = std::min(regular, due);
+            Cents extras = checkedAdd(change.LumpSums, change.YearlyExtras);
+            if (change.ExtraApplies)
+                extras = checkedAdd(extras, in.Extra);
+            extra = std::min(extras, due - payment);
+            // At the term's end the last payment settles the rest, unless a kept payment lets
+            // the loan run on while it still repays principal.
+            const bool runsOn = timeline.mayRunPastTerm() && payment + extra > interest
+                && k < MaxPayments;
+            if (k >= termEnd && !runsOn)
+                payment = due - extra;
+        }
         const Cents previous = balance;
         balance = due - payment - extra;
         const Cents principal = previous - balance;
@@ -108,24 +148,52 @@ ScheduleTotals layOut(const ScheduleInputs &in, std::vector<ScheduleRow> *rows,
         totals.Principal = checkedAdd(totals.Principal, principal);
         totals.Extra = checkedAdd(totals.Extra, extra);
         totals.Count = k;
-        if (k == 1 && paymentBelowInterest)
-            *paymentBelowInterest = principal < 0;
+        if (!change.Holiday && principal < 0)
+            result.PaymentBelowInterest = true;
         if (rows) {
             ScheduleRow row;
             row.Number = k;
-            row.Date = AddMonths(in.FirstPayment, k - 1);
+            row.Date = date;
             row.Payment = payment;
             row.Interest = interest;
             row.Principal = principal;
             row.Extra = extra;
             row.Balance = balance;
+            row.Rate = change.Rate;
+            row.Marks = marks;
             rows->push_back(row);
         }
         if (balance == 0)
             break;
     }
     totals.Payoff = AddMonths(in.FirstPayment, totals.Count - 1);
-    return totals;
+    result.Effects = timeline.effects();
+    return result;
+}
+
+bool hasPrepayments(const ScheduleInputs &in, const LoanChanges &changes)
+{
+    return in.Extra > 0
+        || std::any_of(changes.List.begin(), changes.List.end(), [](const LoanChange &c) {
+               return c.Kind == LoanChangeKind::LumpSum || c.Kind == LoanChangeKind::YearlyExtra;
+           });
+}
+
+void checkInputs(const ScheduleInputs &inputs)
+{
+    if (inputs.Amount <= 0)
+        throw std::invalid_argument("the amount must be above 0");
+    if (inputs.Years < 1 || inputs.Years > 999)
+        throw std::invalid_argument("the term must be 1 to 999 years");
+    if (inputs.Rate <= LowestRate)
+        throw std::invalid_argument("the rate must be above -1200 %");
+    if (inputs.Payment < 0 || inputs.Extra < 0
+        || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
+        || inputs.Payment + inputs.Extra <= 0)
+        throw std::invalid_argument(
+            "the payment and the extra must be 0 or more, together above 0");
+    if (!isValidDate(inputs.FirstPayment))
+        throw std::invalid_argument("the first payment date is not a valid date");
 }
 
 // An optional sign, digits with an optional point, nothing else; the value in units of
@@ -314,35 +382,40 @@ std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format)
 
 Schedule BuildSchedule(const ScheduleInputs &inputs)
 {
-    if (inputs.Amount <= 0)
-        throw std::invalid_argument("the amount must be above 0");
-    if (inputs.Years < 1 || inputs.Years > 999)
-        throw std::invalid_argument("the term must be 1 to 999 years");
-    if (inputs.Rate <= LowestRate)
-        throw std::invalid_argument("the rate must be above -1200 %");
-    if (inputs.Payment < 0 || inputs.Extra < 0
-        || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
-        || inputs.Payment + inputs.Extra <= 0)
-        throw std::invalid_argument(
-            "the payment and the extra must be 0 or more, together above 0");
-    if (!isValidDate(inputs.FirstPayment))
-        throw std::invalid_argument("the first payment date is not a valid date");
+    return BuildSchedule(inputs, LoanChanges {});
+}
 
+Schedule BuildSchedule(const ScheduleInputs &inputs, const LoanChanges &changes)
+{
+    checkInputs(inputs);
     Schedule schedule;
     schedule.Months.reserve(static_cast<std::size_t>(inputs.Years) * 12);
-    schedule.Totals = layOut(inputs, &schedule.Months, &schedule.PaymentBelowInterest);
-    if (inputs.Extra > 0) {
+    LaidOut laidOut = layOut(inputs, changes, &schedule.Months);
+    schedule.Totals = laidOut.Totals;
+    schedule.PaymentBelowInterest = laidOut.PaymentBelowInterest;
+    schedule.ChangeEffects = std::move(laidOut.Effects);
+    if (hasPrepayments(inputs, changes)) {
         ScheduleInputs without = inputs;
         without.Extra = 0;
+        LoanChanges withoutPrepayments = changes;
+        std::erase_if(withoutPrepayments.List, [](const LoanChange &c) {
+            return c.Kind == LoanChangeKind::LumpSum || c.Kind == LoanChangeKind::YearlyExtra;
+        });
         try {
-            const ScheduleTotals base = layOut(without, nullptr, nullptr);
+            const ScheduleTotals base = layOut(without, withoutPrepayments, nullptr).Totals;
             schedule.Savings = ScheduleSavings {base.Count - schedule.Totals.Count,
                                                 base.Interest - schedule.Totals.Interest};
         } catch (const EOverflow &) {
-            // Without the extra the balance outgrows the cents: nothing to compare with.
+            // Without the prepayments the balance outgrows the cents: nothing to compare with.
         }
     }
     return schedule;
+}
+
+ScheduleTotals ScheduleTotalsOnly(const ScheduleInputs &inputs, const LoanChanges &changes)
+{
+    checkInputs(inputs);
+    return layOut(inputs, changes, nullptr).Totals;
 }
 
 std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule)

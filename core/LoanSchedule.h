@@ -76,6 +76,21 @@ struct ScheduleRow
     Cents Principal = 0; ///< Payment + Extra - Interest
     Cents Extra = 0;
     Cents Balance = 0; ///< owed after this payment
+    NanoPercent Rate = 0; ///< the annual rate of this payment's interest
+    unsigned Marks = 0; ///< ChangeMark bits (LoanChanges.h): what changed at this payment
+};
+
+/// Where one dated change of the loan took effect in its schedule.
+struct ChangeEffect
+{
+    enum class Status
+    {
+        Applies, ///< at payment Number
+        BeforeFirstPayment, ///< dated before the loan began, or its range holds no payment
+        AfterPayoff, ///< dated after the loan's last payment
+    };
+    Status State = Status::Applies;
+    int Number = 0; ///< the first payment it touched (1-based), 0 where it does not apply
 };
 
 struct ScheduleTotals
@@ -88,10 +103,11 @@ struct ScheduleTotals
     CivilDate Payoff; ///< the last payment's date
 };
 
-/// What an extra payment saves against the same loan without it.
+/// What the prepayments (the extra, lump sums and yearly extras) save against the same loan
+/// without them, with the same rate changes, payment holidays and interest-only payments.
 struct ScheduleSavings
 {
-    int PaymentsSaved = 0; ///< months
+    int PaymentsSaved = 0; ///< payments
     Cents InterestSaved = 0;
 };
 
@@ -99,13 +115,18 @@ struct Schedule
 {
     std::vector<ScheduleRow> Months;
     ScheduleTotals Totals;
-    /// The first month's payment (with the extra) did not cover its interest, so the balance
-    /// grew and the last payment repays it (a balloon).
+    /// A payment that was made (with its extras) did not cover its interest, so the balance
+    /// grew and the last payment repays it (a balloon). Without changes, the first month
+    /// decides.
     bool PaymentBelowInterest = false;
-    /// Only where Extra is above 0, and not where the loan without the extra cannot be laid
-    /// out (its balloon leaves the 64-bit range of cents while the loan with the extra does not).
+    /// Only where there are prepayments, and not where the loan without them cannot be laid
+    /// out (its balloon leaves the 64-bit range of cents while the loan with them does not).
     std::optional<ScheduleSavings> Savings;
+    /// One for each change of the list, in the list's order.
+    std::vector<ChangeEffect> ChangeEffects;
 };
+
+struct LoanChanges;
 
 /// Lays the loan out month by month. For month k: interest I = B(k-1) * rate / 1200 rounded
 /// half away from zero to the cent, computed exactly; due D = B(k-1) + I; payment
@@ -115,6 +136,19 @@ struct Schedule
 /// where an interest, a balance or a total leaves the 64-bit range of cents (a balloon growing
 /// for centuries at a high rate).
 Schedule BuildSchedule(const ScheduleInputs &inputs);
+/// The loan with changes during it, by the rules of LoanChanges.h: each payment's interest at
+/// the rate of its date; lump sums, yearly extras and the extra (within its range) paid
+/// together, at most what is due after the regular payment; a payment holiday pays nothing
+/// and adds its interest to the balance; interest-only payments pay the period's interest (0
+/// where it is negative); the payment recomputed with LevelPayment after a holiday, at a rate
+/// change (unless KeepPayment), at the end of interest-only payments and after a lump sum
+/// (with LowerPayment). A holiday on the term's last payment adds one payment to the term.
+/// With KeepPayment after a rate change the loan runs past its term while its payments repay
+/// principal (up to 999 years of payments), and otherwise the term's last payment settles.
+/// Also raises what CheckLoanChanges raises.
+Schedule BuildSchedule(const ScheduleInputs &inputs, const LoanChanges &changes);
+/// The totals of BuildSchedule(inputs, changes) alone, without its rows and savings.
+ScheduleTotals ScheduleTotalsOnly(const ScheduleInputs &inputs, const LoanChanges &changes);
 
 /// One row per year of `schedule`: the year's index, its last payment date, its sums and the
 /// balance at its end.
