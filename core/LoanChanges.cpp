@@ -26,15 +26,6 @@ constexpr std::array<std::pair<LoanChangeKind, std::string_view>, 7> kindNames {
     {LoanChangeKind::ExtraUntil, "extra-until"},
 }};
 
-bool before(const CivilDate &a, const CivilDate &b)
-{
-    if (a.Year != b.Year)
-        return a.Year < b.Year;
-    if (a.Month != b.Month)
-        return a.Month < b.Month;
-    return a.Day < b.Day;
-}
-
 bool isValidDate(const CivilDate &date)
 {
     return ParseIsoDate(FormatIsoDate(date)).has_value();
@@ -75,7 +66,7 @@ std::vector<LoanChange> ChangesByDate(const std::vector<LoanChange> &list)
 {
     std::vector<LoanChange> sorted = list;
     std::stable_sort(sorted.begin(), sorted.end(), [](const LoanChange &a, const LoanChange &b) {
-        return before(a.Date, b.Date);
+        return a.Date < b.Date;
     });
     return sorted;
 }
@@ -161,7 +152,7 @@ ChangeTimeline::ChangeTimeline(const LoanChanges &changes, NanoPercent rate,
         const LoanChange &change = changes.List[i];
         m_dates[i] = change.Date;
         const Dated dated {change, i};
-        const bool early = before(change.Date, loanStart);
+        const bool early = change.Date < loanStart;
         switch (change.Kind) {
         case LoanChangeKind::LumpSum:
         case LoanChangeKind::RateChange:
@@ -193,7 +184,7 @@ ChangeTimeline::ChangeTimeline(const LoanChanges &changes, NanoPercent rate,
     }
     for (auto *list : {&m_lumps, &m_rates, &m_holidays})
         std::stable_sort(list->begin(), list->end(), [](const Dated &a, const Dated &b) {
-            return before(a.Change.Date, b.Change.Date);
+            return a.Change.Date < b.Change.Date;
         });
     m_yearlyLastYear.assign(m_yearly.size(), 0);
 }
@@ -209,7 +200,7 @@ ChangeTimeline::Period ChangeTimeline::next(int number, const CivilDate &date)
         m_firstPayment = date;
 
     bool rateRecompute = false;
-    while (m_nextRate < m_rates.size() && before(m_rates[m_nextRate].Change.Date, date)) {
+    while (m_nextRate < m_rates.size() && m_rates[m_nextRate].Change.Date < date) {
         m_rate = m_rates[m_nextRate].Change.Rate;
         touch(m_rates[m_nextRate].Index);
         ++m_nextRate;
@@ -220,18 +211,18 @@ ChangeTimeline::Period ChangeTimeline::next(int number, const CivilDate &date)
     period.Rate = m_rate;
 
     while (m_nextHoliday < m_holidays.size()
-           && !before(date, m_holidays[m_nextHoliday].Change.Date)) {
+           && m_holidays[m_nextHoliday].Change.Date <= date) {
         touch(m_holidays[m_nextHoliday].Index);
         ++m_nextHoliday;
         period.Holiday = true;
     }
 
-    while (m_nextLump < m_lumps.size() && !before(date, m_lumps[m_nextLump].Change.Date))
+    while (m_nextLump < m_lumps.size() && m_lumps[m_nextLump].Change.Date <= date)
         m_pendingLumps.push_back(m_nextLump++);
 
     bool interestOnlyEnds = false;
     if (m_interestOnly) {
-        if (!before(m_interestOnly->Change.Date, date)) {
+        if (date <= m_interestOnly->Change.Date) {
             period.InterestOnly = true;
             period.Marks |= ChangeMark::InterestOnly;
             touch(m_interestOnly->Index);
@@ -243,19 +234,19 @@ ChangeTimeline::Period ChangeTimeline::next(int number, const CivilDate &date)
     }
 
     if (m_extraFrom) {
-        if (before(date, m_extraFrom->Change.Date))
+        if (date < m_extraFrom->Change.Date)
             period.ExtraApplies = false;
         else
             touch(m_extraFrom->Index);
     }
-    if (m_extraUntil && before(m_extraUntil->Change.Date, date)) {
+    if (m_extraUntil && m_extraUntil->Change.Date < date) {
         period.ExtraApplies = false;
         touch(m_extraUntil->Index);
     }
 
     for (std::size_t i = 0; i < m_yearly.size(); ++i) {
         const Dated &yearly = m_yearly[i];
-        if (date.Month != yearly.Change.Date.Month || before(date, yearly.Change.Date)
+        if (date.Month != yearly.Change.Date.Month || date < yearly.Change.Date
             || m_yearlyLastYear[i] == date.Year)
             continue;
         // The year's extra goes with its first payment of that month; where that one is a
@@ -297,7 +288,7 @@ std::vector<ChangeEffect> ChangeTimeline::effects() const
     for (std::size_t i = 0; i < effects.size(); ++i) {
         if (effects[i].Number > 0)
             continue;
-        effects[i].State = m_beforeStart[i] || before(m_dates[i], m_firstPayment)
+        effects[i].State = m_beforeStart[i] || m_dates[i] < m_firstPayment
             ? ChangeEffect::Status::BeforeFirstPayment
             : ChangeEffect::Status::AfterPayoff;
     }
@@ -314,7 +305,7 @@ PayoffExtra FindPayoffExtra(const ScheduleInputs &inputs, const LoanChanges &cha
     };
     PayoffExtra result;
     const CivilDate withoutExtra = payoffWith(0);
-    if (!before(by, withoutExtra)) {
+    if (withoutExtra <= by) {
         result.Reachable = true;
         result.Payoff = withoutExtra;
         return result;
@@ -323,7 +314,7 @@ PayoffExtra FindPayoffExtra(const ScheduleInputs &inputs, const LoanChanges &cha
     // no extra can end the loan sooner.
     Cents high = MaxChangeCents;
     CivilDate highPayoff = payoffWith(high);
-    if (before(by, highPayoff)) {
+    if (by < highPayoff) {
         result.Payoff = highPayoff;
         return result;
     }
@@ -332,7 +323,7 @@ PayoffExtra FindPayoffExtra(const ScheduleInputs &inputs, const LoanChanges &cha
     while (high - low > 1) {
         const Cents middle = low + (high - low) / 2;
         const CivilDate payoff = payoffWith(middle);
-        if (before(by, payoff)) {
+        if (by < payoff) {
             low = middle;
         } else {
             high = middle;

@@ -4,6 +4,7 @@
 
 #include "SpreadTable.h"
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct CivilDate
     int Day = 1; ///< 1..31
 
     friend bool operator==(const CivilDate &, const CivilDate &) = default;
+    /// In calendar order.
+    friend auto operator<=>(const CivilDate &, const CivilDate &) = default;
 };
 
 /// The date `months` months after `first`, on `first`'s day of the month or the month's last

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The tool's options for changes during the loan: lump sums, the extra's range, yearly
+// extras, rate changes, payment holidays, interest-only payments and "pay off by".
+#pragma once
+
+#include "LoanChanges.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A change option that cannot be read, with the reason in the user's words.
+struct ChangeOptionError
+{
+    std::string reason;
+};
+
+/// Collects the change options as the command line gives them, then checks them together.
+class ChangeOptions
+{
+public:
+    /// Whether `name` is one of the change options, and whether it takes a value.
+    static bool isChangeOption(std::string_view name);
+    static bool takesValue(std::string_view name);
+
+    /// Reads one change option with its value (empty for the flags). Raises ChangeOptionError
+    /// for a value that cannot be read or an option that cannot repeat given again.
+    void take(std::string_view name, std::string_view value);
+
+    /// The changes, once every option is read. Raises ChangeOptionError where the options
+    /// disagree (--yearly without --yearly-month, an empty extra range).
+    LoanChanges changes() const;
+
+    /// The option and value that gave each change of changes().List, in its order, for
+    /// warnings ("--skip 2060-01-01").
+    std::vector<std::string> origins() const;
+
+    std::optional<CivilDate> payoffBy() const { return m_payoffBy; }
+    bool withRate() const { return m_withRate; }
+
+private:
+    LoanChanges m_changes;
+    std::vector<std::string> m_origins;
+    std::vector<std::string> m_given; // the options that cannot repeat, once given
+    std::optional<Cents> m_yearly;
+    std::string m_yearlyOrigin;
+    std::optional<int> m_yearlyMonth;
+    std::optional<CivilDate> m_extraFrom;
+    std::optional<CivilDate> m_extraUntil;
+    std::optional<CivilDate> m_payoffBy;
+    bool m_withRate = false;
+};
+
+/// A warning on standard error for each change that touches no payment of `schedule` (laid out
+/// with `options`' changes): "--skip 2060-01-01 is dated after the loan's last payment, on
+/// 2056-12-01; it changes nothing".
+std::vector<std::string> ChangeWarnings(const ChangeOptions &options, const Schedule &schedule);
