@@ -8,6 +8,7 @@
 // 100,000 at 8.75 % for 30 years paying 786.70 from 2027-01-01.
 #include "LoanChanges.h"
 
+#include "ChangeText.h"
 #include "Errors.h"
 
 #include <gtest/gtest.h>
@@ -557,6 +558,51 @@ TEST(PayoffBy, AnUnreachableDateNamesTheEarliestReachableOne)
         workedLoan(), {{dated(LoanChangeKind::ExtraFrom, date(2030, 1, 1))}}, date(2029, 6, 30));
     EXPECT_FALSE(ranged.Reachable);
     EXPECT_EQ(iso(ranged.Payoff), "2030-01-01");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChangeText, EveryKindInWords)
+{
+    const NumberFormat us = NumberFormat::unitedStates();
+    const LoanChanges changes {{
+        {LoanChangeKind::RateChange, {2031, 6, 15}, 0, 7'250'000'000},
+        {LoanChangeKind::LumpSum, {2030, 6, 15}, 10'000'00, 0},
+        {LoanChangeKind::YearlyExtra, {2027, 4, 1}, 1'000'00, 0},
+        {LoanChangeKind::PaymentHoliday, {2030, 6, 15}, 0, 0},
+    }};
+    const std::vector<ChangeEffect> effects = {{ChangeEffect::Status::Applies, 55},
+                                               {ChangeEffect::Status::Applies, 44},
+                                               {ChangeEffect::Status::Applies, 4},
+                                               {ChangeEffect::Status::AfterPayoff, 0}};
+    const std::vector<ChangeLine> lines = ChangeLines(changes, effects, us);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"2027-04-01", "Yearly extra", "$1,000.00 each April", "Payment 4"},
+        {"2030-06-15", "Lump sum", "$10,000.00", "Payment 44"},
+        {"2030-06-15", "Payment holiday", "", "After the last payment: changes nothing"},
+        {"2031-06-15", "Rate change", "7.25%", "Payment 55"},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ((std::vector<std::string> {iso(lines[i].Date), lines[i].Kind, lines[i].Value,
+                                             lines[i].Effect}),
+                  expected[i]);
+    EXPECT_EQ(lines[0].Index, 2u);
+    EXPECT_EQ(ChangeEffectText({ChangeEffect::Status::BeforeFirstPayment, 0}),
+              "Before the first payment: changes nothing");
+}
+
+TEST(ChangeText, RowNotesNameWhatChangedAtThePayment)
+{
+    EXPECT_EQ(ScheduleRowNote(0), "");
+    EXPECT_EQ(ScheduleRowNote(ChangeMark::PaymentHoliday), "Payment holiday");
+    EXPECT_EQ(ScheduleRowNote(ChangeMark::RateChange | ChangeMark::Recomputed),
+              "New rate; payment recomputed");
+    EXPECT_EQ(ScheduleRowNote(ChangeMark::LumpSum | ChangeMark::YearlyExtra),
+              "Lump sum; yearly extra");
+    EXPECT_EQ(ScheduleRowNote(ChangeMark::InterestOnly), "Interest only");
 }
 
 } // namespace
