@@ -3,6 +3,8 @@
 // keyboard, read through the accessibility interface, and its dialog.
 #include "ChangeDialog.h"
 #include "ChangesList.h"
+#include "PayoffByPanel.h"
+#include "ScheduleReport.h"
 
 #include "FnpNumericEdit.h"
 
@@ -229,6 +231,35 @@ TEST_F(ChangeDialogTest, RefusesASecondInterestOnlyDate)
                                                         dialog.edtChangeAmount,
                                                         dialog.edtChangeRate})
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
+}
+
+TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 1};
+    PayoffByPanel panel(NumberFormat::unitedStates(), nullptr);
+    QSignalSpy used(&panel, &PayoffByPanel::useExtra);
+    panel.setDate({2045, 12, 31});
+    panel.setLoan(loan, {});
+    // 114.41 a month pays it off on 2045-12-01; 114.40 would not (the engine's tests check it).
+    EXPECT_EQ(panel.lblPayoffExtra->text(),
+              QStringLiteral("Extra needed: $114.41 each payment (paid off on %1).")
+                  .arg(ScheduleDateText({2045, 12, 1})));
+    ASSERT_TRUE(panel.btnUseExtra->isEnabled());
+    QTest::mouseClick(panel.btnUseExtra, Qt::LeftButton);
+    ASSERT_EQ(used.count(), 1);
+    EXPECT_EQ(used.at(0).at(0).value<Cents>(), 114'41);
+
+    // A date before the first payment cannot be reached; the panel names the earliest one.
+    panel.setDate({2026, 12, 31});
+    EXPECT_EQ(panel.lblPayoffExtra->text(),
+              QStringLiteral("No extra pays it off by then; the earliest is %1.")
+                  .arg(ScheduleDateText({2027, 1, 1})));
+    EXPECT_FALSE(panel.btnUseExtra->isEnabled());
 }
 
 } // namespace
