@@ -123,8 +123,12 @@ Cents LevelPayment(Cents balance, Float128 periodRate, int count)
     }
     const Float128 growth = power(1 + periodRate, count);
     // balance * i / (1 - (1 + i)^-n), written as balance * i * g / (g - 1) with g = (1 + i)^n
-    // so that nothing is divided by a tiny difference twice.
-    payment = static_cast<Float128>(balance) * periodRate * growth / (growth - 1);
+    // so that nothing is divided by a tiny difference twice. Beyond 2^113, g / (g - 1) is 1 in
+    // these 113 bits, also where g itself has grown past the largest number (a high rate over
+    // centuries): the payment is then the period's interest.
+    payment = static_cast<Float128>(balance) * periodRate;
+    if (!(growth > static_cast<Float128>(1e300)))
+        payment = payment * growth / (growth - 1);
     const Float128 limit = static_cast<Float128>(std::numeric_limits<Cents>::max());
     // A NaN compares false both ways: the last check catches it.
     if (!(payment < limit && payment > -limit))

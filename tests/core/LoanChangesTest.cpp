@@ -494,6 +494,10 @@ TEST(LevelPayment, RoundsTheExactLevelPaymentHalfAwayFromZero)
     EXPECT_EQ(LevelPayment(-5, 0, 2), -3);
     EXPECT_EQ(LevelPayment(100'00, 0, 3), 33'33);
     EXPECT_THROW(LevelPayment(9'000'000'000'000'000, Float128(1e6), 10), EOverflow);
+    // (1 + i)^n beyond the largest number: the payment is the period's interest, 1,000 * 100.
+    EXPECT_EQ(LevelPayment(1'000'00, Float128(100), 11'988), 100'000'00);
+    // A negative rate: 100.00 shrinking 1 % a period is repaid by 2 payments of 98.01 / 1.99.
+    EXPECT_EQ(LevelPayment(100'00, Float128(-0.01), 2), 49'25);
     EXPECT_THROW(LevelPayment(100, monthly, 0), std::invalid_argument);
 }
 
