@@ -157,3 +157,24 @@ std::vector<std::string> ChangeWarnings(const ChangeOptions &options, const Sche
     }
     return warnings;
 }
+
+ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
+                                  const NumberFormat &format)
+{
+    ChangedSchedule laidOut;
+    laidOut.Inputs = inputs;
+    laidOut.Changes = options.changes();
+    if (const std::optional<CivilDate> by = options.payoffBy()) {
+        const PayoffExtra found = FindPayoffExtra(inputs, laidOut.Changes, *by);
+        if (!found.Reachable)
+            throw ChangeOptionError {"--payoff-by: no extra pays the loan off by "
+                                     + FormatIsoDate(*by) + "; the earliest date it can be paid off is "
+                                     + FormatIsoDate(found.Payoff)};
+        laidOut.Inputs.Extra = found.Extra;
+        laidOut.PayoffLine = "Extra needed to pay off by " + FormatIsoDate(*by) + ": "
+            + FormatCurrencyCents(found.Extra, format) + " each payment";
+    }
+    laidOut.Result = BuildSchedule(laidOut.Inputs, laidOut.Changes);
+    laidOut.Warnings = ChangeWarnings(options, laidOut.Result);
+    return laidOut;
+}

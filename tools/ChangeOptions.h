@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LoanChanges.h"
+#include "NumberFormat.h"
 
 #include <optional>
 #include <string>
@@ -51,6 +52,26 @@ private:
     std::optional<CivilDate> m_payoffBy;
     bool m_withRate = false;
 };
+
+/// A schedule laid out with the change options.
+struct ChangedSchedule
+{
+    ScheduleInputs Inputs; ///< the loan as laid out: with --payoff-by, its extra is the one found
+    LoanChanges Changes;
+    Schedule Result;
+    /// With --payoff-by: the line that names the extra ("Extra needed to pay off by
+    /// 2045-12-31: $114.41 each payment").
+    std::optional<std::string> PayoffLine;
+    /// Changes that touch no payment (see ChangeWarnings).
+    std::vector<std::string> Warnings;
+};
+
+/// Lays out `inputs` with the changes of `options`; with --payoff-by, with the smallest extra
+/// that pays the loan off by that date. Raises ChangeOptionError where the options disagree or
+/// the date cannot be reached (naming the earliest date that can), and what BuildSchedule
+/// raises.
+ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
+                                  const NumberFormat &format);
 
 /// A warning on standard error for each change that touches no payment of `schedule` (laid out
 /// with `options`' changes): "--skip 2060-01-01 is dated after the loan's last payment, on
