@@ -67,6 +67,8 @@ struct ScheduleInputs
     Cents Payment = 0; ///< the monthly payment, 0 or more; with Extra, above 0
     Cents Extra = 0; ///< an extra payment each month, 0 or more
     CivilDate FirstPayment; ///< the date of payment 1, a valid date of years 1..9999
+
+    friend bool operator==(const ScheduleInputs &, const ScheduleInputs &) = default;
 };
 
 /// One month (or, in ScheduleByYear, one year) of the schedule. All amounts in cents.

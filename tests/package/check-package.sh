@@ -88,6 +88,7 @@ expected_files=(
     usr/bin/ratemesh-table
     usr/share/applications/ratemesh32.desktop
     usr/share/icons/hicolor/scalable/apps/ratemesh32.svg
+    usr/share/mime/packages/ratemesh32.xml
     usr/share/metainfo/example.millbranch.ratemesh32.metainfo.xml
     usr/share/man/man1/ratemesh32.1.gz
     usr/share/man/man1/ratemesh-table.1.gz
@@ -172,6 +173,43 @@ if command -v appstreamcli >/dev/null; then
         || { fail "appstreamcli validate-tree failed"; cat "$work/appstream"; }
 else
     echo "(appstreamcli is not installed)"
+fi
+
+section "the loan file's type"
+# What shared-mime-info's and desktop-file-utils' triggers do on install, done in the unpacked
+# tree; then the desktop, seeing only that tree, must call a saved loan the program's type, and
+# opening it must start the program's desktop entry with the file's path. The entry runs a
+# stand-in for ratemesh32 that notes its arguments.
+share="$work/desktop-share"
+mkdir -p "$share/applications" "$work/desktop-bin"
+cp -r "$root/usr/share/mime" "$share/mime"
+cp "$desktop" "$share/applications/"
+if update-mime-database "$share/mime" >"$work/mime.log" 2>&1 \
+    && update-desktop-database "$share/applications" >>"$work/mime.log" 2>&1; then
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s"\n' "$work/opened" >"$work/desktop-bin/ratemesh32"
+    chmod +x "$work/desktop-bin/ratemesh32"
+    loan="$work/The bank's offer.ratemesh"
+    cp "$source_dir/tests/data/offer.ratemesh" "$loan"
+    cp "$source_dir/tests/data/offer.ratemesh" "$work/renamed"
+    desktop_env() {
+        env PATH="$work/desktop-bin:$PATH" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/home/none" \
+            XDG_CONFIG_HOME="$work/home/none" XDG_CONFIG_DIRS="$work/home/none" "$@"
+    }
+    for file in "$loan" "$work/renamed"; do
+        type=$(desktop_env gio info -a standard::content-type "$file" 2>&1 \
+            | sed -n 's/^ *standard::content-type: //p')
+        [ "$type" = "application/x-ratemesh-loan" ] \
+            || fail "'$(basename "$file")' is of type '$type', not application/x-ratemesh-loan"
+    done
+    desktop_env gio mime application/x-ratemesh-loan | grep -q "ratemesh32.desktop" \
+        || fail "the desktop has no application for application/x-ratemesh-loan"
+    desktop_env gio open "$loan" >"$work/open.log" 2>&1 || { fail "gio open failed"; cat "$work/open.log"; }
+    for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
+    [ "$(cat "$work/opened" 2>/dev/null)" = "$loan" ] \
+        || fail "opening the loan ran ratemesh32 with '$(cat "$work/opened" 2>/dev/null)'"
+else
+    fail "update-mime-database or update-desktop-database failed"
+    cat "$work/mime.log"
 fi
 
 section "manual pages and completion, as installed"

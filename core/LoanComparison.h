@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Loans side by side: each one's figures and their differences to the first, as one table of
+// texts that the compare window, its copy and print, and the tool all show.
+#pragma once
+
+#include "LoanSchedule.h"
+
+#include <string>
+#include <vector>
+
+struct NumberFormat;
+
+/// One loan to compare, under the name the user knows it by.
+struct ComparedLoan
+{
+    std::string Name;
+    ScheduleInputs Loan;
+};
+
+/// What a loan costs over its life, from its schedule.
+struct LoanFigures
+{
+    Cents Payment = 0; ///< the regular monthly payment
+    Cents Extra = 0; ///< the extra paid each month
+    int Count = 0; ///< number of payments
+    CivilDate Payoff; ///< the last payment's date
+    Cents Interest = 0; ///< total interest
+    Cents Paid = 0; ///< total of the payments and the extras
+    Cents Fees = 0; ///< paid besides the payments (none yet: the loan file holds no fees)
+};
+
+/// The figures of `loan`'s schedule; raises what BuildSchedule raises.
+LoanFigures FiguresOf(const ScheduleInputs &loan);
+
+/// The side-by-side table of 1 to 4 loans. Row 0 holds the headings: an empty corner, then each
+/// loan's name, every loan after the first followed by a "Difference" column (that loan less
+/// the first). Then one row for each of Amount, Rate, Term, Payment, Extra payment, Payments,
+/// Payoff, Total interest, Total paid and Fees, its caption first. With a format, amounts are
+/// in its currency form and differences carry their sign ("+$1,234.50"), the payoff differs by
+/// "2 years and 3 months" "sooner" or "later"; without (tsv, csv), amounts are plain ("1234.50",
+/// "-5.00"), dates ISO, and the payoff differs by a signed number of months. Raises
+/// std::invalid_argument for no loan or more than four, and what BuildSchedule raises.
+std::vector<std::vector<std::string>> ComparisonTable(const std::vector<ComparedLoan> &loans,
+                                                      const NumberFormat *format);

@@ -1,0 +1,495 @@
+// SPDX-License-Identifier: MIT
+// The loan file read and written with nlohmann's JSON library, with the program's own checks.
+#include "LoanFile.h"
+
+#include "NumberFormat.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <set>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// Members in the order a file is written.
+using Json = nlohmann::ordered_json;
+
+constexpr const char *KeyFormat = "format";
+constexpr const char *KeyVersion = "version";
+constexpr const char *KeyName = "name";
+constexpr const char *KeyAmount = "amount_cents";
+constexpr const char *KeyRate = "rate_percent";
+constexpr const char *KeyYears = "term_years";
+constexpr const char *KeyPayment = "payment_cents";
+constexpr const char *KeyExtra = "extra_cents";
+constexpr const char *KeyFirstPayment = "first_payment";
+const std::set<std::string, std::less<>> KnownKeys {KeyFormat,  KeyVersion, KeyName,
+                                                    KeyAmount,  KeyRate,    KeyYears,
+                                                    KeyPayment, KeyExtra,   KeyFirstPayment};
+
+constexpr Cents MaxCents = 9'000'000'000'000'000; // what the schedule's inputs allow
+constexpr NanoPercent NanoPerPercent = 1'000'000'000;
+constexpr NanoPercent LowestRate = -1200 * NanoPerPercent; // excluded: -100 % a month
+constexpr NanoPercent HighestRate = 9'000'000'000'000'000'000; // 9E9 %
+// A loan file nests one level today; the margin leaves room for lists of fees and changes.
+constexpr int MaxDepth = 16;
+
+// Thrown inside the parser's callback, turned into a LoanFileError with the file's name.
+struct Refusal
+{
+    LoanFileProblem problem;
+    std::string reason;
+};
+
+std::string inQuotes(std::string_view text)
+{
+    return "\u201C" + std::string(text) + "\u201D";
+}
+
+// Where the byte at `offset` stands, as an editor counts: lines from 1, characters from 1.
+std::string lineAndColumn(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch == '\n') {
+            ++line;
+            column = 1;
+        } else if ((ch & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The offset of the first byte that is not part of well-formed UTF-8, or npos.
+std::size_t invalidUtf8At(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        std::uint32_t point = lead;
+        std::uint32_t lowest = 0;
+        if (lead >= 0x80) {
+            if (lead >= 0xC2 && lead <= 0xDF) {
+                length = 2;
+                point = lead & 0x1F;
+                lowest = 0x80;
+            } else if (lead >= 0xE0 && lead <= 0xEF) {
+                length = 3;
+                point = lead & 0x0F;
+                lowest = 0x800;
+            } else if (lead >= 0xF0 && lead <= 0xF4) {
+                length = 4;
+                point = lead & 0x07;
+                lowest = 0x10000;
+            } else {
+                return i;
+            }
+            if (text.size() - i < length)
+                return i;
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                if ((next & 0xC0) != 0x80)
+                    return i;
+                point = (point << 6) | (next & 0x3F);
+            }
+            if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+                return i;
+        }
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+// A name shows in a window's title and on one line of the tool's output.
+bool holdsControlCharacter(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x20 || ch == 0x7F)
+            return true;
+        // C1 controls (C2 80..9F) and the line and paragraph separators (E2 80 A8, E2 80 A9).
+        if (ch == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+            return true;
+        if (ch == 0xE2 && (text.substr(i, 3) == "\u2028" || text.substr(i, 3) == "\u2029"))
+            return true;
+    }
+    return false;
+}
+
+std::string plainCents(Cents cents)
+{
+    return std::to_string(cents);
+}
+
+// What is wrong with a loan's values, naming the member; nothing where the loan can be laid out.
+std::optional<Refusal> loanProblem(const LoanFile &file)
+{
+    const ScheduleInputs &in = file.Loan;
+    auto outOfRange = [](std::string reason) {
+        return Refusal {LoanFileProblem::OutOfRange, std::move(reason)};
+    };
+    if (invalidUtf8At(file.Name) != std::string_view::npos || holdsControlCharacter(file.Name))
+        return outOfRange("gives a " + inQuotes(KeyName)
+                          + " with a control character or a line break, which a name cannot hold");
+    if (in.Amount <= 0 || in.Amount > MaxCents)
+        return outOfRange("gives " + inQuotes(KeyAmount) + " as " + plainCents(in.Amount)
+                          + ": the loan amount must be above 0 and at most " + plainCents(MaxCents)
+                          + " cents");
+    if (in.Rate <= LowestRate || in.Rate > HighestRate)
+        return outOfRange("gives " + inQuotes(KeyRate) + " as " + PlainRateText(in.Rate)
+                          + ": the rate must be above -1200 and at most 9000000000 percent");
+    if (in.Years < 1 || in.Years > 999)
+        return outOfRange("gives " + inQuotes(KeyYears) + " as " + std::to_string(in.Years)
+                          + ": the term must be from 1 to 999 years");
+    if (in.Payment < 0 || in.Payment > MaxCents)
+        return outOfRange("gives " + inQuotes(KeyPayment) + " as " + plainCents(in.Payment)
+                          + ": the payment must be from 0 to " + plainCents(MaxCents) + " cents");
+    if (in.Extra < 0 || in.Extra > MaxCents)
+        return outOfRange("gives " + inQuotes(KeyExtra) + " as " + plainCents(in.Extra)
+                          + ": the extra payment must be from 0 to " + plainCents(MaxCents)
+                          + " cents");
+    if (in.Payment + in.Extra <= 0)
+        return outOfRange("gives " + inQuotes(KeyPayment) + " and " + inQuotes(KeyExtra)
+                          + " as 0: a loan needs a payment above 0");
+    if (!ParseIsoDate(FormatIsoDate(in.FirstPayment)))
+        return outOfRange("gives " + inQuotes(KeyFirstPayment)
+                          + " as a date outside the years 1 to 9999");
+    return std::nullopt;
+}
+
+// The members of the top-level object, read one by one with the member's name in every reason.
+class Members
+{
+public:
+    explicit Members(const Json &object)
+        : m_object(object)
+    { }
+
+    const Json *find(const char *key) const
+    {
+        const auto it = m_object.find(key);
+        return it == m_object.end() ? nullptr : &*it;
+    }
+
+    const Json &require(const char *key, const char *what) const
+    {
+        const Json *value = find(key);
+        if (!value)
+            throw Refusal {LoanFileProblem::Missing,
+                           "has no " + inQuotes(key) + " (" + what + "), which every loan needs"};
+        return *value;
+    }
+
+    static std::int64_t integer(const char *key, const Json &value, const char *what)
+    {
+        if (value.is_number_unsigned()) {
+            if (value.get<std::uint64_t>()
+                > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+                throw Refusal {LoanFileProblem::OutOfRange,
+                               "gives " + inQuotes(key) + " as " + value.dump()
+                                   + ", far beyond any " + what};
+            return std::int64_t(value.get<std::uint64_t>());
+        }
+        if (value.is_number_integer())
+            return value.get<std::int64_t>();
+        throw Refusal {LoanFileProblem::WrongType,
+                       "gives " + inQuotes(key) + " as " + describe(value)
+                           + ", where a whole number (" + what + ") belongs"};
+    }
+
+    static const std::string &text(const char *key, const Json &value, const char *what)
+    {
+        if (!value.is_string())
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives " + inQuotes(key) + " as " + describe(value) + ", where a text ("
+                               + what + ") belongs"};
+        return value.get_ref<const std::string &>();
+    }
+
+private:
+    static std::string describe(const Json &value)
+    {
+        if (value.is_number_float())
+            return "a number with a fraction";
+        if (value.is_number())
+            return "a number";
+        if (value.is_string())
+            return "a text";
+        if (value.is_boolean())
+            return "true or false";
+        if (value.is_null())
+            return "null";
+        return value.is_array() ? "a list" : "an object";
+    }
+
+    const Json &m_object;
+};
+
+// "1.0" and the like: two whole numbers of at most four digits.
+std::optional<std::pair<int, int>> parseVersion(std::string_view text)
+{
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    auto number = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        if (part.empty() || part.size() > 4)
+            return std::nullopt;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
+        return value;
+    };
+    const auto major = number(text.substr(0, dot));
+    const auto minor = number(text.substr(dot + 1));
+    if (!major || !minor)
+        return std::nullopt;
+    return std::pair {*major, *minor};
+}
+
+std::string versionText(int major, int minor)
+{
+    return std::to_string(major) + "." + std::to_string(minor);
+}
+
+Json parseJson(std::string_view text)
+{
+    const std::size_t badByte = invalidUtf8At(text);
+    if (badByte != std::string_view::npos)
+        throw Refusal {LoanFileProblem::Damaged,
+                       "is damaged at " + lineAndColumn(text, badByte)
+                           + ": the text is not valid UTF-8"};
+    // Each object's keys so far: a member given twice would leave open which one counts.
+    std::vector<std::set<std::string>> keys;
+    const Json::parser_callback_t guard
+        = [&keys](int depth, Json::parse_event_t event, Json &parsed) {
+              switch (event) {
+              case Json::parse_event_t::object_start:
+              case Json::parse_event_t::array_start:
+                  if (depth >= MaxDepth)
+                      throw Refusal {LoanFileProblem::Damaged,
+                                     "nests lists or objects more than " + std::to_string(MaxDepth)
+                                         + " deep, which no loan file does"};
+                  if (event == Json::parse_event_t::object_start)
+                      keys.emplace_back();
+                  break;
+              case Json::parse_event_t::object_end:
+                  keys.pop_back();
+                  break;
+              case Json::parse_event_t::key:
+                  if (!keys.back().insert(parsed.get<std::string>()).second)
+                      throw Refusal {LoanFileProblem::Damaged,
+                                     "holds the member " + inQuotes(parsed.get<std::string>())
+                                         + " twice in one object"};
+                  break;
+              default:
+                  break;
+              }
+              return true;
+          };
+    try {
+        return Json::parse(text.begin(), text.end(), guard);
+    } catch (const Json::parse_error &e) {
+        // e.byte counts from 1 and is the last byte read; past the end means the text stopped.
+        if (e.byte > text.size()
+            || std::string_view(e.what()).find("unexpected end of input") != std::string_view::npos)
+            throw Refusal {LoanFileProblem::Damaged,
+                           "is damaged at " + lineAndColumn(text, text.size())
+                               + ": the text ends before the loan does"};
+        throw Refusal {LoanFileProblem::Damaged,
+                       "is damaged at " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1)
+                           + ": this is not well-formed JSON text"};
+    } catch (const Json::out_of_range &) {
+        throw Refusal {LoanFileProblem::Damaged, "holds a number too large to be read"};
+    } catch (const Json::exception &) {
+        throw Refusal {LoanFileProblem::Damaged, "is not well-formed JSON text"};
+    }
+}
+
+LoanFile readLoan(std::string_view text)
+{
+    const Json document = parseJson(text);
+    if (!document.is_object())
+        throw Refusal {LoanFileProblem::NotALoan, "is not a loan file: it holds no loan"};
+    const Members members(document);
+    const Json *format = members.find(KeyFormat);
+    if (!format || !format->is_string() || format->get_ref<const std::string &>() != LoanFileFormat)
+        throw Refusal {LoanFileProblem::NotALoan,
+                       "is not a loan file: it does not say " + inQuotes(KeyFormat) + ": "
+                           + inQuotes(LoanFileFormat)};
+
+    LoanFile file;
+    const std::string &version
+        = Members::text(KeyVersion, members.require(KeyVersion, "the file's version"),
+                        "the file's version, such as \"1.0\"");
+    const auto parsed = parseVersion(version);
+    if (!parsed || parsed->first < 1)
+        throw Refusal {LoanFileProblem::OutOfRange,
+                       "gives " + inQuotes(KeyVersion) + " as " + inQuotes(version)
+                           + ", which is no version of the loan file"};
+    if (parsed->first > LoanFileMajorVersion)
+        throw Refusal {LoanFileProblem::Newer,
+                       "was written by a newer version of the program (loan file version " + version
+                           + "; this version reads " + versionText(LoanFileMajorVersion, 0) + " to "
+                           + std::to_string(LoanFileMajorVersion) + ".x)"};
+    file.MinorVersion = parsed->second;
+
+    if (const Json *name = members.find(KeyName))
+        file.Name = Members::text(KeyName, *name, "the loan's name");
+
+    ScheduleInputs &loan = file.Loan;
+    loan.Amount = Members::integer(
+        KeyAmount, members.require(KeyAmount, "the loan amount in cents"), "amount in cents");
+    file.RateText = Members::text(KeyRate, members.require(KeyRate, "the annual rate in percent"),
+                                  "the annual rate in percent, such as \"8.75\"");
+    const std::optional<NanoPercent> rate = ParseNanoPercent(file.RateText);
+    if (!rate)
+        throw Refusal {LoanFileProblem::WrongType,
+                       "gives " + inQuotes(KeyRate) + " as " + inQuotes(file.RateText)
+                           + ", which is not a plain decimal number such as \"8.75\""};
+    loan.Rate = *rate;
+    const std::int64_t years
+        = Members::integer(KeyYears, members.require(KeyYears, "the term in years"), "years");
+    if (years < 1 || years > 999)
+        throw Refusal {LoanFileProblem::OutOfRange,
+                       "gives " + inQuotes(KeyYears) + " as " + std::to_string(years)
+                           + ": the term must be from 1 to 999 years"};
+    loan.Years = int(years);
+    loan.Payment = Members::integer(
+        KeyPayment, members.require(KeyPayment, "the monthly payment in cents"), "cents");
+    if (const Json *extra = members.find(KeyExtra))
+        loan.Extra = Members::integer(KeyExtra, *extra, "cents");
+    const std::string &first = Members::text(
+        KeyFirstPayment, members.require(KeyFirstPayment, "the first payment's date"),
+        "a date such as \"2027-01-01\"");
+    const std::optional<CivilDate> date = ParseIsoDate(first);
+    if (!date)
+        throw Refusal {LoanFileProblem::WrongType,
+                       "gives " + inQuotes(KeyFirstPayment) + " as " + inQuotes(first)
+                           + ", which is not a date of the form YYYY-MM-DD"};
+    loan.FirstPayment = *date;
+    if (const std::optional<Refusal> problem = loanProblem(file))
+        throw *problem;
+
+    Json unknown = Json::object();
+    for (const auto &[key, value] : document.items())
+        if (!KnownKeys.contains(key))
+            unknown[key] = value;
+    if (!unknown.empty())
+        file.Unknown = unknown.dump();
+    return file;
+}
+
+} // namespace
+
+LoanFileError::LoanFileError(LoanFileProblem problem, std::string fileName, std::string reason)
+    : std::runtime_error("\u201C" + fileName + "\u201D " + reason)
+    , m_problem(problem)
+    , m_fileName(std::move(fileName))
+    , m_reason(std::move(reason))
+{ }
+
+std::string PlainRateText(NanoPercent rate)
+{
+    std::string text = FormatRatePercent(rate, NumberFormat::unitedStates());
+    text.pop_back(); // the percent sign
+    return text;
+}
+
+LoanFile ReadLoanFile(std::string_view text, const std::string &fileName)
+{
+    try {
+        return readLoan(text);
+    } catch (const Refusal &refusal) {
+        throw LoanFileError(refusal.problem, fileName, refusal.reason);
+    } catch (const std::bad_alloc &) {
+        throw LoanFileError(LoanFileProblem::Unreadable, fileName, "does not fit in memory");
+    } catch (const std::exception &e) {
+        // Not expected from any input; a message rather than a crash all the same.
+        throw LoanFileError(LoanFileProblem::Damaged, fileName,
+                            std::string("cannot be read: ") + e.what());
+    }
+}
+
+LoanFile OpenLoanFile(const std::string &path)
+{
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const int error = errno;
+        std::string reason = "cannot be opened";
+        if (error == ENOENT)
+            reason = "does not exist";
+        else if (error != 0)
+            reason += ": " + std::generic_category().message(error);
+        throw LoanFileError(LoanFileProblem::Unreadable, path, reason);
+    }
+    // Read in pieces up to one past the limit, so that a pipe or a device reads as a file does.
+    std::string text;
+    char buffer[16384];
+    while (text.size() <= LoanFileMaxBytes) {
+        in.read(buffer, sizeof buffer);
+        text.append(buffer, std::size_t(in.gcount()));
+        if (!in)
+            break;
+    }
+    if (in.bad() || (!in.eof() && text.size() <= LoanFileMaxBytes)) {
+        const int error = errno;
+        std::string reason = "cannot be read";
+        if (error == EISDIR)
+            reason = "is a folder, not a loan file";
+        else if (error != 0)
+            reason += ": " + std::generic_category().message(error);
+        throw LoanFileError(LoanFileProblem::Unreadable, path, reason);
+    }
+    if (text.size() > LoanFileMaxBytes)
+        throw LoanFileError(LoanFileProblem::Unreadable, path,
+                            "is too large to be a loan file (a loan file is at most "
+                                + std::to_string(LoanFileMaxBytes / 1024) + " KB)");
+    return ReadLoanFile(text, path);
+}
+
+std::string WriteLoanFile(const LoanFile &file)
+{
+    if (const std::optional<Refusal> problem = loanProblem(file))
+        throw std::invalid_argument(problem->reason);
+    const ScheduleInputs &loan = file.Loan;
+    const std::optional<NanoPercent> entered = ParseNanoPercent(file.RateText);
+    Json document = Json::object();
+    document[KeyFormat] = LoanFileFormat;
+    document[KeyVersion]
+        = versionText(LoanFileMajorVersion, std::max(file.MinorVersion, LoanFileMinorVersion));
+    document[KeyName] = file.Name;
+    document[KeyAmount] = loan.Amount;
+    document[KeyRate] = entered && *entered == loan.Rate ? file.RateText : PlainRateText(loan.Rate);
+    document[KeyYears] = loan.Years;
+    document[KeyPayment] = loan.Payment;
+    document[KeyExtra] = loan.Extra;
+    document[KeyFirstPayment] = FormatIsoDate(loan.FirstPayment);
+    if (!file.Unknown.empty()) {
+        Json unknown;
+        try {
+            unknown = Json::parse(file.Unknown);
+        } catch (const Json::exception &) {
+            throw std::invalid_argument("the kept members are not JSON text");
+        }
+        if (!unknown.is_object())
+            throw std::invalid_argument("the kept members are not one JSON object");
+        for (const auto &[key, value] : unknown.items())
+            if (!KnownKeys.contains(key))
+                document[key] = value;
+    }
+    return document.dump(2) + "\n";
+}
