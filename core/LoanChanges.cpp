@@ -14,7 +14,6 @@
 namespace {
 
 constexpr Cents MaxChangeCents = 9'000'000'000'000'000; // 9E15 cents, as the loan's inputs
-constexpr NanoPercent LowestRate = -1'200'000'000'000; // -1200 %: -100 % a month, excluded
 
 constexpr std::array<std::pair<LoanChangeKind, std::string_view>, 7> kindNames {{
     {LoanChangeKind::LumpSum, "lump-sum"},
@@ -86,7 +85,7 @@ void CheckLoanChanges(const LoanChanges &changes)
                 throw std::invalid_argument("a change's amount must be above 0");
             break;
         case LoanChangeKind::RateChange:
-            if (change.Rate <= LowestRate || change.Rate > 9'000'000'000'000'000'000)
+            if (change.Rate <= LowestScheduleRate || change.Rate > 9'000'000'000'000'000'000)
                 throw std::invalid_argument("a new rate must be above -1200 %");
             break;
         case LoanChangeKind::InterestOnlyUntil:

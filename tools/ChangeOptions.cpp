@@ -76,7 +76,7 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
     } else if (name == "--rate-change") {
         const auto [date, rateText] = readDated(name, value, "RATE");
         const std::optional<NanoPercent> rate = ParseNanoPercent(rateText);
-        if (!rate || *rate <= -1200 * NanoPercent {1'000'000'000})
+        if (!rate || *rate <= LowestScheduleRate)
             throw ChangeOptionError {std::string(name) + ": '" + std::string(rateText)
                                      + "' is not a plain decimal percentage above -1200"};
         add({LoanChangeKind::RateChange, date, 0, *rate});

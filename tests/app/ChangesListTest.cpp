@@ -4,7 +4,7 @@
 #include "ChangeDialog.h"
 #include "ChangesList.h"
 #include "PayoffByPanel.h"
-#include "ScheduleReport.h"
+#include "UserDateFormat.h"
 
 #include "FnpNumericEdit.h"
 
@@ -248,7 +248,7 @@ TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
     // 114.41 a month pays it off on 2045-12-01; 114.40 would not (the engine's tests check it).
     EXPECT_EQ(panel.lblPayoffExtra->text(),
               QStringLiteral("Extra needed: $114.41 each payment (paid off on %1).")
-                  .arg(ScheduleDateText({2045, 12, 1})));
+                  .arg(QString::fromStdString(FormatDate({2045, 12, 1}, UserDateFormat()))));
     ASSERT_TRUE(panel.btnUseExtra->isEnabled());
     QTest::mouseClick(panel.btnUseExtra, Qt::LeftButton);
     ASSERT_EQ(used.count(), 1);
@@ -258,7 +258,7 @@ TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
     panel.setDate({2026, 12, 31});
     EXPECT_EQ(panel.lblPayoffExtra->text(),
               QStringLiteral("No extra pays it off by then; the earliest is %1.")
-                  .arg(ScheduleDateText({2027, 1, 1})));
+                  .arg(QString::fromStdString(FormatDate({2027, 1, 1}, UserDateFormat()))));
     EXPECT_FALSE(panel.btnUseExtra->isEnabled());
 }
 

@@ -4,8 +4,8 @@
 
 #include "ChangeText.h"
 #include "Errors.h"
+#include "UserDateFormat.h"
 #include "FnpNumericEdit.h"
-#include "ScheduleReport.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -34,14 +34,6 @@ bool onlyOnce(LoanChangeKind kind)
 {
     return kind == LoanChangeKind::InterestOnlyUntil || kind == LoanChangeKind::ExtraFrom
         || kind == LoanChangeKind::ExtraUntil;
-}
-
-QString dateFieldFormat()
-{
-    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QLatin1String("yyyy")))
-        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return pattern;
 }
 
 TFnpNumericEdit *numberField(QWidget *parent, const char *name, int decimals, const QString &accessible)
@@ -81,7 +73,7 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
 
     edtChangeDate = new QDateEdit(this);
     edtChangeDate->setObjectName(QStringLiteral("edtChangeDate"));
-    edtChangeDate->setDisplayFormat(dateFieldFormat());
+    edtChangeDate->setDisplayFormat(UserDateFieldPattern());
     edtChangeDate->setCalendarPopup(true);
     edtChangeDate->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     edtChangeDate->setDate(QDate(change.Date.Year, change.Date.Month, change.Date.Day));

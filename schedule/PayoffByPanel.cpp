@@ -3,7 +3,8 @@
 #include "PayoffByPanel.h"
 
 #include "Errors.h"
-#include "ScheduleReport.h"
+#include "ScheduleText.h"
+#include "UserDateFormat.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -13,6 +14,15 @@
 #include <QPushButton>
 
 #include <stdexcept>
+
+namespace {
+
+QString dateText(const CivilDate &date)
+{
+    return QString::fromStdString(FormatDate(date, UserDateFormat()));
+}
+
+} // namespace
 
 PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     : QWidget(parent)
@@ -25,10 +35,7 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     auto *caption = new QLabel(QStringLiteral("Pay &off by:"), this);
     edtPayoffBy = new QDateEdit(this);
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
-    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QLatin1String("yyyy")))
-        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    edtPayoffBy->setDisplayFormat(pattern);
+    edtPayoffBy->setDisplayFormat(UserDateFieldPattern());
     edtPayoffBy->setCalendarPopup(true);
     edtPayoffBy->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     edtPayoffBy->setAccessibleName(QStringLiteral("Pay off by date"));
@@ -90,13 +97,13 @@ void PayoffByPanel::find()
         lblPayoffExtra->setText(QString());
     else if (!m_result.Reachable)
         lblPayoffExtra->setText(QStringLiteral("No extra pays it off by then; the earliest is %1.")
-                                    .arg(ScheduleDateText(m_result.Payoff)));
+                                    .arg(dateText(m_result.Payoff)));
     else if (m_result.Extra == 0)
         lblPayoffExtra->setText(QStringLiteral("Paid off by then without an extra (on %1).")
-                                    .arg(ScheduleDateText(m_result.Payoff)));
+                                    .arg(dateText(m_result.Payoff)));
     else
         lblPayoffExtra->setText(QStringLiteral("Extra needed: %1 each payment (paid off on %2).")
-                                    .arg(ScheduleMoneyText(m_result.Extra, m_format),
-                                         ScheduleDateText(m_result.Payoff)));
+                                    .arg(QString::fromStdString(ScheduleMoneyText(m_result.Extra, m_format)),
+                                         dateText(m_result.Payoff)));
     btnUseExtra->setEnabled(m_found && m_result.Reachable && m_result.Extra != m_inputs.Extra);
 }

@@ -4,7 +4,7 @@
 
 #include "ChangeDialog.h"
 #include "ChangeText.h"
-#include "ScheduleReport.h"
+#include "UserDateFormat.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -45,7 +45,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             switch (index.column()) {
             case 0:
-                return ScheduleDateText(line.Date);
+                return QString::fromStdString(FormatDate(line.Date, m_dates));
             case 1:
                 return QString::fromStdString(line.Kind);
             case 2:
@@ -68,6 +68,7 @@ public:
 
 private:
     std::vector<ChangeLine> m_lines;
+    DateFormat m_dates = UserDateFormat();
 };
 
 namespace {
