@@ -2,6 +2,9 @@
 // The tool's options for changes during the loan.
 #include "ChangeOptions.h"
 
+#include "ScheduleText.h"
+#include "ToolMessages.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -20,7 +23,7 @@ CivilDate readDate(std::string_view option, std::string_view text)
 {
     const std::optional<CivilDate> date = ParseIsoDate(text);
     if (!date)
-        throw ChangeOptionError {std::string(option) + ": '" + std::string(text)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
                                  + "' is not a date of the form YYYY-MM-DD"};
     return *date;
 }
@@ -29,7 +32,7 @@ Cents readAmount(std::string_view option, std::string_view text)
 {
     const std::optional<Cents> amount = ParseCents(text);
     if (!amount || *amount <= 0)
-        throw ChangeOptionError {std::string(option) + ": '" + std::string(text)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
                                  + "' is not a plain decimal amount above 0"};
     return *amount;
 }
@@ -40,7 +43,7 @@ std::pair<CivilDate, std::string_view> readDated(std::string_view option, std::s
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
-        throw ChangeOptionError {std::string(option) + ": '" + std::string(text)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
                                  + "' is not of the form YYYY-MM-DD:" + what};
     return {readDate(option, text.substr(0, colon)), text.substr(colon + 1)};
 }
@@ -62,7 +65,7 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
 {
     if (std::find(repeatable.begin(), repeatable.end(), name) == repeatable.end()) {
         if (std::find(m_given.begin(), m_given.end(), name) != m_given.end())
-            throw ChangeOptionError {std::string(name) + " can be given only once"};
+            throw UsageError {std::string(name) + " can be given only once"};
         m_given.emplace_back(name);
     }
     const std::string origin = std::string(name) + " " + std::string(value);
@@ -77,7 +80,7 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
         const auto [date, rateText] = readDated(name, value, "RATE");
         const std::optional<NanoPercent> rate = ParseNanoPercent(rateText);
         if (!rate || *rate <= LowestScheduleRate)
-            throw ChangeOptionError {std::string(name) + ": '" + std::string(rateText)
+            throw UsageError {std::string(name) + ": '" + std::string(rateText)
                                      + "' is not a plain decimal percentage above -1200"};
         add({LoanChangeKind::RateChange, date, 0, *rate});
     } else if (name == "--skip") {
@@ -98,7 +101,7 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), month);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || month < 1
             || month > 12)
-            throw ChangeOptionError {std::string(name) + ": '" + std::string(value)
+            throw UsageError {std::string(name) + ": '" + std::string(value)
                                      + "' is not a month from 1 to 12"};
         m_yearlyMonth = month;
     } else if (name == "--payoff-by") {
@@ -112,18 +115,18 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
     }
 }
 
-LoanChanges ChangeOptions::changes() const
+LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
 {
     if (m_yearly.has_value() != m_yearlyMonth.has_value())
-        throw ChangeOptionError {"--yearly and --yearly-month go together"};
+        throw UsageError {"--yearly and --yearly-month go together"};
     if (m_extraFrom && m_extraUntil && *m_extraUntil < *m_extraFrom)
-        throw ChangeOptionError {"--extra-until " + FormatIsoDate(*m_extraUntil)
+        throw UsageError {"--extra-until " + FormatIsoDate(*m_extraUntil)
                                  + " is before --extra-from " + FormatIsoDate(*m_extraFrom)};
     LoanChanges changes = m_changes;
     if (m_yearly) {
-        // Every year: from the first of that month in the earliest year a loan can have.
-        changes.List.push_back({LoanChangeKind::YearlyExtra, CivilDate {1, *m_yearlyMonth, 1},
-                                *m_yearly, 0});
+        // Every year of the loan: from the first of that month in the first payment's year.
+        changes.List.push_back({LoanChangeKind::YearlyExtra,
+                                CivilDate {firstPayment.Year, *m_yearlyMonth, 1}, *m_yearly, 0});
     }
     return changes;
 }
@@ -159,22 +162,23 @@ std::vector<std::string> ChangeWarnings(const ChangeOptions &options, const Sche
 }
 
 ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
-                                  const NumberFormat &format)
+                                  const NumberFormat &format, const DateFormat &dates)
 {
+    ScheduleInputs in = inputs;
+    const LoanChanges changes = options.changes(in.FirstPayment);
     ChangedSchedule laidOut;
-    laidOut.Inputs = inputs;
-    laidOut.Changes = options.changes();
     if (const std::optional<CivilDate> by = options.payoffBy()) {
-        const PayoffExtra found = FindPayoffExtra(inputs, laidOut.Changes, *by);
+        const PayoffExtra found = FindPayoffExtra(in, changes, *by);
         if (!found.Reachable)
-            throw ChangeOptionError {"--payoff-by: no extra pays the loan off by "
-                                     + FormatIsoDate(*by) + "; the earliest date it can be paid off is "
-                                     + FormatIsoDate(found.Payoff)};
-        laidOut.Inputs.Extra = found.Extra;
+            throw UsageError {"--payoff-by: no extra pays the loan off by " + FormatIsoDate(*by)
+                              + "; the earliest date it can be paid off is "
+                              + FormatIsoDate(found.Payoff)};
+        in.Extra = found.Extra;
         laidOut.PayoffLine = "Extra needed to pay off by " + FormatIsoDate(*by) + ": "
-            + FormatCurrencyCents(found.Extra, format) + " each payment";
+            + ScheduleMoneyText(found.Extra, format) + " each payment";
     }
-    laidOut.Result = BuildSchedule(laidOut.Inputs, laidOut.Changes);
-    laidOut.Warnings = ChangeWarnings(options, laidOut.Result);
+    laidOut.Document = ScheduleDocument::build(in, changes, format, dates);
+    laidOut.Document.RateColumn = options.withRate();
+    laidOut.Warnings = ChangeWarnings(options, laidOut.Document.Result);
     return laidOut;
 }

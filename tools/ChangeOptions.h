@@ -5,17 +5,14 @@
 
 #include "LoanChanges.h"
 #include "NumberFormat.h"
+#include "ScheduleDocument.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// A change option that cannot be read, with the reason in the user's words.
-struct ChangeOptionError
-{
-    std::string reason;
-};
+struct UsageError;
 
 /// Collects the change options as the command line gives them, then checks them together.
 class ChangeOptions
@@ -25,13 +22,14 @@ public:
     static bool isChangeOption(std::string_view name);
     static bool takesValue(std::string_view name);
 
-    /// Reads one change option with its value (empty for the flags). Raises ChangeOptionError
+    /// Reads one change option with its value (empty for the flags). Raises UsageError
     /// for a value that cannot be read or an option that cannot repeat given again.
     void take(std::string_view name, std::string_view value);
 
-    /// The changes, once every option is read. Raises ChangeOptionError where the options
-    /// disagree (--yearly without --yearly-month, an empty extra range).
-    LoanChanges changes() const;
+    /// The changes, once every option is read; the yearly extra starts in the year of
+    /// `firstPayment`. Raises UsageError where the options disagree (--yearly without
+    /// --yearly-month, an empty extra range).
+    LoanChanges changes(const CivilDate &firstPayment) const;
 
     /// The option and value that gave each change of changes().List, in its order, for
     /// warnings ("--skip 2060-01-01").
@@ -56,9 +54,9 @@ private:
 /// A schedule laid out with the change options.
 struct ChangedSchedule
 {
-    ScheduleInputs Inputs; ///< the loan as laid out: with --payoff-by, its extra is the one found
-    LoanChanges Changes;
-    Schedule Result;
+    /// The loan as laid out: with --payoff-by its extra is the one found; with --with-rate its
+    /// table has the Rate column (and only then, so that the files' columns stay as they are).
+    ScheduleDocument Document;
     /// With --payoff-by: the line that names the extra ("Extra needed to pay off by
     /// 2045-12-31: $114.41 each payment").
     std::optional<std::string> PayoffLine;
@@ -67,11 +65,11 @@ struct ChangedSchedule
 };
 
 /// Lays out `inputs` with the changes of `options`; with --payoff-by, with the smallest extra
-/// that pays the loan off by that date. Raises ChangeOptionError where the options disagree or
-/// the date cannot be reached (naming the earliest date that can), and what BuildSchedule
-/// raises.
+/// that pays the loan off by that date. Raises UsageError where the options disagree or the
+/// date cannot be reached (naming the earliest date that can), and what
+/// ScheduleDocument::build raises.
 ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
-                                  const NumberFormat &format);
+                                  const NumberFormat &format, const DateFormat &dates);
 
 /// A warning on standard error for each change that touches no payment of `schedule` (laid out
 /// with `options`' changes): "--skip 2060-01-01 is dated after the loan's last payment, on

@@ -83,7 +83,7 @@ for option in --mode --format; do
     offers "$option" "=" "${values[1]:0:2}" :: "${values[1]}"
 done
 
-for option in --loan-step --rate-step --payment-step --negative-currency-pattern; do
+for option in --loan-step --rate-step --payment-step --negative-currency-pattern --yearly-month; do
     mapfile -t range < <(range_of "$option")
     [ ${#range[@]} -gt 0 ] || { echo "check-completion: no range of $option in the help"; exit 1; }
     offers "$option" "" :: "${range[@]}"
