@@ -2,7 +2,8 @@
 // Changes during the loan against their budgets: a 30-year schedule with ten dated changes
 // (laid out again on every edit of the window's list), and the search for the extra that pays
 // it off by a date.
-#include "LoanChanges.h"
+#include "LoanSchedule.h"
+#include "PayoffBy.h"
 
 #include "BenchReport.h"
 
@@ -46,11 +47,11 @@ LoanChanges tenChanges()
 
 void ScheduleWithTenChanges(benchmark::State &state)
 {
-    const ScheduleInputs in = loan();
-    const LoanChanges changes = tenChanges();
+    ScheduleInputs in = loan();
+    in.Changes = tenChanges();
     std::size_t payments = 0;
     for (auto _ : state) {
-        Schedule s = BuildSchedule(in, changes);
+        Schedule s = BuildSchedule(in);
         payments = s.Months.size();
         benchmark::DoNotOptimize(s);
     }
@@ -65,10 +66,10 @@ void PayOffByWithTenChanges(benchmark::State &state)
 {
     ScheduleInputs in = loan();
     in.Extra = 0;
-    const LoanChanges changes = tenChanges();
+    in.Changes = tenChanges();
     Cents extra = 0;
     for (auto _ : state) {
-        const PayoffExtra found = FindPayoffExtra(in, changes, CivilDate {2045, 12, 31});
+        const PayoffExtra found = FindPayoffExtra(in, CivilDate {2045, 12, 31});
         extra = found.Extra;
         benchmark::DoNotOptimize(extra);
     }

@@ -2,6 +2,8 @@
 // The words of changes during a loan.
 #include "ChangeText.h"
 
+#include "LoanSchedule.h"
+
 #include <algorithm>
 #include <numeric>
 

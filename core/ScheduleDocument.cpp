@@ -9,17 +9,11 @@
 ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const NumberFormat &format,
                                          const DateFormat &dates)
 {
-    return build(inputs, LoanChanges {}, format, dates);
-}
-
-ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const LoanChanges &changes,
-                                         const NumberFormat &format, const DateFormat &dates)
-{
     ScheduleDocument d;
     d.Inputs = inputs;
-    d.Changes = changes;
-    d.Result = BuildSchedule(inputs, changes);
-    d.RateColumn = std::any_of(changes.List.begin(), changes.List.end(), [](const LoanChange &c) {
+    d.Result = BuildSchedule(inputs);
+    const std::vector<LoanChange> &changes = inputs.Changes.List;
+    d.RateColumn = std::any_of(changes.begin(), changes.end(), [](const LoanChange &c) {
         return c.Kind == LoanChangeKind::RateChange;
     });
     d.Years = ScheduleByYear(d.Result);

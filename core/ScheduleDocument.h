@@ -3,7 +3,6 @@
 #pragma once
 
 #include "DateFormat.h"
-#include "LoanChanges.h"
 #include "LoanSchedule.h"
 #include "NumberFormat.h"
 
@@ -15,8 +14,6 @@
 struct ScheduleDocument
 {
     ScheduleInputs Inputs;
-    /// The changes during the loan it was laid out with.
-    LoanChanges Changes;
     Schedule Result;
     std::vector<ScheduleRow> Years; ///< ScheduleByYear(Result)
     /// The sums of the whole schedule as one row: Payment, Interest, Principal and Extra are
@@ -34,8 +31,5 @@ struct ScheduleDocument
     /// together leaves the 64-bit range of cents.
     static ScheduleDocument build(const ScheduleInputs &inputs, const NumberFormat &format,
                                   const DateFormat &dates = DateFormat::iso());
-    /// The same with changes during the loan; also raises what BuildSchedule raises for them.
-    static ScheduleDocument build(const ScheduleInputs &inputs, const LoanChanges &changes,
-                                  const NumberFormat &format,
-                                  const DateFormat &dates = DateFormat::iso());
+
 };

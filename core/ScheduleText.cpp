@@ -131,7 +131,7 @@ NumberFormat plainFormat()
 std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &d)
 {
     std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
-    if (!d.Changes.List.empty())
+    if (!d.Inputs.Changes.List.empty())
         columns.push_back({ScheduleColumnId::Note, "Note", "Note",
                            "What changed at the payment: a lump sum, a new rate, a payment "
                            "holiday",
@@ -297,7 +297,7 @@ std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &d, Sch
     const bool plain = text == ScheduleTextKind::Plain;
     std::vector<ScheduleChangeRow> rows;
     for (const ChangeLine &line :
-         ChangeLines(d.Changes, d.Result.ChangeEffects, plain ? plainFormat() : d.Format))
+         ChangeLines(d.Inputs.Changes, d.Result.ChangeEffects, plain ? plainFormat() : d.Format))
         rows.push_back({plain ? FormatIsoDate(line.Date) : ScheduleDateText(d, line.Date),
                         line.Kind, line.Value, line.Effect});
     return rows;
@@ -314,7 +314,7 @@ std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &d)
                             + (effect.empty() ? "" : " (" + effect + ")"));
     }
     if (!sentences.empty())
-        for (std::string &choice : ChangeChoicesText(d.Changes))
+        for (std::string &choice : ChangeChoicesText(d.Inputs.Changes))
             sentences.push_back(std::move(choice));
     return sentences;
 }
@@ -339,7 +339,7 @@ std::string ScheduleChangesDelimitedText(const ScheduleDocument &d, char separat
     line({"Date", "Change", "Amount or rate", "Applies"});
     for (const ScheduleChangeRow &row : rows)
         line({row.Date, row.Kind, row.Value, row.Effect});
-    for (const std::string &choice : ChangeChoicesText(d.Changes))
+    for (const std::string &choice : ChangeChoicesText(d.Inputs.Changes))
         line({choice});
     return out;
 }

@@ -63,10 +63,9 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     btnUseExtra->setEnabled(false);
 }
 
-void PayoffByPanel::setLoan(const ScheduleInputs &inputs, const LoanChanges &changes)
+void PayoffByPanel::setLoan(const LoanTerms &terms)
 {
-    m_inputs = inputs;
-    m_changes = changes;
+    m_terms = terms;
     m_haveLoan = true;
     find();
 }
@@ -87,7 +86,7 @@ void PayoffByPanel::find()
     m_found = false;
     if (m_haveLoan) {
         try {
-            m_result = FindPayoffExtra(m_inputs, m_changes, date());
+            m_result = FindPayoffExtra(m_terms, date());
             m_found = true;
         } catch (const EMathError &) {
         } catch (const std::invalid_argument &) {
@@ -105,5 +104,5 @@ void PayoffByPanel::find()
         lblPayoffExtra->setText(QStringLiteral("Extra needed: %1 each payment (paid off on %2).")
                                     .arg(QString::fromStdString(ScheduleMoneyText(m_result.Extra, m_format)),
                                          dateText(m_result.Payoff)));
-    btnUseExtra->setEnabled(m_found && m_result.Reachable && m_result.Extra != m_inputs.Extra);
+    btnUseExtra->setEnabled(m_found && m_result.Reachable && m_result.Extra != m_terms.Extra);
 }

@@ -2,7 +2,7 @@
 // PayoffByPanel: "pay it off by" a date, with the extra per payment that it needs.
 #pragma once
 
-#include "LoanChanges.h"
+#include "PayoffBy.h"
 #include "NumberFormat.h"
 
 #include <QWidget>
@@ -23,9 +23,9 @@ class PayoffByPanel : public QWidget
 public:
     PayoffByPanel(const NumberFormat &format, QWidget *parent);
 
-    /// Finds the extra again for this loan (its own extra is what the button would replace).
-    /// A loan that cannot be laid out shows no extra.
-    void setLoan(const ScheduleInputs &inputs, const LoanChanges &changes);
+    /// Finds the extra again for this loan, with its changes (its own extra is what the button
+    /// would replace). A loan that cannot be laid out shows no extra.
+    void setLoan(const LoanTerms &terms);
     void setDate(const CivilDate &date);
     CivilDate date() const;
     /// The last result, where the loan could be laid out.
@@ -43,8 +43,7 @@ private:
     void find();
 
     NumberFormat m_format;
-    ScheduleInputs m_inputs;
-    LoanChanges m_changes;
+    LoanTerms m_terms;
     PayoffExtra m_result;
     bool m_found = false;
     bool m_haveLoan = false;

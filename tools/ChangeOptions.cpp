@@ -2,6 +2,7 @@
 // The tool's options for changes during the loan.
 #include "ChangeOptions.h"
 
+#include "PayoffBy.h"
 #include "ScheduleText.h"
 #include "ToolMessages.h"
 
@@ -165,10 +166,10 @@ ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOpti
                                   const NumberFormat &format, const DateFormat &dates)
 {
     ScheduleInputs in = inputs;
-    const LoanChanges changes = options.changes(in.FirstPayment);
+    in.Changes = options.changes(in.FirstPayment);
     ChangedSchedule laidOut;
     if (const std::optional<CivilDate> by = options.payoffBy()) {
-        const PayoffExtra found = FindPayoffExtra(in, changes, *by);
+        const PayoffExtra found = FindPayoffExtra(in, *by);
         if (!found.Reachable)
             throw UsageError {"--payoff-by: no extra pays the loan off by " + FormatIsoDate(*by)
                               + "; the earliest date it can be paid off is "
@@ -177,7 +178,7 @@ ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOpti
         laidOut.PayoffLine = "Extra needed to pay off by " + FormatIsoDate(*by) + ": "
             + ScheduleMoneyText(found.Extra, format) + " each payment";
     }
-    laidOut.Document = ScheduleDocument::build(in, changes, format, dates);
+    laidOut.Document = ScheduleDocument::build(in, format, dates);
     laidOut.Document.RateColumn = options.withRate();
     laidOut.Warnings = ChangeWarnings(options, laidOut.Document.Result);
     return laidOut;

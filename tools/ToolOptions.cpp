@@ -48,11 +48,13 @@ rounded half away from zero, and the last payment of the term settles what is le
                                 the following months, or on a month's last day
   --by-year                     one line per year (its last payment date, its sums and the
                                 balance at its end) instead of one per month
-  With --schedule, the loan, payment and extra are plain decimals (no exponent) rounded to
-  the cent, the rate a plain decimal rounded to 9 decimals, and the years 1..999. The loan
-  and the payment plus the extra must be above 0. A payment that does not cover the first
-  month's interest is allowed: the balance grows and the last payment repays it, which
-  standard error says. --mode and the step options do not apply.
+  With --schedule, every number is a plain decimal (an optional sign, no exponent): the
+  loan, payment and extra rounded to the cent, the rate to 9 decimals, the years whole
+  from 1 to 999. A "-" makes a number negative even where it rounds to 0. The loan and the
+  payment plus the extra must be above 0, and no payment may fall after 9999-12-31. A
+  payment that does not cover the first month's interest is allowed: the balance grows and
+  the last payment repays it, which the text report says under its summary (tsv and csv:
+  standard error). --mode and the step options do not apply.
 
 Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
 decimals; a change dated after the loan is paid, or before it, is a warning on standard
@@ -101,9 +103,10 @@ Number format (each option replaces one setting of the user's locale):
 
 Output:
   --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
-                                cells; or CSV. With --schedule: text is an aligned table in
-                                the locale's currency format with the totals and savings
-                                under it; tsv and csv have the header line No, Date,
+                                cells; or CSV. With --schedule: text is the title, an
+                                aligned table in the locale's currency format with a Total
+                                line, then the summary and the notices, worded as in the
+                                window; tsv and csv have the header line No, Date,
                                 Payment, Interest, Principal, Extra, Balance, one line per
                                 month (or year) with ISO dates and plain amounts ("." and two
                                 decimals, "-" for negatives, no grouping), and a last line

@@ -244,7 +244,7 @@ TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
     PayoffByPanel panel(NumberFormat::unitedStates(), nullptr);
     QSignalSpy used(&panel, &PayoffByPanel::useExtra);
     panel.setDate({2045, 12, 31});
-    panel.setLoan(loan, {});
+    panel.setLoan(loan);
     // 114.41 a month pays it off on 2045-12-01; 114.40 would not (the engine's tests check it).
     EXPECT_EQ(panel.lblPayoffExtra->text(),
               QStringLiteral("Extra needed: $114.41 each payment (paid off on %1).")

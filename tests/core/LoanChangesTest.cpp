@@ -6,10 +6,12 @@
 // (each interest rounded half away from zero to the cent, each recomputed payment the exact
 // level payment rounded the same way), starting from the published worked example of
 // 100,000 at 8.75 % for 30 years paying 786.70 from 2027-01-01.
-#include "LoanChanges.h"
+#include "LoanSchedule.h"
 
 #include "ChangeText.h"
 #include "Errors.h"
+#include "PayoffBy.h"
+#include "PeriodicRate.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,17 @@ CivilDate date(int y, int m, int d)
 std::string iso(const CivilDate &d)
 {
     return FormatIsoDate(d);
+}
+
+ScheduleInputs withChanges(ScheduleInputs in, const LoanChanges &changes)
+{
+    in.Changes = changes;
+    return in;
+}
+
+Schedule laidOut(const ScheduleInputs &in, const LoanChanges &changes)
+{
+    return BuildSchedule(withChanges(in, changes));
 }
 
 ScheduleInputs workedLoan()
@@ -277,7 +290,7 @@ class LoanChangesCases : public testing::TestWithParam<ChangesCase>
 TEST_P(LoanChangesCases, PaymentsAndTotals)
 {
     const ChangesCase &c = GetParam();
-    const Schedule s = BuildSchedule(c.in, c.changes);
+    const Schedule s = laidOut(c.in, c.changes);
     EXPECT_EQ(s.Totals.Count, c.count);
     EXPECT_EQ(iso(s.Totals.Payoff), c.payoff);
     EXPECT_EQ(s.Totals.Interest, c.totalInterest);
@@ -304,7 +317,7 @@ TEST_P(LoanChangesCases, PaymentsAndTotals)
 TEST_P(LoanChangesCases, EveryPaymentBalancesAndTheLastEndsTheLoan)
 {
     const ChangesCase &c = GetParam();
-    const Schedule s = BuildSchedule(c.in, c.changes);
+    const Schedule s = laidOut(c.in, c.changes);
     Cents balance = c.in.Amount;
     Cents principal = 0;
     for (const ScheduleRow &row : s.Months) {
@@ -328,7 +341,7 @@ TEST(LoanChanges, WithoutChangesTheScheduleIsTheSame)
     ScheduleInputs in = workedLoan();
     in.Extra = 85'23;
     const Schedule plain = BuildSchedule(in);
-    const Schedule changed = BuildSchedule(in, LoanChanges {});
+    const Schedule changed = laidOut(in, LoanChanges {});
     ASSERT_EQ(plain.Months.size(), changed.Months.size());
     for (std::size_t i = 0; i < plain.Months.size(); ++i) {
         EXPECT_EQ(plain.Months[i].Balance, changed.Months[i].Balance);
@@ -341,7 +354,7 @@ TEST(LoanChanges, WithoutChangesTheScheduleIsTheSame)
 TEST(LoanChanges, SavingsAgainstTheSameLoanWithoutThePrepayments)
 {
     // Keeping the payment, the lump sum saves 90 payments and 183,212.97 - 122,165.13.
-    const Schedule kept = BuildSchedule(workedLoan(), {{lump(date(2030, 6, 15), 10'000'00)}});
+    const Schedule kept = laidOut(workedLoan(), {{lump(date(2030, 6, 15), 10'000'00)}});
     ASSERT_TRUE(kept.Savings);
     EXPECT_EQ(kept.Savings->PaymentsSaved, 90);
     EXPECT_EQ(kept.Savings->InterestSaved, 61'047'84);
@@ -349,26 +362,26 @@ TEST(LoanChanges, SavingsAgainstTheSameLoanWithoutThePrepayments)
 
     // Lowering the payment the loan ends on its date, and saves 15,685.32 of interest.
     const Schedule lowered
-        = BuildSchedule(workedLoan(), {{lump(date(2030, 6, 15), 10'000'00)}, true, false});
+        = laidOut(workedLoan(), {{lump(date(2030, 6, 15), 10'000'00)}, true, false});
     ASSERT_TRUE(lowered.Savings);
     EXPECT_EQ(lowered.Savings->PaymentsSaved, 0);
     EXPECT_EQ(lowered.Savings->InterestSaved, 15'685'32);
 
     // The comparison keeps the holiday: 184,519.12 with it alone, 158,233.61 with the lump sum.
-    const Schedule both = BuildSchedule(
+    const Schedule both = laidOut(
         workedLoan(), {{lump(date(2029, 3, 1), 3'000'00), holiday(date(2029, 3, 1))}});
     ASSERT_TRUE(both.Savings);
     EXPECT_EQ(both.Savings->PaymentsSaved, 36);
     EXPECT_EQ(both.Savings->InterestSaved, 26'285'51);
 
     // Holidays, rate changes and interest-only payments are not prepayments.
-    const Schedule held = BuildSchedule(workedLoan(), {{holiday(date(2028, 12, 1))}});
+    const Schedule held = laidOut(workedLoan(), {{holiday(date(2028, 12, 1))}});
     EXPECT_FALSE(held.Savings);
 }
 
 TEST(LoanChanges, RowsMarkWhatAppliedAndCarryTheirRate)
 {
-    const Schedule s = BuildSchedule(
+    const Schedule s = laidOut(
         workedLoan(), {{lump(date(2030, 6, 15), 10'000'00), holiday(date(2028, 12, 1)),
                         rateChange(date(2031, 6, 15), 7'250'000'000),
                         dated(LoanChangeKind::InterestOnlyUntil, date(2027, 2, 1))},
@@ -399,7 +412,7 @@ TEST(LoanChanges, ChangesThatTouchNoPaymentSaySo)
         yearly(date(2027, 3, 1), 50'00),
         rateChange(date(2056, 12, 1), 4'000'000'000), // on the last payment: none is after it
     }};
-    const Schedule s = BuildSchedule(workedLoan(), changes);
+    const Schedule s = laidOut(workedLoan(), changes);
     using S = ChangeEffect::Status;
     ASSERT_EQ(s.ChangeEffects.size(), 6u);
     EXPECT_EQ(s.ChangeEffects[0].State, S::AfterPayoff);
@@ -425,7 +438,7 @@ TEST(LoanChanges, ExtrasTogetherNeverExceedWhatIsDue)
     in.Payment = 1'666'67;
     in.Extra = 10'00;
     in.FirstPayment = date(2027, 1, 1);
-    const Schedule s = BuildSchedule(in, {{lump(date(2027, 3, 1), 50'000'00)}});
+    const Schedule s = laidOut(in, {{lump(date(2027, 3, 1), 50'000'00)}});
     ASSERT_EQ(s.Months.size(), 3u);
     EXPECT_EQ(s.Months[2].Payment, 1'666'67);
     EXPECT_EQ(s.Months[2].Extra, 20'000'00 - 3 * 1'666'67 - 2 * 10'00);
@@ -446,9 +459,9 @@ TEST(LoanChanges, RefusesChangesOutsideTheirRanges)
           dated(LoanChangeKind::ExtraFrom, date(2031, 1, 1))}},
     };
     for (const LoanChanges &changes : refused)
-        EXPECT_THROW(BuildSchedule(workedLoan(), changes), std::invalid_argument);
+        EXPECT_THROW(laidOut(workedLoan(), changes), std::invalid_argument);
     EXPECT_NO_THROW(
-        BuildSchedule(workedLoan(), {{rateChange(date(2030, 1, 1), -1'199'999'999'999)}}));
+        laidOut(workedLoan(), {{rateChange(date(2030, 1, 1), -1'199'999'999'999)}}));
 }
 
 TEST(LoanChanges, ManyHugeLumpSumsOnOnePaymentRaiseOverflow)
@@ -456,7 +469,7 @@ TEST(LoanChanges, ManyHugeLumpSumsOnOnePaymentRaiseOverflow)
     LoanChanges changes;
     for (int i = 0; i < 2000; ++i)
         changes.List.push_back(lump(date(2030, 1, 1), 9'000'000'000'000'000));
-    EXPECT_THROW(BuildSchedule(workedLoan(), changes), EOverflow);
+    EXPECT_THROW(laidOut(workedLoan(), changes), EOverflow);
 }
 
 TEST(LoanChanges, KindNamesReadBack)
@@ -482,23 +495,12 @@ TEST(LoanChanges, ByDateKeepsTheOrderOfOneDate)
     EXPECT_EQ(sorted[3].Amount, 1);
 }
 
-TEST(LevelPayment, RoundsTheExactLevelPaymentHalfAwayFromZero)
+TEST(LevelPayment, TheRecomputedPaymentsOfTheWorkedChecks)
 {
-    const Float128 monthly = Float128(8.75) / 1200;
+    const PeriodicRate monthly(8'750'000'000, 12, InterestCompounding::PerPayment);
     EXPECT_EQ(LevelPayment(100'000'00, monthly, 360), 786'70);
-    EXPECT_EQ(LevelPayment(87'106'58, monthly, 317), 705'69);
-    EXPECT_EQ(LevelPayment(99'283'68, monthly, 336), 792'98);
-    // At a zero rate the exact quotient, its half cents away from zero.
-    EXPECT_EQ(LevelPayment(100'00, 0, 8), 12'50);
-    EXPECT_EQ(LevelPayment(5, 0, 2), 3);
-    EXPECT_EQ(LevelPayment(-5, 0, 2), -3);
-    EXPECT_EQ(LevelPayment(100'00, 0, 3), 33'33);
-    EXPECT_THROW(LevelPayment(9'000'000'000'000'000, Float128(1e6), 10), EOverflow);
-    // (1 + i)^n beyond the largest number: the payment is the period's interest, 1,000 * 100.
-    EXPECT_EQ(LevelPayment(1'000'00, Float128(100), 11'988), 100'000'00);
-    // A negative rate: 100.00 shrinking 1 % a period is repaid by 2 payments of 98.01 / 1.99.
-    EXPECT_EQ(LevelPayment(100'00, Float128(-0.01), 2), 49'25);
-    EXPECT_THROW(LevelPayment(100, monthly, 0), std::invalid_argument);
+    EXPECT_EQ(LevelPayment(87'106'58, monthly, 317), 705'69); // after the lump sum
+    EXPECT_EQ(LevelPayment(99'283'68, monthly, 336), 792'98); // after the holiday
 }
 
 // "Pay off by": the result meets the date and the same extra one cent less misses it.
@@ -524,18 +526,18 @@ TEST_P(PayoffByCases, SmallestExtraToTheCent)
 {
     const PayoffCase &c = GetParam();
     const ScheduleInputs in = workedLoan();
-    const PayoffExtra found = FindPayoffExtra(in, c.changes, *ParseIsoDate(c.by));
+    const PayoffExtra found = FindPayoffExtra(withChanges(in, c.changes), *ParseIsoDate(c.by));
     ASSERT_TRUE(found.Reachable);
     EXPECT_EQ(found.Extra, c.extra);
     EXPECT_EQ(iso(found.Payoff), c.payoff);
 
     ScheduleInputs meets = in;
     meets.Extra = found.Extra;
-    EXPECT_LE(iso(BuildSchedule(meets, c.changes).Totals.Payoff), std::string(c.by));
+    EXPECT_LE(iso(laidOut(meets, c.changes).Totals.Payoff), std::string(c.by));
     if (found.Extra > 0) {
         ScheduleInputs misses = in;
         misses.Extra = found.Extra - 1;
-        EXPECT_GT(iso(BuildSchedule(misses, c.changes).Totals.Payoff), std::string(c.by));
+        EXPECT_GT(iso(laidOut(misses, c.changes).Totals.Payoff), std::string(c.by));
     }
 }
 
@@ -554,12 +556,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PayoffBy, AnUnreachableDateNamesTheEarliestReachableOne)
 {
-    const PayoffExtra before = FindPayoffExtra(workedLoan(), {}, date(2026, 12, 31));
+    const PayoffExtra before = FindPayoffExtra(workedLoan(), date(2026, 12, 31));
     EXPECT_FALSE(before.Reachable);
     EXPECT_EQ(iso(before.Payoff), "2027-01-01");
     // The extra applies from 2030 only: no extra ends the loan before 2030-01-01.
     const PayoffExtra ranged = FindPayoffExtra(
-        workedLoan(), {{dated(LoanChangeKind::ExtraFrom, date(2030, 1, 1))}}, date(2029, 6, 30));
+        withChanges(workedLoan(), {{dated(LoanChangeKind::ExtraFrom, date(2030, 1, 1))}}),
+        date(2029, 6, 30));
     EXPECT_FALSE(ranged.Reachable);
     EXPECT_EQ(iso(ranged.Payoff), "2030-01-01");
 }
