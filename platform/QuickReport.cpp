@@ -484,6 +484,10 @@ void TQRPrinter::print(QPrinter &printer)
             throw EPrintError("the printer could not start a new page");
         }
         painter.save();
+        // A page of the whole sheet starts at the paper's corner, which lies up and left of
+        // where the printer's own margins put the painter's origin.
+        if (m_pages[i].wholeSheet && !printer.fullPage())
+            painter.translate(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
         painter.scale(scaleX, scaleY);
         PaintReportPage(painter, m_pages[i]);
         painter.restore();
