@@ -9,6 +9,7 @@
 #include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
 #include "WindowBenchSetup.h"
+#include "DateEdit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPrinter>
@@ -131,7 +131,7 @@ void BM_EditExtra999Years(benchmark::State &state)
     paintNow(s);
     long i = 0;
     for (auto _ : state) {
-        s->edtFirstPayment->setDate(QDate(2027, 1, 1 + int(i++ % 2)));
+        s->edtFirstPayment->chooseDate({2027, 1, 1 + int(i++ % 2)});
         s->tvSchedule->viewport()->repaint();
     }
     s->close();
