@@ -9,6 +9,7 @@
 #include "FnpNumericEdit.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
+#include "UserDateFormat.h"
 
 #include <QDate>
 #include <QFontMetrics>
