@@ -9,7 +9,6 @@
 #include "FnpNumericEdit.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
-#include "UserDateFormat.h"
 
 #include <QDate>
 #include <QFontMetrics>
