@@ -151,42 +151,54 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
     const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
     const std::vector<ScheduleLine> lines = ScheduleLines(d, set);
-    std::vector<std::vector<std::string>> table;
-    table.reserve(lines.size() + 1);
-    table.emplace_back();
+    // Every cell's text and display width, made once, in reading order: the headings first.
+    struct Cell
+    {
+        std::string text;
+        std::size_t width;
+    };
+    const std::size_t count = columns.size();
+    std::vector<Cell> cells;
+    cells.reserve((lines.size() + 1) * count);
     for (const ScheduleColumn &c : columns)
-        table.back().push_back(c.Heading);
-    for (const ScheduleLine &line : lines) {
-        table.emplace_back();
-        for (const ScheduleColumn &c : columns)
-            table.back().push_back(ScheduleCellText(d, c.Id, line.Kind, *line.Row));
-    }
-    std::vector<std::size_t> widths(columns.size(), 0);
-    for (const auto &row : table)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
+        cells.push_back({c.Heading, displayWidth(c.Heading)});
+    for (const ScheduleLine &line : lines)
+        for (const ScheduleColumn &c : columns) {
+            std::string text = ScheduleCellText(d, c.Id, line.Kind, *line.Row);
+            const std::size_t width = displayWidth(text);
+            cells.push_back({std::move(text), width});
+        }
+    std::vector<std::size_t> widths(count, 0);
+    std::size_t lineWidth = 1;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        widths[i % count] = std::max(widths[i % count], cells[i].width);
+    for (std::size_t w : widths)
+        lineWidth += w + 2;
 
     std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n";
-    for (const auto &row : table) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string &text = row[c];
+    // Written straight into the report, which holds them all: a line of 999 years is one of
+    // 11,988, and copying each line cost more than laying the loan out.
+    out.reserve(out.size() + (lines.size() + 1) * lineWidth + 4096);
+    for (std::size_t row = 0; row * count < cells.size(); ++row) {
+        const std::size_t start = out.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            const Cell &cell = cells[row * count + c];
             if (c > 0)
-                line += "  ";
-            const std::size_t pad = widths[c] - displayWidth(text);
+                out.append(2, ' ');
+            const std::size_t pad = widths[c] - cell.width;
             // The date and the note read best left-aligned, the number and the amounts
             // right-aligned.
             if (columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note) {
-                line += text;
-                line.append(pad, ' ');
+                out += cell.text;
+                out.append(pad, ' ');
             } else {
-                line.append(pad, ' ');
-                line += text;
+                out.append(pad, ' ');
+                out += cell.text;
             }
         }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
+        while (out.size() > start && out.back() == ' ')
+            out.pop_back();
+        out += '\n';
     }
     out += '\n';
     for (const ScheduleSummaryItem &item : ScheduleSummary(d))
