@@ -12,39 +12,15 @@
 
 namespace {
 
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
-
-bool isValidDate(const CivilDate &date)
-{
-    return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12
-        && date.Day >= 1 && date.Day <= daysInMonth(date.Year, date.Month);
-}
-
 bool isLastDayOfMonth(const CivilDate &date)
 {
-    return date.Day == daysInMonth(date.Year, date.Month);
+    return date.Day == DaysInMonth(date.Year, date.Month);
 }
 
-// Days since 1970-01-01 of the proleptic Gregorian calendar.
+// Days since 1970-01-01: one number to compare and subtract dates by.
 long long dayNumber(const CivilDate &date)
 {
-    const int y = date.Year - (date.Month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const auto yearOfEra = static_cast<unsigned>(y - era * 400);
-    const auto month = static_cast<unsigned>(date.Month);
-    const unsigned dayOfYear
-        = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + static_cast<unsigned>(date.Day) - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + static_cast<long long>(dayOfEra) - 719468;
+    return DaysBetween(CivilDate {1970, 1, 1}, date);
 }
 
 long long monthIndex(const CivilDate &date)
@@ -58,7 +34,7 @@ CivilDate onDay(long long index, int day)
     CivilDate date;
     date.Year = static_cast<int>(index / 12);
     date.Month = static_cast<int>(index % 12) + 1;
-    date.Day = std::min(day, daysInMonth(date.Year, date.Month));
+    date.Day = std::min(day, DaysInMonth(date.Year, date.Month));
     return date;
 }
 
@@ -94,7 +70,7 @@ std::vector<Payment> validated(const PaymentStream &stream)
 {
     if (stream.Advance <= 0)
         throw std::invalid_argument("the advance must be above 0");
-    if (!isValidDate(stream.AdvanceDate))
+    if (!IsValidDate(stream.AdvanceDate))
         throw std::invalid_argument("the advance date is not a valid date");
     std::vector<Payment> payments;
     payments.reserve(stream.Payments.size());
@@ -102,7 +78,7 @@ std::vector<Payment> validated(const PaymentStream &stream)
     for (const StreamPayment &p : stream.Payments) {
         if (p.Amount < 0)
             throw std::invalid_argument("a payment is below 0");
-        if (!isValidDate(p.Date))
+        if (!IsValidDate(p.Date))
             throw std::invalid_argument("a payment date is not a valid date");
         if (dayNumber(p.Date) < dayNumber(stream.AdvanceDate))
             throw std::invalid_argument("a payment comes before the advance");
@@ -413,33 +389,47 @@ std::optional<long double> solveRate(const std::vector<Term> &terms, long double
     return std::expm1(u);
 }
 
-CivilDate fromDayNumber(long long number)
-{
-    const long long z = number + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
-    const unsigned yearOfEra
-        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const unsigned mp = (5 * dayOfYear + 2) / 153;
-    const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
-    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
-    const long long year = static_cast<long long>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0);
-    return CivilDate {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
-}
-
 } // namespace
 
 std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
 {
     if (group.Count < 1 || (group.Frequency == StreamFrequency::Single && group.Count != 1))
         throw std::invalid_argument("a group holds one payment or more (a single payment one)");
-    if (!isValidDate(group.First))
+    if (!IsValidDate(group.First))
         throw std::invalid_argument("the first date of a group is not a valid date");
-    std::vector<StreamPayment> payments;
-    payments.reserve(static_cast<std::size_t>(group.Count));
     const long long firstMonth = monthIndex(group.First);
     const long long firstDay = dayNumber(group.First);
+    // The last date first, so that a count beyond the calendar allocates nothing.
+    const long long last = group.Count - 1;
+    const bool beyond = [&] {
+        switch (group.Frequency) {
+        case StreamFrequency::Monthly:
+            return firstMonth + last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::Quarterly:
+            return firstMonth + 3 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::SemiAnnual:
+            return firstMonth + 6 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::Annual:
+            return firstMonth + 12 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::EveryTwoMonths:
+            return firstMonth + 2 * last > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::SemiMonthly:
+            return firstMonth + (last + 1) / 2 > monthIndex(CivilDate {9999, 12, 1});
+        case StreamFrequency::Weekly:
+            return firstDay + 7 * last > dayNumber(CivilDate {9999, 12, 31});
+        case StreamFrequency::Biweekly:
+            return firstDay + 14 * last > dayNumber(CivilDate {9999, 12, 31});
+        case StreamFrequency::EveryFourWeeks:
+            return firstDay + 28 * last > dayNumber(CivilDate {9999, 12, 31});
+        case StreamFrequency::Single:
+            return false;
+        }
+        return false;
+    }();
+    if (beyond)
+        throw std::invalid_argument("a payment date lies beyond the year 9999");
+    std::vector<StreamPayment> payments;
+    payments.reserve(static_cast<std::size_t>(group.Count));
     for (int k = 0; k < group.Count; ++k) {
         StreamPayment p;
         p.Amount = group.Amount;
@@ -479,23 +469,15 @@ std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
             const int low = second ? group.First.Day - 15 : group.First.Day;
             const int index = k + (second ? 1 : 0);
             p.DayOfMonth = index % 2 == 0 ? low : low + 15;
-            const long long month = firstMonth + index / 2;
-            if (month / 12 > 9999)
-                throw std::invalid_argument("a payment date lies beyond the year 9999");
-            p.Date = onDay(month, p.DayOfMonth);
+            p.Date = onDay(firstMonth + index / 2, p.DayOfMonth);
             break;
         }
         }
         if (months > 0) {
-            const long long month = firstMonth + static_cast<long long>(k) * months;
-            if (month / 12 > 9999)
-                throw std::invalid_argument("a payment date lies beyond the year 9999");
-            p.Date = onDay(month, group.First.Day);
+            p.Date = onDay(firstMonth + static_cast<long long>(k) * months, group.First.Day);
             p.DayOfMonth = group.First.Day;
         } else if (days >= 0) {
-            p.Date = fromDayNumber(firstDay + static_cast<long long>(k) * days);
-            if (p.Date.Year > 9999)
-                throw std::invalid_argument("a payment date lies beyond the year 9999");
+            p.Date = AddDays(group.First, static_cast<long long>(k) * days);
         }
         payments.push_back(p);
     }
@@ -584,16 +566,14 @@ std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &s
     return *rate * 100;
 }
 
-std::string FormatPlainPercent(long double percent, int decimals)
+std::string FormatPlainDecimal(long double value, int decimals)
 {
-    if (!std::isfinite(percent) || decimals < 0 || decimals > 6)
+    if (!std::isfinite(value) || decimals < 0 || decimals > 6 || std::fabs(value) > 9e12L)
         return "";
     long double scale = 1;
     for (int d = 0; d < decimals; ++d)
         scale *= 10;
-    const long double scaled = std::round(percent * scale);
-    if (std::fabs(scaled) > 9e18L)
-        return "";
+    const long double scaled = std::round(value * scale);
     const auto units = static_cast<long long>(scaled);
     const unsigned long long magnitude
         = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);

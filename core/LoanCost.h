@@ -138,6 +138,6 @@ UsApr UsAnnualPercentageRate(const PaymentStream &stream);
 /// MaxAprPercent solves it. Raises std::invalid_argument as UsAnnualPercentageRate does.
 std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &stream);
 
-/// A rate in percent rounded half away from zero to `decimals` (0..6) decimals, as plain text
-/// with "." ("9.69", "-0.5000", "12.9620"); "" for a rate that is not finite.
-std::string FormatPlainPercent(long double percent, int decimals);
+/// `value` rounded half away from zero to `decimals` (0..6) decimals, as plain text with "."
+/// ("9.69", "-0.5000", "12.9620"); "" for a value that is not finite or beyond 9E12.
+std::string FormatPlainDecimal(long double value, int decimals);

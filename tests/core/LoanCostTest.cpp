@@ -218,7 +218,7 @@ TEST_P(AppendixExamples, GiveTheRegulationsRateUnitPeriodAndFirstPeriod)
     EXPECT_EQ(apr.Unit, c.unit);
     EXPECT_EQ(apr.FirstPayment, c.first);
     ASSERT_TRUE(apr.Percent.has_value());
-    EXPECT_EQ(FormatPlainPercent(*apr.Percent, 2), c.apr);
+    EXPECT_EQ(FormatPlainDecimal(*apr.Percent, 2), c.apr);
 }
 
 INSTANTIATE_TEST_SUITE_P(LoanCost, AppendixExamples, testing::ValuesIn(appendixCases()),
@@ -230,7 +230,7 @@ TEST(UsAnnualPercentageRate, FirstWorkedExampleToFourDecimals)
     addPayments(s, 24, dollars(230), Every::Month, date(1978, 2, 10));
     const UsApr apr = UsAnnualPercentageRate(s);
     ASSERT_TRUE(apr.Percent.has_value());
-    EXPECT_EQ(FormatPlainPercent(*apr.Percent, 4), "9.6857");
+    EXPECT_EQ(FormatPlainDecimal(*apr.Percent, 4), "9.6857");
     EXPECT_EQ(apr.UnitsPerYear, 12);
 }
 
@@ -458,8 +458,8 @@ TEST(EuAnnualPercentageRateOfCharge, TheDirectivesFirstExample)
     addPayment(s, dollars(1200), date(1995, 7, 1));
     const std::optional<long double> aprc = EuAnnualPercentageRateOfCharge(s);
     ASSERT_TRUE(aprc.has_value());
-    EXPECT_EQ(FormatPlainPercent(*aprc, 2), "12.96");
-    EXPECT_EQ(FormatPlainPercent(*aprc, 1), "13.0");
+    EXPECT_EQ(FormatPlainDecimal(*aprc, 2), "12.96");
+    EXPECT_EQ(FormatPlainDecimal(*aprc, 1), "13.0");
 }
 
 TEST(EuAnnualPercentageRateOfCharge, TheDirectivesSecondExample)
@@ -470,7 +470,7 @@ TEST(EuAnnualPercentageRateOfCharge, TheDirectivesSecondExample)
     addPayment(s, dollars(1200), date(1995, 7, 1));
     const std::optional<long double> aprc = EuAnnualPercentageRateOfCharge(s);
     ASSERT_TRUE(aprc.has_value());
-    EXPECT_EQ(FormatPlainPercent(*aprc, 4), "16.9026");
+    EXPECT_EQ(FormatPlainDecimal(*aprc, 4), "16.9026");
 }
 
 TEST(EuAnnualPercentageRateOfCharge, IsAnEffectiveAnnualRate)
@@ -483,13 +483,13 @@ TEST(EuAnnualPercentageRateOfCharge, IsAnEffectiveAnnualRate)
     EXPECT_NEAR(*aprc, 10.40808032L, 1e-8L);
 }
 
-TEST(FormatPlainPercent, RoundsHalfAwayFromZero)
+TEST(FormatPlainDecimal, RoundsHalfAwayFromZero)
 {
-    EXPECT_EQ(FormatPlainPercent(9.68565L, 4), "9.6857");
-    EXPECT_EQ(FormatPlainPercent(-0.125L, 2), "-0.13");
-    EXPECT_EQ(FormatPlainPercent(12.95L, 1), "13.0");
-    EXPECT_EQ(FormatPlainPercent(0.0L, 2), "0.00");
-    EXPECT_EQ(FormatPlainPercent(7.0L, 0), "7");
+    EXPECT_EQ(FormatPlainDecimal(9.68565L, 4), "9.6857");
+    EXPECT_EQ(FormatPlainDecimal(-0.125L, 2), "-0.13");
+    EXPECT_EQ(FormatPlainDecimal(12.95L, 1), "13.0");
+    EXPECT_EQ(FormatPlainDecimal(0.0L, 2), "0.00");
+    EXPECT_EQ(FormatPlainDecimal(7.0L, 0), "7");
 }
 
 } // namespace
