@@ -398,11 +398,9 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
         return "the payment plan is not one the program knows";
     if (static_cast<std::size_t>(inputs.Compounding) >= AllCompoundings.size())
         return "the compounding is not one the program knows";
-    if (!IsDaily(inputs.Compounding)) {
-        const int periods = rateLimitPeriods(inputs);
-        if (inputs.Rate <= -static_cast<NanoPercent>(periods) * 100 * NanoPerPercent)
-            return "the rate must be above " + std::to_string(-100LL * periods) + " %";
-    }
+    if (const std::optional<NanoPercent> lowest = LowestRateOf(inputs);
+        lowest && inputs.Rate <= *lowest)
+        return "the rate must be above " + std::to_string(*lowest / NanoPerPercent) + " %";
     if (inputs.Payment < 0 || inputs.Extra < 0
         || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
         || inputs.Payment + inputs.Extra <= 0)
@@ -421,6 +419,13 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
             + FormatIsoDate(LastPaymentDay) + ": the first payment can be " + FormatIsoDate(latest)
             + " at the latest";
     return std::nullopt;
+}
+
+std::optional<NanoPercent> LowestRateOf(const LoanTerms &terms)
+{
+    if (IsDaily(terms.Compounding))
+        return std::nullopt;
+    return -static_cast<NanoPercent>(rateLimitPeriods(terms)) * 100 * NanoPerPercent;
 }
 
 CivilDate LatestFirstPayment(int years, PaymentFrequency frequency)

@@ -500,7 +500,8 @@ std::string SchedulePlanCellText(const ScheduleDocument &d, SchedulePlanColumnId
 }
 
 std::string SchedulePlansDelimitedText(const ScheduleDocument &d,
-                                       const std::vector<PlanComparison> &plans, char separator)
+                                       const std::vector<PlanComparison> &plans, char separator,
+                                       std::string_view lineEnd)
 {
     const std::vector<SchedulePlanColumn> columns = SchedulePlanColumns();
     std::string out;
@@ -510,7 +511,7 @@ std::string SchedulePlansDelimitedText(const ScheduleDocument &d,
                 out += separator;
             out += DelimitedField(field(columns[i]), separator);
         }
-        out += '\n';
+        out += lineEnd;
     };
     line([](const SchedulePlanColumn &c) { return c.Heading; });
     for (const PlanComparison &plan : plans)

@@ -201,9 +201,10 @@ std::string SchedulePlanCellText(const ScheduleDocument &document, SchedulePlanC
                                  const PlanComparison &plan,
                                  ScheduleTextKind text = ScheduleTextKind::Readable);
 /// The plans of the document's loan side by side: the headings, then one line of plain cells
-/// for each plan, fields separated by `separator`, lines ended by "\n".
+/// for each plan, fields separated by `separator`, lines ended by `lineEnd`.
 std::string SchedulePlansDelimitedText(const ScheduleDocument &document,
-                                       const std::vector<PlanComparison> &plans, char separator);
+                                       const std::vector<PlanComparison> &plans, char separator,
+                                       std::string_view lineEnd);
 /// In plain words, why the accelerated plans end years sooner.
 std::string SchedulePlansExplanation();
 /// The caption of the plans side by side.

@@ -163,7 +163,7 @@ TEST(ScheduleTermsText, YearsOfTwentySixPaymentsAndCalendarYears)
 TEST(ScheduleTermsText, PlansSideBySideInPlainCells)
 {
     const ScheduleDocument d = document(worked(PaymentFrequency::Monthly));
-    const std::string tsv = SchedulePlansDelimitedText(d, ComparePlans(d.Inputs), '\t');
+    const std::string tsv = SchedulePlansDelimitedText(d, ComparePlans(d.Inputs), '\t', "\n");
     EXPECT_EQ(tsv,
               "Plan\tPayment\tPayments\tPayoff\tInterest\tSaved\n"
               "monthly\t786.70\t360\t2056-12-08\t183212.97\t0.00\n"

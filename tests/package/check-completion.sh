@@ -51,7 +51,7 @@ offers() {
 
 # The help's own words.
 mapfile -t options < <(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u)
-values_of() { grep -o -- "$1 [a-z|]*" <<<"$help" | head -n1 | cut -d' ' -f2 | tr '|' ' '; }
+values_of() { grep -o -- "$1 [a-z0-9|-]*" <<<"$help" | head -n1 | cut -d' ' -f2 | tr '|' ' '; }
 range_of() { # "--loan-step N   loan increment 0..8: ..." gives 0 1 ... 8
     local line
     line=$(grep -- "^ *$1 " <<<"$help" | head -n1)
@@ -69,7 +69,9 @@ offers "--mo" :: --mode
 offers "--payment" :: --payment --payment-step --payments
 offers "--nothing" ::
 
-for option in --mode --format; do
+# The options with a fixed set of values, which the help's usage lines list ("a|b|c").
+fixed=(--mode --format --frequency --compounding)
+for option in "${fixed[@]}"; do
     read -ra values <<<"$(values_of "$option")"
     if [ ${#values[@]} -lt 2 ]; then
         echo "check-completion: no values of $option in the help"
@@ -77,10 +79,11 @@ for option in --mode --format; do
     fi
     offers "$option" "" :: "${values[@]}"
     offers --loan 1000 "$option" "" :: "${values[@]}"
-    offers "$option" "${values[1]:0:2}" :: "${values[1]}"
+    # A prefix of the second value that no other value begins with.
+    offers "$option" "${values[1]:0:6}" :: "${values[1]}"
     # --mode=<Tab> and --mode=l<Tab>
     offers "$option" "=" :: "${values[@]}"
-    offers "$option" "=" "${values[1]:0:2}" :: "${values[1]}"
+    offers "$option" "=" "${values[1]:0:6}" :: "${values[1]}"
 done
 
 for option in --loan-step --rate-step --payment-step --negative-currency-pattern; do
@@ -101,6 +104,7 @@ while read -r option value; do
         '') offers "$option" "" :: "${options[@]}" ;;
         *'|'*) ;; # a fixed set of values, checked above
         *)
+            [[ " ${fixed[*]} " != *" $option "* ]] || continue
             [ -z "$(range_of "$option")" ] || continue
             [ "$option" != --positive-currency-pattern ] || continue
             offers "$option" "" ::
