@@ -4,12 +4,18 @@
 
 #include "Errors.h"
 
+#include <algorithm>
+
 ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const NumberFormat &format,
                                          const DateFormat &dates, ScheduleYearGrouping grouping)
 {
     ScheduleDocument d;
     d.Inputs = inputs;
     d.Result = BuildSchedule(inputs);
+    const std::vector<LoanChange> &changes = inputs.Changes.List;
+    d.RateColumn = std::any_of(changes.begin(), changes.end(), [](const LoanChange &c) {
+        return c.Kind == LoanChangeKind::RateChange;
+    });
     d.Grouping = grouping;
     d.Years = grouping == ScheduleYearGrouping::CalendarYears ? ScheduleByCalendarYear(d.Result)
                                                               : ScheduleByYear(d.Result);
