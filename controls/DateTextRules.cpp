@@ -10,9 +10,9 @@
 
 namespace {
 
-const std::array<const char *, 12> kMonthNames {"January", "February", "March",     "April",
-                                                "May",     "June",     "July",      "August",
-                                                "September", "October", "November", "December"};
+const std::array<const char *, 12> kMonthNames {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
 
 bool isSeparator(QChar c)
 {
@@ -121,8 +121,8 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
         if (named == 0)
             return refused(notADate);
         groups[i] = QString::number(named);
-        const qsizetype monthAt = std::find(std::begin(m_order), std::end(m_order), Part::Month)
-            - std::begin(m_order);
+        const qsizetype monthAt
+            = std::find(std::begin(m_order), std::end(m_order), Part::Month) - std::begin(m_order);
         if (i != monthAt)
             groups.swapItemsAt(i, monthAt);
         break;
@@ -138,7 +138,8 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
         const QString &digits = groups[i];
         if (part == Part::Year) {
             if (digits.size() != 4 && digits.size() != 2)
-                return refused(QStringLiteral("Type the year with four digits. %1").arg(howToType()));
+                return refused(
+                    QStringLiteral("Type the year with four digits. %1").arg(howToType()));
             year = digits.toInt() + (digits.size() == 2 ? 2000 : 0);
         } else if (digits.size() > 2) {
             return refused(notADate);
@@ -149,9 +150,8 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
     if (month < 1 || month > 12)
         return refused(QStringLiteral("There is no month %1: a month is 1 to 12.").arg(month));
     if (year < MinYear || year > MaxYear)
-        return refused(QStringLiteral("The year must lie between %1 and %2.")
-                           .arg(MinYear)
-                           .arg(MaxYear));
+        return refused(
+            QStringLiteral("The year must lie between %1 and %2.").arg(MinYear).arg(MaxYear));
     const int days = DaysInMonth(year, month);
     if (day < 1 || day > days)
         return refused(QStringLiteral("%1 %2 has %3 days: there is no day %4.")

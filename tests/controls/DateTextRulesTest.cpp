@@ -24,7 +24,8 @@ struct DateText
 }
 
 class DateTextRulesTest : public ::testing::TestWithParam<DateText>
-{ };
+{
+};
 
 TEST_P(DateTextRulesTest, ReadsTheDateOrSaysWhyNot)
 {
@@ -93,8 +94,9 @@ TEST(DateTextRules, TheReasonShowsHowToTypeADate)
 {
     EXPECT_TRUE(DateTextRules("M/d/yy").read("xyz").reason.endsWith(
         "Type the date as 3/15/2028 or 2028-03-15."));
-    EXPECT_TRUE(DateTextRules("dd.MM.yy").read("").reason.endsWith(
-        "Type the date as 15.03.2028 or 2028-03-15."));
+    EXPECT_TRUE(DateTextRules("dd.MM.yy")
+                    .read("")
+                    .reason.endsWith("Type the date as 15.03.2028 or 2028-03-15."));
 }
 
 TEST(DateTextRules, ADateAfterTheLatestIsRefusedWithTheLatest)
