@@ -32,7 +32,7 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *caption = new QLabel(QStringLiteral("Pay &off by:"), this);
+    auto *caption = new QLabel(QStringLiteral("Pay off &by:"), this);
     edtPayoffBy = new QDateEdit(this);
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
     edtPayoffBy->setDisplayFormat(UserDateFieldPattern());

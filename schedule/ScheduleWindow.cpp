@@ -3,6 +3,7 @@
 #include "ScheduleWindow.h"
 
 #include "ArialFont.h"
+#include "ChangesList.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
@@ -182,6 +183,7 @@ void TfrmSchedule::Recalculate()
 {
     ScheduleInputs next = m_inputs;
     next.FirstPayment = civil(edtFirstPayment->date());
+    next.Changes = lstChanges->changes();
     try {
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
         auto document = std::make_shared<const ScheduleDocument>(
@@ -219,6 +221,7 @@ void TfrmSchedule::showDocument()
         notices << text(notice.Text);
     lblNotice->setText(notices.join(QLatin1Char('\n')));
     lblNotice->setVisible(!notices.isEmpty());
+    showChanges();
 
     // A new layout keeps the years the user had opened.
     QList<int> open;
