@@ -418,6 +418,11 @@ std::string ScheduleExtraOverflowMessage()
     return "The extra payment is too large to lay the loan out.";
 }
 
+std::string ScheduleChangeRefusedMessage(const std::string &reason)
+{
+    return "This loan cannot be laid out with that change: " + reason + ".";
+}
+
 std::string ScheduleExtraRefusedMessage()
 {
     return "This loan cannot be laid out with that extra payment.";

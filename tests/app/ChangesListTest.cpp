@@ -3,6 +3,7 @@
 // keyboard, read through the accessibility interface, and its dialog.
 #include "ChangeDialog.h"
 #include "ChangesList.h"
+#include "DateEdit.h"
 #include "PayoffByPanel.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
