@@ -436,14 +436,26 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
                  money(d, mostInterest)});
 }
 
-std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+std::string ScheduleYearFigures(const ScheduleDocument &d, Cents interest, Cents principal,
+                                Cents balance)
+{
+    return fill("interest %1, principal %2, balance %3",
+                {money(d, interest), money(d, principal), money(d, balance)});
+}
+
+std::pair<std::string, std::string> ScheduleYearLines(const ScheduleDocument &d, int yearIndex)
 {
     if (yearIndex < 0 || yearIndex >= int(d.Years.size()))
         return {};
     const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
-    return fill("Year %1 (to %2): interest %3, principal %4, balance %5",
-                {std::to_string(y.Number), ScheduleDateText(d, y.Date), money(d, y.Interest),
-                 money(d, y.Principal), money(d, y.Balance)});
+    return {fill("Year %1 (to %2):", {std::to_string(y.Number), ScheduleDateText(d, y.Date)}),
+            ScheduleYearFigures(d, y.Interest, y.Principal, y.Balance)};
+}
+
+std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+{
+    const auto [year, figures] = ScheduleYearLines(d, yearIndex);
+    return year.empty() ? std::string() : year + " " + figures;
 }
 
 // ---- files and the clipboard

@@ -7,6 +7,7 @@
 #include "ScheduleDocument.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,6 +217,15 @@ std::string ScheduleChartDescription(const ScheduleDocument &document);
 /// One year's figures as the chart tells them when the pointer rests on the year; empty for an
 /// index out of range.
 std::string ScheduleYearText(const ScheduleDocument &document, int yearIndex);
+/// The same in two lines, for a read-out that must not wrap: the year ("Year 12 (to
+/// 12/31/2038):") and its figures ("interest $7,210.55, principal ..."); empty for an index out
+/// of range.
+std::pair<std::string, std::string> ScheduleYearLines(const ScheduleDocument &document,
+                                                      int yearIndex);
+/// The figures line as ScheduleYearLines writes it, for any three amounts: a view reserves room
+/// for the widest of them.
+std::string ScheduleYearFigures(const ScheduleDocument &document, Cents interest,
+                                Cents principal, Cents balance);
 
 // ---- files and the clipboard
 

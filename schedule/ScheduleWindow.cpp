@@ -94,6 +94,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     createComponents();
     showDocument();
     reserveSummaryWidths();
+    reserveReadOutWidth();
     placeOnScreen();
     tvSchedule->installEventFilter(this);
     chtSchedule->installEventFilter(this);
@@ -161,7 +162,8 @@ void TfrmSchedule::arrangeTableAndChart()
         return;
     // The chart beside the table where the whole table and a chart of its least width fit,
     // below it where they do not.
-    const int chartWidth = chtSchedule->minimumSizeHint().width();
+    // The chart with its read-out below it.
+    const int chartWidth = chtSchedule->parentWidget()->minimumSizeHint().width();
     const int room = m_splitter->width();
     const Qt::Orientation wanted = room >= m_tableWidth + m_splitter->handleWidth() + chartWidth
         ? Qt::Horizontal
@@ -230,10 +232,35 @@ void TfrmSchedule::showDocument()
         if (i < m_model->rowCount())
             tvSchedule->expand(m_model->index(i, 0));
     chtSchedule->setDocument(m_document);
-    if (chtSchedule->highlightedYear() >= 0)
-        lblChartYear->setText(chtSchedule->yearText());
+    showReadOut();
     sizeColumns();
     keepTableWhole();
+}
+
+void TfrmSchedule::showReadOut()
+{
+    const auto [year, figures] = ScheduleYearLines(*m_document, chtSchedule->highlightedYear());
+    lblChartYear->setText(year.empty() ? text(ScheduleChartTexts().NoYear)
+                                       : text(year) + QLatin1Char('\n') + text(figures));
+}
+
+void TfrmSchedule::reserveReadOutWidth()
+{
+    // The widest figures line this loan can show, whatever the extra payment: no year pays more
+    // interest or principal, nor owes more, than the largest of the loan and the figures
+    // without an extra payment; negatives in the user's format may be wider.
+    const ScheduleDocument &d = *m_document;
+    Cents most = d.Inputs.Amount;
+    for (const ScheduleRow &y : d.Years)
+        most = std::max({most, y.Interest, -y.Interest, y.Principal, -y.Principal, y.Balance,
+                         -y.Balance});
+    const QFontMetrics metrics(lblChartYear->font());
+    int width = metrics.horizontalAdvance(text(ScheduleChartTexts().NoYear));
+    for (Cents c : {most, -most})
+        width = std::max(width, metrics.horizontalAdvance(text(ScheduleYearFigures(d, c, c, c))));
+    for (int i = 0; i < int(d.Years.size()); ++i)
+        width = std::max(width, metrics.horizontalAdvance(text(ScheduleYearLines(d, i).first)));
+    lblChartYear->setMinimumWidth(width + 2 * lblChartYear->margin() + 4);
 }
 
 void TfrmSchedule::keepTableWhole()
@@ -247,7 +274,7 @@ void TfrmSchedule::keepTableWhole()
     if (sizes.size() != 2 || sizes[0] >= m_tableWidth)
         return;
     const int both = sizes[0] + sizes[1];
-    if (both - m_tableWidth >= chtSchedule->minimumSizeHint().width())
+    if (both - m_tableWidth >= chtSchedule->parentWidget()->minimumSizeHint().width())
         m_splitter->setSizes({m_tableWidth, both - m_tableWidth});
     else
         arrangeTableAndChart();

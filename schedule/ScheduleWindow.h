@@ -115,6 +115,8 @@ private:
     void arrangeTableAndChart();
     void keepTableWhole();
     void reserveSummaryWidths();
+    void reserveReadOutWidth();
+    void showReadOut();
     void arrangeSummary(int columns);
 
     ScheduleInputs m_inputs;
