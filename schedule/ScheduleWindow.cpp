@@ -46,6 +46,16 @@
 
 namespace {
 
+// What a loan costs in all, or owes at most, whichever is larger: no line of its table, yearly
+// or monthly, holds a larger amount, whatever extra payment the user adds.
+Cents widestAmountOf(const ScheduleDocument &d)
+{
+    Cents most = std::max(d.Inputs.Amount, d.TotalPaid);
+    for (const ScheduleRow &y : d.Years)
+        most = std::max({most, y.Balance, -y.Balance, y.Payment, -y.Payment});
+    return most;
+}
+
 TfrmSchedule::FileChooser &fileChooser()
 {
     static TfrmSchedule::FileChooser chooser = [](QWidget *parent, const QString &suggested) {
@@ -90,6 +100,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setFont(ArialFont(12));
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
+    m_widestAmount = widestAmountOf(*m_document);
     setWindowTitle(text(ScheduleTitle(m_inputs, m_format)));
     createComponents();
     showDocument();
@@ -290,11 +301,19 @@ void TfrmSchedule::sizeColumns()
     const QFontMetrics head(tvSchedule->header()->font());
     const int padding = tvSchedule->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 2 + 16;
     int total = 0;
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(*m_document);
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const QStringList texts = m_model->widestTexts(c);
         int width = head.horizontalAdvance(texts.front()) + padding + 8;
         for (qsizetype i = 1; i < texts.size(); ++i)
             width = std::max(width, body.horizontalAdvance(texts[i]) + padding);
+        // An amount column has room for any figure of this loan, so that neither it nor the
+        // divider beside the table moves as the extra payment changes the figures.
+        if (std::size_t(c) < columns.size() && columns[std::size_t(c)].Amount)
+            for (Cents cents : {m_widestAmount, -m_widestAmount})
+                width = std::max(width,
+                                 body.horizontalAdvance(text(ScheduleMoneyText(cents, m_format)))
+                                     + padding);
         // The first column also holds the tree's branch marks and the months' indentation.
         if (c == ScheduleModel::ColNo)
             for (qsizetype i = 1; i < texts.size(); ++i)

@@ -517,6 +517,10 @@ TEST_F(ScheduleLayoutTest, NothingMovesOrWrapsAsTheExtraPaymentChanges)
     QApplication::processEvents();
     auto *splitter = s->findChild<QSplitter *>(QStringLiteral("splSchedule"));
     ASSERT_TRUE(splitter);
+    // Wide enough for the chart beside the table, where the divider between them could move.
+    s->resize(s->width() + 600, s->height());
+    QApplication::processEvents();
+    ASSERT_EQ(splitter->orientation(), Qt::Horizontal);
     // The second year, which every extra payment below leaves.
     s->chtSchedule->setHighlightedYear(1);
     QApplication::processEvents();
