@@ -436,26 +436,27 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
                  money(d, mostInterest)});
 }
 
-std::string ScheduleYearFigures(const ScheduleDocument &d, Cents interest, Cents principal,
-                                Cents balance)
+std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &d, Cents interest,
+                                                   Cents principal, Cents balance)
 {
-    return fill("interest %1, principal %2, balance %3",
-                {money(d, interest), money(d, principal), money(d, balance)});
+    return {fill("interest %1, principal %2,", {money(d, interest), money(d, principal)}),
+            fill("balance %1", {money(d, balance)})};
 }
 
-std::pair<std::string, std::string> ScheduleYearLines(const ScheduleDocument &d, int yearIndex)
+std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &d, int yearIndex)
 {
     if (yearIndex < 0 || yearIndex >= int(d.Years.size()))
         return {};
     const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
+    const auto [paid, owed] = ScheduleYearFigureLines(d, y.Interest, y.Principal, y.Balance);
     return {fill("Year %1 (to %2):", {std::to_string(y.Number), ScheduleDateText(d, y.Date)}),
-            ScheduleYearFigures(d, y.Interest, y.Principal, y.Balance)};
+            paid, owed};
 }
 
 std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
 {
-    const auto [year, figures] = ScheduleYearLines(d, yearIndex);
-    return year.empty() ? std::string() : year + " " + figures;
+    const std::array<std::string, 3> lines = ScheduleYearLines(d, yearIndex);
+    return lines[0].empty() ? std::string() : lines[0] + " " + lines[1] + " " + lines[2];
 }
 
 // ---- files and the clipboard

@@ -250,9 +250,11 @@ void TfrmSchedule::showDocument()
 
 void TfrmSchedule::showReadOut()
 {
-    const auto [year, figures] = ScheduleYearLines(*m_document, chtSchedule->highlightedYear());
-    lblChartYear->setText(year.empty() ? text(ScheduleChartTexts().NoYear)
-                                       : text(year) + QLatin1Char('\n') + text(figures));
+    const std::array<std::string, 3> lines
+        = ScheduleYearLines(*m_document, chtSchedule->highlightedYear());
+    lblChartYear->setText(lines[0].empty() ? text(ScheduleChartTexts().NoYear)
+                                           : text(lines[0]) + QLatin1Char('\n') + text(lines[1])
+                                               + QLatin1Char('\n') + text(lines[2]));
 }
 
 void TfrmSchedule::reserveReadOutWidth()
@@ -268,9 +270,10 @@ void TfrmSchedule::reserveReadOutWidth()
     const QFontMetrics metrics(lblChartYear->font());
     int width = metrics.horizontalAdvance(text(ScheduleChartTexts().NoYear));
     for (Cents c : {most, -most})
-        width = std::max(width, metrics.horizontalAdvance(text(ScheduleYearFigures(d, c, c, c))));
+        for (const std::string &line : ScheduleYearFigureLines(d, c, c, c))
+            width = std::max(width, metrics.horizontalAdvance(text(line)));
     for (int i = 0; i < int(d.Years.size()); ++i)
-        width = std::max(width, metrics.horizontalAdvance(text(ScheduleYearLines(d, i).first)));
+        width = std::max(width, metrics.horizontalAdvance(text(ScheduleYearLines(d, i)[0])));
     lblChartYear->setMinimumWidth(width + 2 * lblChartYear->margin() + 4);
 }
 

@@ -167,13 +167,13 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     chartLayout->setSpacing(2);
     chtSchedule = named(new ScheduleChart(chartBox), QStringLiteral("chtSchedule"));
     chtSchedule->setFont(ArialFont(11));
-    // The read-out: the year on one line, its figures on the next, never wrapped; two lines
-    // high whatever it says, and as wide as its widest figures (reserveReadOutWidth), so that
+    // The read-out: the year, what its payments paid and what is owed after it, on three lines
+    // that never wrap; three lines high whatever it says, and as wide as its widest figures (reserveReadOutWidth), so that
     // neither it nor the buttons below it move as the pointer or the figures change.
     lblChartYear = named(new QLabel(chartBox), QStringLiteral("lblChartYear"));
     lblChartYear->setWordWrap(false);
     lblChartYear->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblChartYear->setFixedHeight(QFontMetrics(lblChartYear->font()).lineSpacing() * 2 + 4);
+    lblChartYear->setFixedHeight(QFontMetrics(lblChartYear->font()).lineSpacing() * 3 + 4);
     const QString noYear = text(ScheduleChartTexts().NoYear);
     lblChartYear->setText(noYear);
     lblChartYear->setAccessibleName(QStringLiteral("Figures of the year shown in the chart"));

@@ -290,9 +290,9 @@ TEST_F(ScheduleLayoutTest, GrowingColumnsTakeTheirRoomFromTheChart)
         EXPECT_GE(table->viewport()->width(), table->header()->length()) << "extra " << extra;
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "extra " << extra;
         EXPECT_GE(s->chtSchedule->width(), s->chtSchedule->minimumSizeHint().width());
-        if (extra == 5000.0) {
-            EXPECT_GT(table->header()->length(), narrow) << "the extra widens its columns";
-        }
+        // The amount columns have room for any figure of the loan from the start: the extra
+        // payment never widens them, so the divider beside the table has no cause to move.
+        EXPECT_LE(table->header()->length(), narrow) << "extra " << extra;
     }
     s->close();
 }
@@ -560,11 +560,11 @@ TEST_F(ScheduleLayoutTest, NothingMovesOrWrapsAsTheExtraPaymentChanges)
         QLabel *readOut = s->lblChartYear;
         ASSERT_FALSE(readOut->wordWrap());
         const QStringList lines = readOut->text().split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.size(), 2) << readOut->text().toStdString();
+        EXPECT_EQ(lines.size(), 3) << readOut->text().toStdString();
         for (const QString &line : lines)
             EXPECT_LE(readOut->fontMetrics().horizontalAdvance(line), readOut->contentsRect().width())
                 << line.toStdString();
-        EXPECT_GE(readOut->height(), readOut->fontMetrics().lineSpacing() * 2);
+        EXPECT_GE(readOut->height(), readOut->fontMetrics().lineSpacing() * 3);
         // Clear of the buttons below it.
         EXPECT_GE(s->btnPrint->mapTo(s, QPoint(0, 0)).y()
                       - (readOut->mapTo(s, QPoint(0, 0)).y() + readOut->height()),
