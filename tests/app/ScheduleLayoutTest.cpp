@@ -12,8 +12,8 @@
 #include "ScheduleChartPainter.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
+#include "DateEdit.h"
 
-#include <QDateEdit>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -148,6 +148,35 @@ TEST_P(ScheduleChartLabelTest, AxisLabelsStayInsideTheChart)
     const QImage shot = s->chtSchedule->grab().toImage();
     EXPECT_EQ(inkLeftOf(shot, 3, 0, shot.height()), 0);
     s->close();
+}
+
+// The legend under the bars stays whole inside the chart at the window's least chart size,
+// however wide the axis labels are that push the plots to the right: "Interest" came last and
+// ran off the right edge.
+TEST_P(ScheduleChartLabelTest, LegendStaysWholeInsideTheChart)
+{
+    const ChartCase &c = GetParam();
+    const auto d = document(c.huge ? hugeLoan(c.years) : ordinaryLoan());
+    // Painted with a white margin of 40 pixels on its right: nothing may fall into it.
+    QImage image(280, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF bounds(4, 4, 232, 192);
+    {
+        QPainter p(&image);
+        PaintScheduleChart(p, bounds, *d, ArialFont(11));
+    }
+    int inkRight = 0;
+    int interestBox = 0;
+    const QFontMetricsF metrics(ArialFont(11));
+    for (int row = 0; row < image.height(); ++row)
+        for (int col = 0; col < image.width(); ++col) {
+            const QColor pixel(image.pixel(col, row));
+            inkRight += col > int(bounds.right()) + 1 && pixel.lightness() < 200;
+            // The legend's row is below the years: the interest box is there.
+            interestBox += row > bounds.bottom() - metrics.height() && pixel == QColor(214, 96, 77);
+        }
+    EXPECT_EQ(inkRight, 0);
+    EXPECT_GT(interestBox, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, ScheduleChartLabelTest, ::testing::ValuesIn(chartCases),
