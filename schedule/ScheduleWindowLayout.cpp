@@ -176,8 +176,9 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     chtSchedule = named(new ScheduleChart(chartBox), QStringLiteral("chtSchedule"));
     chtSchedule->setFont(ArialFont(11));
     // The read-out: the year, what its payments paid and what is owed after it, on three lines
-    // that never wrap; three lines high whatever it says, and as wide as its widest figures (reserveReadOutWidth), so that
-    // neither it nor the buttons below it move as the pointer or the figures change.
+    // that never wrap; three lines high whatever it says, and as wide as its widest figures
+    // (reserveReadOutWidth), so that neither it nor the buttons below it move as the pointer or
+    // the figures change.
     lblChartYear = named(new QLabel(chartBox), QStringLiteral("lblChartYear"));
     lblChartYear->setWordWrap(false);
     lblChartYear->setAlignment(Qt::AlignLeft | Qt::AlignTop);
