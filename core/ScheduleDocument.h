@@ -3,9 +3,11 @@
 #pragma once
 
 #include "DateFormat.h"
+#include "LoanCost.h"
 #include "LoanSchedule.h"
 #include "NumberFormat.h"
 
+#include <optional>
 #include <vector>
 
 /// One loan laid out month by month, and the conventions its texts are written in. The window,
@@ -21,6 +23,8 @@ struct ScheduleDocument
     ScheduleRow Total;
     /// Everything paid: the payments and the extra payments together.
     Cents TotalPaid = 0;
+    /// What the loan costs as lenders disclose it, where it has fees or points.
+    std::optional<LoanDisclosure> Disclosure;
     NumberFormat Format; ///< the amounts and the counts people read
     DateFormat Dates; ///< the dates people read
 
