@@ -11,6 +11,7 @@
 #include "QuickReport.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
+#include "ScheduleLoans.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "ToolRun.h"
@@ -38,6 +39,7 @@
 
 namespace {
 
+using testloans::loan;
 using tooltest::runTool;
 using tooltest::ToolRun;
 
@@ -49,18 +51,6 @@ struct LoanCase
     std::vector<std::string> summary;
     std::vector<std::string> notice;
 };
-
-ScheduleInputs loan(Cents amount, NanoPercent rate, int years, Cents payment, Cents extra = 0)
-{
-    ScheduleInputs in;
-    in.Amount = amount;
-    in.Rate = rate;
-    in.Years = years;
-    in.Payment = payment;
-    in.Extra = extra;
-    in.FirstPayment = {2027, 1, 31};
-    return in;
-}
 
 const LoanCase loanCases[] = {
     {"Worked",
