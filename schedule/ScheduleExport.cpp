@@ -3,10 +3,10 @@
 #include "ScheduleExport.h"
 
 #include "ScheduleText.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 #include <QMimeData>
-#include <QSaveFile>
 
 QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &caption)
 {
@@ -19,9 +19,5 @@ QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &cap
 QString SaveScheduleCsv(const ScheduleDocument &document, const QString &file)
 {
     const std::string csv = ScheduleCsv(document);
-    const QByteArray bytes(csv.data(), qsizetype(csv.size()));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return out.errorString();
-    return {};
+    return WriteWholeFile(file, QByteArray(csv.data(), qsizetype(csv.size())));
 }
