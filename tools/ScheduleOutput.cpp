@@ -14,13 +14,11 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
 
-// The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
-// schedule that cannot be laid out, with the reason; EMathError where the payment that the
-// grid would show cannot be computed.
 // An amount of 0 or more, by the one rule for every number the schedule reads: a "-" makes it
 // negative also where it rounds to 0 ("-0.001").
 std::optional<Cents> amountOf(const std::string &text)
@@ -87,18 +85,10 @@ ScheduleInputs scheduleInputs(const Options &o)
             throw UsageError {"--payment: '" + *o.paymentText
                               + "' is not a plain decimal amount of 0 or more"};
         in.Payment = *payment;
-    } else {
-        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
-        SpreadInputs grid;
-        grid.Mode = CalcMode::Payments;
-        grid.Loan = R6(o.loan);
-        grid.Years = in.Years;
-        grid.Rate = R6(o.rate);
-        in.Payment
-            = CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+        if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra
+            || in.Payment + in.Extra <= 0)
+            throw UsageError {"the payment and the extra payment must add up to more than 0"};
     }
-    if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra || in.Payment + in.Extra <= 0)
-        throw UsageError {"the payment and the extra payment must add up to more than 0"};
 
     if (o.firstPaymentText) {
         const std::optional<CivilDate> first = ParseIsoDate(*o.firstPaymentText);
@@ -110,11 +100,67 @@ ScheduleInputs scheduleInputs(const Options &o)
         in.FirstPayment = DefaultFirstPayment(LocalToday());
     }
     // What the engine refuses beyond the forms of the texts: a term that runs past the last
-    // day the program writes and reads.
-    if (const std::optional<std::string> problem = ScheduleInputsProblem(in))
+    // day the program writes and reads. Judged before the payment the grid would show is worked
+    // out, so that bad usage is told as such also where that payment cannot be.
+    ScheduleInputs judged = in;
+    if (!o.paymentText)
+        judged.Payment = 1;
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(judged))
         throw UsageError {*problem};
+
+    if (!o.paymentText) {
+        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
+        SpreadInputs grid;
+        grid.Mode = CalcMode::Payments;
+        grid.Loan = R6(o.loan);
+        grid.Years = in.Years;
+        grid.Rate = R6(o.rate);
+        try {
+            in.Payment = CentsFromValue(
+                LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+        } catch (const EMathError &) {
+            throw NoDefaultPayment {"the monthly payment of this loan cannot be computed from "
+                                    "its amount, rate and term; give one with --payment"};
+        }
+        if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra)
+            throw NoDefaultPayment {"the monthly payment of this loan is too large to hold; "
+                                    "give one with --payment"};
+        if (in.Payment + in.Extra <= 0)
+            throw NoDefaultPayment {"the monthly payment of this loan comes to "
+                                    + FormatPlainCents(in.Payment)
+                                    + ", which repays nothing; give one with --payment"};
+    }
     return in;
 }
+
+namespace {
+
+// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
+// it applies), then the choices; nothing for a loan without changes.
+std::string changesBlock(const ScheduleDocument &d)
+{
+    const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d);
+    if (rows.empty())
+        return {};
+    std::size_t kind = 0;
+    std::size_t value = 0;
+    for (const ScheduleChangeRow &row : rows) {
+        kind = std::max(kind, displayWidth(row.Kind));
+        value = std::max(value, displayWidth(row.Value));
+    }
+    std::string out = "\nChanges:\n";
+    for (const ScheduleChangeRow &row : rows) {
+        std::string line = "  " + row.Date + "  " + row.Kind;
+        line.append(kind - displayWidth(row.Kind) + 2 + value - displayWidth(row.Value), ' ');
+        line += row.Value + "  " + row.Effect;
+        out += line + '\n';
+    }
+    for (const std::string &choice : ChangeChoicesText(d.Inputs.Changes))
+        out += "  " + choice + '\n';
+    return out;
+}
+
+} // namespace
 
 std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
@@ -143,8 +189,9 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
             if (c > 0)
                 line += "  ";
             const std::size_t pad = widths[c] - displayWidth(text);
-            // The date reads best left-aligned, the number and the amounts right-aligned.
-            if (columns[c].Id == ScheduleColumnId::Date) {
+            // The date and the note read best left-aligned, the number and the amounts
+            // right-aligned.
+            if (columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note) {
                 line += text;
                 line.append(pad, ' ');
             } else {
@@ -168,6 +215,7 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
         }
         out += item.Caption + ": " + item.Value + "\n";
     }
+    out += changesBlock(d);
     const std::vector<ScheduleNotice> notices = ScheduleNotices(d);
     if (!notices.empty())
         out += '\n';
@@ -182,14 +230,20 @@ int runSchedule(const Options &options, const NumberFormat &format)
     try {
         const ScheduleInputs in = scheduleInputs(options);
         // The text report's dates are ISO dates, as its --first-payment reads them.
-        ScheduleDocument d = ScheduleDocument::build(in, format, DateFormat::iso());
+        const ChangedSchedule laidOut
+            = LayOutWithChanges(in, options.changes, format, DateFormat::iso());
+        ScheduleDocument d = laidOut.Document;
         if (options.disclosure && !d.Disclosure)
             d.Disclosure = DiscloseSchedule(d.Result);
+        for (const std::string &warning : laidOut.Warnings)
+            complain("warning: " + warning);
         const ScheduleLineSet set
             = options.byYear ? ScheduleLineSet::Years : ScheduleLineSet::Months;
         switch (options.output) {
         case OutputFormat::Text:
-            out = ScheduleTextReport(d, set);
+            if (laidOut.PayoffLine)
+                out = *laidOut.PayoffLine + "\n\n";
+            out += ScheduleTextReport(d, set);
             break;
         case OutputFormat::Tsv:
         case OutputFormat::Csv:
@@ -208,6 +262,14 @@ int runSchedule(const Options &options, const NumberFormat &format)
         }
     } catch (const UsageError &e) {
         complain(e.reason);
+        return ExitUsage;
+    } catch (const NoDefaultPayment &e) {
+        complain(e.reason);
+        return ExitMathError;
+    } catch (const std::invalid_argument &e) {
+        // A change the engine cannot lay out (a holiday that would move the last payment past
+        // the last day the program writes).
+        complain(e.what());
         return ExitUsage;
     } catch (const EOverflow &) {
         complain(ScheduleOverflowMessage());

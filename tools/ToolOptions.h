@@ -2,6 +2,7 @@
 // ratemesh-table's options: what the command line asks for, read and checked.
 #pragma once
 
+#include "ChangeOptions.h"
 #include "NumberFormat.h"
 #include "SpreadTable.h"
 #include "ToolMessages.h"
@@ -48,6 +49,7 @@ struct Options
     std::optional<std::string> feesText;
     std::optional<std::string> pointsText;
     bool disclosure = false; ///< tsv and csv: the disclosure's lines after the Total line
+    ChangeOptions changes; ///< lump sums, rate changes, holidays, "pay off by", ...
     std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
     std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads
 
