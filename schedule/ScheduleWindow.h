@@ -15,7 +15,6 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -23,6 +22,7 @@ class QSplitter;
 class QTreeView;
 class ScheduleChart;
 class ScheduleModel;
+class TDateEdit;
 class TFnpNumericEdit;
 class TQRSchedule;
 
@@ -63,7 +63,7 @@ public:
     QLabel *lblRate;
     QLabel *lblTerm;
     QLabel *lblPayment;
-    QDateEdit *edtFirstPayment;
+    TDateEdit *edtFirstPayment;
     TFnpNumericEdit *edtExtra;
     QLabel *lblCount;
     QLabel *lblPayoff;
@@ -110,6 +110,9 @@ private:
     void setTabOrders();
 
     void showDocument();
+    /// Tells the user why the fields' last change was not laid out, as an alert.
+    void tellRefusal(const QString &reason);
+    void setUpAccessibility();
     void placeOnScreen();
     void sizeColumns();
     void arrangeTableAndChart();
