@@ -741,18 +741,35 @@ std::string SchedulePlansHeading()
 
 // ---- files and the clipboard
 
-std::string DelimitedField(std::string_view text, char separator)
+namespace {
+
+// DelimitedField appended to `out`: a file of 999 years has 84,000 fields, almost all plain,
+// which are copied once and looked through once.
+void appendDelimitedField(std::string &out, std::string_view text, char separator)
 {
-    if (text.find(separator) == std::string_view::npos
-        && text.find_first_of("\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
+    const bool plain = std::none_of(text.begin(), text.end(), [separator](char ch) {
+        return ch == separator || ch == '"' || ch == '\r' || ch == '\n';
+    });
+    if (plain) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (char ch : text) {
         if (ch == '"')
-            quoted += '"';
-        quoted += ch;
+            out += '"';
+        out += ch;
     }
-    return quoted + '"';
+    out += '"';
+}
+
+} // namespace
+
+std::string DelimitedField(std::string_view text, char separator)
+{
+    std::string field;
+    appendDelimitedField(field, text, separator);
+    return field;
 }
 
 namespace {
@@ -810,7 +827,7 @@ std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 out += separator;
-            out += DelimitedField(fields[i], separator);
+            appendDelimitedField(out, fields[i], separator);
         }
         out += lineEnd;
     });

@@ -161,29 +161,40 @@ namespace {
 std::string alignedTable(const std::vector<std::vector<std::string>> &table,
                          const std::vector<bool> &leftAligned)
 {
+    // Each cell measured once, and every line written straight into the table's text: a
+    // 999-year schedule has 11,988 lines, and copying each line cost more than laying the loan
+    // out.
+    std::vector<std::size_t> cellWidths;
     std::vector<std::size_t> widths(leftAligned.size(), 0);
     for (const auto &row : table)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            cellWidths.push_back(displayWidth(row[c]));
+            widths[c] = std::max(widths[c], cellWidths.back());
+        }
+    std::size_t lineWidth = 1;
+    for (std::size_t w : widths)
+        lineWidth += w + 2;
     std::string out;
+    out.reserve(table.size() * lineWidth);
+    std::size_t cell = 0;
     for (const auto &row : table) {
-        std::string line;
+        const std::size_t start = out.size();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const std::string &text = row[c];
             if (c > 0)
-                line += "  ";
-            const std::size_t pad = widths[c] - displayWidth(text);
+                out.append(2, ' ');
+            const std::size_t pad = widths[c] - cellWidths[cell++];
             if (leftAligned[c]) {
-                line += text;
-                line.append(pad, ' ');
+                out += text;
+                out.append(pad, ' ');
             } else {
-                line.append(pad, ' ');
-                line += text;
+                out.append(pad, ' ');
+                out += text;
             }
         }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
+        while (out.size() > start && out.back() == ' ')
+            out.pop_back();
+        out += '\n';
     }
     return out;
 }
