@@ -69,6 +69,21 @@ ScheduleInputs scheduleInputs(const Options &o)
         in.Extra = *extra;
     }
 
+    if (o.feesText) {
+        const std::optional<Cents> fees = ParseCents(*o.feesText);
+        if (!fees || *fees < 0)
+            throw UsageError {"--fees: '" + *o.feesText
+                              + "' is not a plain decimal amount of 0 or more"};
+        in.Fees = *fees;
+    }
+    if (o.pointsText) {
+        const std::optional<NanoPercent> points = ParseNanoPercent(*o.pointsText);
+        if (!points || *points < 0 || *points > 100'000'000'000)
+            throw UsageError {"--points: '" + *o.pointsText
+                              + "' is not a plain decimal percentage from 0 to 100"};
+        in.Points = *points;
+    }
+
     if (o.paymentText) {
         const std::optional<Cents> payment = amountOf(*o.paymentText);
         if (!payment)
@@ -231,9 +246,17 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
         left.push_back(c.Id == ScheduleColumnId::Date || c.Id == ScheduleColumnId::Note);
     std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n" + alignedTable(table, left);
     out += '\n';
-    for (const ScheduleSummaryItem &item : ScheduleSummary(d))
-        if (item.Shown)
-            out += item.Caption + ": " + item.Value + "\n";
+    // The disclosure stands apart under the totals, as lenders print it.
+    bool disclosure = false;
+    for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
+        if (!item.Shown)
+            continue;
+        if (item.Id >= ScheduleSummaryId::Fees && !disclosure) {
+            out += '\n';
+            disclosure = true;
+        }
+        out += item.Caption + ": " + item.Value + "\n";
+    }
     out += changesBlock(d);
     const std::vector<ScheduleNotice> notices = ScheduleNotices(d);
     if (!notices.empty())
@@ -272,7 +295,9 @@ int runSchedule(const Options &options, const NumberFormat &format)
             = LayOutWithChanges(in, options.changes, format, DateFormat::iso(),
                                 options.byCalendarYear ? ScheduleYearGrouping::CalendarYears
                                                        : ScheduleYearGrouping::LoanYears);
-        const ScheduleDocument &d = laidOut.Document;
+        ScheduleDocument d = laidOut.Document;
+        if (options.disclosure && !d.Disclosure)
+            d.Disclosure = DiscloseSchedule(d.Result);
         for (const std::string &warning : laidOut.Warnings)
             complain("warning: " + warning);
         const ScheduleLineSet set = options.byYear || options.byCalendarYear
@@ -300,6 +325,13 @@ int runSchedule(const Options &options, const NumberFormat &format)
                     complain(notice.Text);
                 out = options.output == OutputFormat::Tsv ? ScheduleTsv(d, set)
                                                           : ScheduleCsv(d, set);
+                if (options.disclosure) {
+                    const bool tsv = options.output == OutputFormat::Tsv;
+                    const char separator = tsv ? '\t' : ',';
+                    for (const auto &[caption, value] : ScheduleDisclosureLines(d))
+                        out += DelimitedField(caption, separator) + separator
+                            + DelimitedField(value, separator) + (tsv ? "\n" : "\r\n");
+                }
                 break;
             }
     } catch (const UsageError &e) {
