@@ -144,7 +144,7 @@ dpkg-deb -x "$deb" "$root" || { echo "check-package: dpkg-deb -x failed"; exit 1
 for program in ratemesh32 ratemesh-table; do
     [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
     # Stripped, as Debian ships programs (lintian's unstripped-binary-or-object).
-    if readelf -S "$root/usr/bin/$program" 2>/dev/null | grep -q '\.symtab'; then
+    if grep -q '\.symtab' <<<"$(readelf -S "$root/usr/bin/$program" 2>/dev/null)"; then
         fail "/usr/bin/$program is not stripped"
     fi
 done
@@ -201,7 +201,7 @@ provided=$(sed -n 's/.*<binary>\([^<]*\)<.*/\1/p' "$metainfo" | sort | tr '\n' '
 installed=$(ls "$root/usr/bin" | sort | tr '\n' ' ')
 [ "$provided" = "$installed" ] \
     || fail "the metainfo provides the binaries '$provided', the package has '$installed'"
-sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -qi "schedule" \
+grep -qi "schedule" <<<"$(sed -n '/<description>/,/<\/description>/p' "$metainfo")" \
     || fail "the metainfo's description does not speak of the loan schedule"
 newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n1 \
     | sed 's/.*version="\([^"]*\)"/\1/')
@@ -248,7 +248,9 @@ if update-mime-database "$share/mime" >"$work/mime.log" 2>&1 \
         [ "$type" = "application/x-ratemesh-loan" ] \
             || fail "'$(basename "$file")' is of type '$type', not application/x-ratemesh-loan"
     done
-    desktop_env gio mime application/x-ratemesh-loan | grep -q "ratemesh32.desktop" \
+    # The whole answer is read before it is searched: "grep -q" on a pipe stops reading at the
+    # first match, and the writer's SIGPIPE then fails the pipeline.
+    grep -q "ratemesh32.desktop" <<<"$(desktop_env gio mime application/x-ratemesh-loan)" \
         || fail "the desktop has no application for application/x-ratemesh-loan"
     desktop_env gio open "$loan" >"$work/open.log" 2>&1 || { fail "gio open failed"; cat "$work/open.log"; }
     for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
