@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// Loan files in the window.
+#include "LoanFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+QString filter()
+{
+    return QStringLiteral("Loans (*%1);;All files (*)")
+        .arg(QLatin1String(LoanFileExtension.data(), qsizetype(LoanFileExtension.size())));
+}
+
+} // namespace
+
+QString SaveWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile out(path);
+    // Unbuffered, and every write's count checked: a buffered QSaveFile takes a short write
+    // (the disk filled up after part of the file) for success and commits the cut-off file.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return out.errorString();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = out.errorString();
+            out.cancelWriting();
+            return reason;
+        }
+        done += written;
+    }
+    if (!out.commit())
+        return out.errorString();
+    return {};
+}
+
+void SaveLoanFileAt(const QString &path, const LoanFile &file)
+{
+    const std::string text = WriteLoanFile(file);
+    const QString failure = SaveWholeFile(path, QByteArray::fromStdString(text));
+    if (!failure.isEmpty())
+        throw LoanFileError(LoanFileProblem::Unwritable,
+                            QDir::toNativeSeparators(path).toStdString(),
+                            "cannot be saved: " + failure.toStdString());
+}
+
+LoanFile OpenLoanFileAt(const QString &path)
+{
+    try {
+        return OpenLoanFile(QFile::encodeName(path).toStdString());
+    } catch (const LoanFileError &e) {
+        // The name as the user knows it, whatever the file system's encoding.
+        throw LoanFileError(e.problem(), QDir::toNativeSeparators(path).toStdString(), e.reason());
+    }
+}
+
+QString LoanFileMessage(const LoanFileError &error)
+{
+    const QString name = QFileInfo(QString::fromStdString(error.fileName())).fileName();
+    const QString reason = QString::fromStdString(error.reason());
+    switch (error.problem()) {
+    case LoanFileProblem::Unwritable:
+        return QStringLiteral("The loan could not be saved: \u201C%1\u201D %2.").arg(name, reason);
+    case LoanFileProblem::Newer:
+        return QStringLiteral("The loan \u201C%1\u201D %2. Open it with that version.")
+            .arg(name, reason);
+    default:
+        return QStringLiteral("The loan could not be opened: \u201C%1\u201D %2.").arg(name, reason);
+    }
+}
+
+LoanFileDialogs &LoanFileDialogs::current()
+{
+    static LoanFileDialogs dialogs {
+        [](QWidget *parent) {
+            return QFileDialog::getOpenFileNames(parent, QStringLiteral("Open Loan"), QString(),
+                                                 filter());
+        },
+        [](QWidget *parent, const QString &suggested) {
+            return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Loan"), suggested,
+                                                filter());
+        }};
+    return dialogs;
+}
+
+RecentLoans::RecentLoans(QStringList paths)
+{
+    for (auto it = paths.crbegin(); it != paths.crend(); ++it)
+        if (!it->isEmpty())
+            add(*it);
+}
+
+void RecentLoans::add(const QString &path)
+{
+    m_paths.removeAll(path);
+    m_paths.prepend(path);
+    while (m_paths.size() > Capacity)
+        m_paths.removeLast();
+}
+
+void RecentLoans::remove(const QString &path)
+{
+    m_paths.removeAll(path);
+}

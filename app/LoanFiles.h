@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// Loan files in the window: saving through QSaveFile, opening, the user's messages, the dialogs
+// and the short list of recent loans.
+#pragma once
+
+#include "LoanFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+/// Writes `bytes` to `path` through QSaveFile: a temporary file beside it, renamed over the old
+/// one only once every byte is written. Returns the system's reason for a failure (the old file
+/// then stays as it was), empty on success.
+QString SaveWholeFile(const QString &path, const QByteArray &bytes);
+
+/// Writes `file` to `path` through QSaveFile: a temporary file beside it, renamed over the old
+/// one only once it is complete, so that a failed save (a full disk, a read-only folder) leaves
+/// the old file as it was. Raises LoanFileError (Unwritable) with the system's reason, and
+/// std::invalid_argument where the loan cannot be written (see WriteLoanFile).
+void SaveLoanFileAt(const QString &path, const LoanFile &file);
+
+/// The loan file at `path`; raises LoanFileError.
+LoanFile OpenLoanFileAt(const QString &path);
+
+/// The message that tells the user why `path` could not be opened or saved: the file's name
+/// and the reason, as one sentence.
+QString LoanFileMessage(const LoanFileError &error);
+
+/// The file dialogs of loan files. The program asks with Qt's dialogs (the save dialog confirms
+/// before it replaces a file); tests answer instead. An empty name cancels.
+struct LoanFileDialogs
+{
+    std::function<QStringList(QWidget *parent)> chooseToOpen;
+    std::function<QString(QWidget *parent, const QString &suggested)> chooseToSave;
+
+    /// The dialogs in use.
+    static LoanFileDialogs &current();
+};
+
+/// The loans opened or saved last, newest first, at most Capacity of them, each once. Kept in
+/// the program's settings by whoever owns the list; this is the list's own logic.
+class RecentLoans
+{
+public:
+    static constexpr int Capacity = 8;
+
+    explicit RecentLoans(QStringList paths = {});
+
+    const QStringList &paths() const { return m_paths; }
+    /// `path` to the front (moved there if it was in the list); the oldest falls off.
+    void add(const QString &path);
+    void remove(const QString &path);
+
+private:
+    QStringList m_paths;
+};
