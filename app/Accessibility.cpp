@@ -5,6 +5,7 @@
 
 #include "AccessibleParts.h"
 #include "Application.h"
+#include "ExceptionGuard.h"
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
 #include "LoanGrid.h"
@@ -79,15 +80,6 @@ QString gridDescription(int mode)
 
 } // namespace
 
-void TfrmMain::runGuarded(QObject *sender, const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        TApplication::handleException(sender, std::current_exception());
-    }
-}
-
 void TfrmMain::setUpKeyboardAndNames()
 {
     static const bool factoryInstalled = [] {
@@ -115,7 +107,7 @@ void TfrmMain::setUpKeyboardAndNames()
     lblTitle->setAccessibleDescription(QStringLiteral("Opens the about box"));
     connect(lblTitle, &QLabel::linkActivated, this, [this] {
         if (lblTitle->isEnabled())
-            runGuarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
+            RunGuarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
     });
 
     // The toolbar buttons show only pictures: their hints name and describe them.
@@ -152,7 +144,7 @@ void TfrmMain::setUpKeyboardAndNames()
     mnuHelpDisclaim->setObjectName(QStringLiteral("mnuHelpDisclaim"));
     Help1->insertAction(N6, mnuHelpDisclaim);
     connect(mnuHelpDisclaim, &QAction::triggered, this, [this] {
-        runGuarded(mnuHelpDisclaim, [this] { mnuHelpDisclaimClick(mnuHelpDisclaim); });
+        RunGuarded(mnuHelpDisclaim, [this] { mnuHelpDisclaimClick(mnuHelpDisclaim); });
     });
 
     // F6 and Shift+F6 move between the input panel and the grid, as in many programs; Escape
@@ -186,7 +178,7 @@ void TfrmMain::switchPanelAndGrid()
     if (focus && focus->window() == this && Panel1->isAncestorOf(focus))
         m_focusBeforeGrid = focus;
     // Leaving a field this way is an exit like any other: the grid then shows its table.
-    runGuarded(grdLS, [this] { grdLS->setFocus(Qt::ShortcutFocusReason); });
+    RunGuarded(grdLS, [this] { grdLS->setFocus(Qt::ShortcutFocusReason); });
 }
 
 void TfrmMain::leaveGrid()

@@ -2,6 +2,8 @@
 // TApplication: the program's application object, its settings and its last net for exceptions.
 #include "Application.h"
 
+#include "ExceptionGuard.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,10 +19,8 @@ struct Settings
     QString title;
     QString helpFile;
     int hintPause = -1; // -1: the style's own delay
-    TApplication::ExceptionHandler onException;
     TApplication::ActivateHandler onActivate;
     QMetaObject::Connection activateConnection;
-    bool handling = false;
 };
 
 Settings &settings()
@@ -110,24 +110,12 @@ int TApplication::hintPause()
 
 void TApplication::setOnException(ExceptionHandler handler)
 {
-    settings().onException = std::move(handler);
+    SetExceptionHandler(std::move(handler));
 }
 
 void TApplication::handleException(QObject *sender, std::exception_ptr error)
 {
-    Settings &s = settings();
-    // A failure inside the handler itself must not come back here and loop.
-    if (!s.onException || s.handling) {
-        std::fputs("ratemesh32: an error was not handled\n", stderr);
-        return;
-    }
-    s.handling = true;
-    try {
-        s.onException(sender, error);
-    } catch (...) {
-        std::fputs("ratemesh32: the error handler failed\n", stderr);
-    }
-    s.handling = false;
+    HandleException(sender, error);
 }
 
 void TApplication::setOnActivate(ActivateHandler handler)

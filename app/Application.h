@@ -40,10 +40,11 @@ public:
     static void setHintPause(int ms);
     static int hintPause();
 
-    /// Receives every exception that leaves an event handler. Without a handler the failure is
+    /// Receives every exception that leaves an event handler (SetExceptionHandler of
+    /// ExceptionGuard.h, which every window's guard calls). Without a handler the failure is
     /// dropped after a note on standard error.
     static void setOnException(ExceptionHandler handler);
-    /// Hands `error` to the exception handler; never throws.
+    /// Hands `error` to the exception handler (HandleException); never throws.
     static void handleException(QObject *sender, std::exception_ptr error);
 
     /// Runs whenever the program becomes the active application.

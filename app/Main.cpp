@@ -7,6 +7,7 @@
 #include "ArialFont.h"
 #include "BevelPanel.h"
 #include "Errors.h"
+#include "ExceptionGuard.h"
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
 #include "InfoMessage.h"
@@ -15,6 +16,8 @@
 #include "Pictures.h"
 #include "QuickReport.h"
 #include "RadioGroup.h"
+#include "ScheduleCommand.h"
+#include "ScheduleWindow.h"
 #include "SpreadTable.h"
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
@@ -173,15 +176,6 @@ QMenu *addSubmenu(QWidget *parentMenu, const char *name, const QString &caption)
 
 } // namespace
 
-template<class F> void TfrmMain::guarded(QObject *sender, F &&handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        TApplication::handleException(sender, std::current_exception());
-    }
-}
-
 TfrmMain::TfrmMain(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -196,7 +190,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     createComponents();
     connectHandlers();
     setUpKeyboardAndNames();
-    guarded(this, [this] { FormCreate(this); });
+    RunGuarded(this, [this] { FormCreate(this); });
 }
 
 TfrmMain::~TfrmMain()
@@ -224,6 +218,7 @@ void TfrmMain::createComponents()
     createDisclaimer();
     createGridAndStatusLine(client);
     createMenus();
+    m_schedule = std::make_unique<TScheduleCommand>(grdLS, mnuFileSchedule, mnuPopSchedule);
 
     // The client area keeps the designed 564 x 409 below the menu bar; the window cannot be
     // resized or maximised.
@@ -481,7 +476,7 @@ void TfrmMain::connectHandlers()
     // A signal with its sender, bound to one of the window's handlers through the guard.
     auto bind = [this](auto *source, auto signal, void (TfrmMain::*handler)(QObject *)) {
         connect(source, signal, this,
-                [this, source, handler] { guarded(source, [&] { (this->*handler)(source); }); });
+                [this, source, handler] { RunGuarded(source, [&] { (this->*handler)(source); }); });
     };
 
     for (TFnpNumericEdit *e : {edtLoan, edtTerm, edtInterest, edtPayment})
@@ -493,9 +488,8 @@ void TfrmMain::connectHandlers()
     bind(grdLS, &TStringAlignGrid::cellClicked, &TfrmMain::CalculatePaymentTable);
     // A double-click, or Enter on the cell under the keyboard cursor, opens the cell's schedule.
     for (auto signal : {&TStringAlignGrid::cellDoubleClicked, &TStringAlignGrid::cellActivated})
-        connect(grdLS, signal, this, [this](int col, int row) {
-            guarded(grdLS, [&] { grdLSDblClick(col, row); });
-        });
+        connect(grdLS, signal, this,
+                [this](int col, int row) { RunGuarded(grdLS, [&] { grdLSDblClick(col, row); }); });
 
     bind(btnPrint, &QAbstractButton::clicked, &TfrmMain::mnuFilePrintClick);
     bind(btnDisclaim, &QAbstractButton::clicked, &TfrmMain::mnuHelpDisclaimClick);
@@ -529,14 +523,14 @@ void TfrmMain::connectHandlers()
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ContextMenu && watched->property("mnuPop").toBool()) {
-        schedulePopupAt(watched, *static_cast<QContextMenuEvent *>(event));
+        m_schedule->popupAt(watched, *static_cast<QContextMenuEvent *>(event));
         mnuPop->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
     if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && lblTitle->isEnabled()
         && lblTitle->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-        guarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
+        RunGuarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -548,7 +542,7 @@ bool TfrmMain::event(QEvent *event)
     // message or another program) leave the focus where the user or the handler put it.
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
-        guarded(this, [this] { FormActivate(this); });
+        RunGuarded(this, [this] { FormActivate(this); });
     }
     return QMainWindow::event(event);
 }
@@ -576,7 +570,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        guarded(this, [this] { readNumberFormat(); });
+        RunGuarded(this, [this] { readNumberFormat(); });
     QMainWindow::changeEvent(event);
 }
 
@@ -621,7 +615,7 @@ void TfrmMain::CleanGrid(QObject *)
     grdLS->setRowCount(LoanGrid::RowCount);
     grdLS->clearCells();
     markCentre();
-    scheduleTableCleared();
+    m_schedule->tableCleared();
     if (!FindCalcMode(FCalcMode))
         return;
     for (int c = 0; c < LoanGrid::ColCount; ++c)
@@ -657,7 +651,7 @@ void TfrmMain::CalculatePaymentTable(QObject *)
     mnuPopPrint->setEnabled(true);
     // File > Print runs the same command and is there once a table is.
     Print1->setEnabled(true);
-    scheduleTableCompleted(in);
+    m_schedule->tableCompleted(in);
 }
 
 void TfrmMain::TermCorrected(bool rangeJustReported)
@@ -774,4 +768,24 @@ void TfrmMain::markCentre()
     grdLS->selectCell(LoanGrid::CentreCol, LoanGrid::CentreRow);
     grdLS->setColorCol(LoanGrid::CentreCol, kYellow);
     grdLS->setColorRow(LoanGrid::CentreRow, kYellow);
+}
+
+TfrmSchedule *TfrmMain::openSchedule(int col, int row)
+{
+    return m_schedule->open(col, row, m_numberFormat, this);
+}
+
+void TfrmMain::grdLSDblClick(int col, int row)
+{
+    openSchedule(col, row);
+}
+
+void TfrmMain::mnuFileScheduleClick(QObject *)
+{
+    openSchedule(LoanGrid::CentreCol, LoanGrid::CentreRow);
+}
+
+void TfrmMain::mnuPopScheduleClick(QObject *)
+{
+    openSchedule(m_schedule->popupCell().x(), m_schedule->popupCell().y());
 }

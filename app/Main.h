@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 #include "SpreadTable.h"
 
@@ -40,6 +41,7 @@ class TFnpNumericEdit;
 class TNStatusLine;
 class TRadioGroup;
 class TfrmSchedule;
+class TScheduleCommand;
 class TStringAlignGrid;
 class TUrlLabel;
 
@@ -154,7 +156,7 @@ public:
     void mnuFilePrintClick(QObject *Sender);
     void MyPreview();
 
-    // The loan schedule (ScheduleCommand.cpp): a window of its own for the loan of one cell.
+    // The loan schedule (TScheduleCommand): a window of its own for the loan of one cell.
     void grdLSDblClick(int col, int row);
     void mnuFileScheduleClick(QObject *Sender);
     void mnuPopScheduleClick(QObject *Sender);
@@ -204,7 +206,6 @@ private:
     void switchPanelAndGrid();
     /// Back from the grid to the control that had the focus before it.
     void leaveGrid();
-    void runGuarded(QObject *sender, const std::function<void()> &handler);
     /// The field the current mode starts in.
     QWidget *firstField() const;
 
@@ -216,10 +217,6 @@ private:
     void createMenus();
     void connectHandlers();
     void attachPopup(QWidget *widget);
-
-    /// Runs `handler`; a failure goes to the application's exception handler, so that no
-    /// exception crosses Qt's event frames.
-    template<class F> void guarded(QObject *sender, F &&handler);
 
     /// Moves `control` to `position` in the input panel's tab list, shifting the controls in
     /// between by one, and re-links Qt's focus chain to match.
@@ -235,10 +232,6 @@ private:
     /// Selects the centre cell and colours the centre column and row, the user's own loan.
     void markCentre();
     void readNumberFormat();
-    // What the schedule commands need to know of the table (ScheduleCommand.cpp).
-    void scheduleTableCompleted(const SpreadInputs &inputs);
-    void scheduleTableCleared();
-    void schedulePopupAt(QObject *watched, const QContextMenuEvent &event);
 
     CalcMode FCalcMode = CalcMode::Payments;
     QPointer<QWidget> m_focusBeforeGrid;
@@ -249,6 +242,6 @@ private:
     bool m_termRangeReported = false;
     bool m_activated = false;
     bool m_centred = false;
-    std::optional<SpreadInputs> m_completedTable;
-    QPoint m_popupCell;
+    /// The schedule commands and what they know of the table.
+    std::unique_ptr<TScheduleCommand> m_schedule;
 };

@@ -147,13 +147,14 @@ void BM_SchedulePrintPreview30Years(benchmark::State &state)
         state.SkipWithError("no schedule window opened");
         return;
     }
+    // The schedule's preview is a window of its own each time: the closer watches them all.
     CloseAfterFirstPaint closer;
-    frmPreview->installEventFilter(&closer);
+    qApp->installEventFilter(&closer);
     for (auto _ : state) {
         closer.rearm();
         s->btnPrint->click();
     }
-    frmPreview->removeEventFilter(&closer);
+    qApp->removeEventFilter(&closer);
     closeAll(window);
 }
 BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
@@ -197,7 +198,8 @@ int main(int argc, char **argv)
     if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
 
-    bool within = bench::reportAgainstBudget("first double-click to painted schedule", firstMs, 100);
+    bool within
+        = bench::reportAgainstBudget("first double-click to painted schedule", firstMs, 100);
     for (const auto &[name, budget] : BudgetsMs)
         if (const auto ms = reporter.milliseconds(name))
             within = bench::reportAgainstBudget(name, *ms, budget) && within;

@@ -72,9 +72,11 @@ class CloseAfterFirstPaint : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched == frmPreview && !m_closing) {
+        // Any preview window: the chart's belongs to the main window, a schedule's to its own.
+        auto *preview = qobject_cast<TfrmPreview *>(watched);
+        if (event->type() == QEvent::Paint && preview && !m_closing) {
             m_closing = true;
-            QTimer::singleShot(0, frmPreview, [] { frmPreview->close(); });
+            QTimer::singleShot(0, preview, [preview] { preview->close(); });
         }
         return QObject::eventFilter(watched, event);
     }

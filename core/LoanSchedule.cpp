@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -23,7 +25,6 @@ constexpr NanoPercent MaxNanoPercent = 9'000'000'000'000'000'000; // 9E9 percent
 constexpr std::int64_t NanoPerPercent = 1'000'000'000;
 // Interest = balance * rate / 1200 with the rate in billionths of a percent.
 constexpr std::int64_t InterestDivisor = 1200 * NanoPerPercent;
-constexpr NanoPercent LowestRate = -1200 * NanoPerPercent; // -100 % a month: excluded
 
 bool isLeapYear(int year)
 {
@@ -314,19 +315,8 @@ std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format)
 
 Schedule BuildSchedule(const ScheduleInputs &inputs)
 {
-    if (inputs.Amount <= 0)
-        throw std::invalid_argument("the amount must be above 0");
-    if (inputs.Years < 1 || inputs.Years > 999)
-        throw std::invalid_argument("the term must be 1 to 999 years");
-    if (inputs.Rate <= LowestRate)
-        throw std::invalid_argument("the rate must be above -1200 %");
-    if (inputs.Payment < 0 || inputs.Extra < 0
-        || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
-        || inputs.Payment + inputs.Extra <= 0)
-        throw std::invalid_argument(
-            "the payment and the extra must be 0 or more, together above 0");
-    if (!isValidDate(inputs.FirstPayment))
-        throw std::invalid_argument("the first payment date is not a valid date");
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(inputs))
+        throw std::invalid_argument(*problem);
 
     Schedule schedule;
     schedule.Months.reserve(static_cast<std::size_t>(inputs.Years) * 12);
@@ -366,36 +356,65 @@ std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule)
     return years;
 }
 
-CellLoan LoanAtCell(const SpreadInputs &inputs, int col, int row)
+std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
 {
-    if (col < 1 || col >= LoanGrid::ColCount || row < 1 || row >= LoanGrid::RowCount)
-        throw std::out_of_range("cell (" + std::to_string(col) + ", " + std::to_string(row)
-                                + ") is not an inner cell of the table");
-    // The format only spells the term in an error message; the term's value does not depend
-    // on it.
-    const LoanGridSteps steps = ComputeLoanGridSteps(inputs, NumberFormat {});
-    const Real6 column = steps.Columns[static_cast<std::size_t>(col - 1)];
-    const Real6 rowValue = steps.Rows[static_cast<std::size_t>(row - 1)];
-    const Real6 cell = LoanGridCellValue(inputs.Mode, column, rowValue, steps.Months);
+    if (inputs.Amount <= 0)
+        return "the amount must be above 0";
+    if (inputs.Years < 1 || inputs.Years > 999)
+        return "the term must be 1 to 999 years";
+    if (inputs.Rate <= LowestScheduleRate)
+        return "the rate must be above -1200 %";
+    if (inputs.Payment < 0 || inputs.Extra < 0
+        || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
+        || inputs.Payment + inputs.Extra <= 0)
+        return "the payment and the extra must be 0 or more, together above 0";
+    if (!isValidDate(inputs.FirstPayment))
+        return "the first payment date is not a valid date";
+    const CivilDate latest = LatestFirstPayment(inputs.Years);
+    const CivilDate &first = inputs.FirstPayment;
+    if (std::tie(first.Year, first.Month, first.Day)
+        > std::tie(latest.Year, latest.Month, latest.Day))
+        return "the payments of " + std::to_string(inputs.Years)
+            + (inputs.Years == 1 ? " year" : " years") + " from " + FormatIsoDate(first)
+            + " would run past " + FormatIsoDate(LastPaymentDay) + ": the first payment can be "
+            + FormatIsoDate(latest) + " at the latest";
+    return std::nullopt;
+}
 
-    CellLoan loan;
-    loan.Years = steps.Months / 12.0;
-    switch (inputs.Mode) {
-    case CalcMode::Payments:
-        loan.Loan = rowValue;
-        loan.Rate = column;
-        loan.Payment = cell;
-        break;
-    case CalcMode::Loans:
-        loan.Loan = cell;
-        loan.Rate = column;
-        loan.Payment = rowValue;
-        break;
-    case CalcMode::Rates:
-        loan.Loan = rowValue;
-        loan.Rate = cell;
-        loan.Payment = column;
-        break;
-    }
+CivilDate LatestFirstPayment(int years)
+{
+    // The last month that a term of `years` can start in, and that month's last day: a first
+    // payment on the 31st falls on the last day of each shorter month, never beyond it.
+    CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
+                                 -(std::max(years, 1) * 12 - 1));
+    latest.Day = daysInMonth(latest.Year, latest.Month);
+    return latest;
+}
+
+CivilDate DefaultFirstPayment(const CivilDate &today)
+{
+    return AddMonths(CivilDate {today.Year, today.Month, 1}, 1);
+}
+
+CivilDate LocalToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return CivilDate {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+ScheduleInputs ScheduleInputsOfLoan(long double amount, long double rate, double years,
+                                    long double payment, const CivilDate &firstPayment)
+{
+    if (years != std::floor(years) || years < 1 || years > 999)
+        throw std::invalid_argument("the term must be 1 to 999 years");
+    ScheduleInputs loan;
+    loan.Amount = CentsFromValue(amount);
+    loan.Rate = NanoPercentFromValue(rate);
+    loan.Payment = CentsFromValue(payment);
+    loan.Years = static_cast<int>(years);
+    loan.Extra = 0;
+    loan.FirstPayment = firstPayment;
     return loan;
 }

@@ -2,7 +2,7 @@
 // The loan schedule: a loan month by month in integer cents, with its totals and savings.
 #pragma once
 
-#include "SpreadTable.h"
+#include "NumberFormat.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,6 +68,29 @@ struct ScheduleInputs
     friend bool operator==(const ScheduleInputs &, const ScheduleInputs &) = default;
 };
 
+/// The lowest annual rate a schedule takes is above this: -1200 % a year is -100 % a month.
+inline constexpr NanoPercent LowestScheduleRate = -1200 * NanoPercent {1'000'000'000};
+/// The last day a payment may fall on: every date the program writes it can read back.
+inline constexpr CivilDate LastPaymentDay {9999, 12, 31};
+
+/// Why `inputs` cannot be laid out, in words for the user ("the term must be 1 to 999
+/// years"), or nothing where they can: the ranges of ScheduleInputs, and every payment of the
+/// term on or before LastPaymentDay.
+std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs);
+/// The latest first payment date whose term of `years` ends on or before LastPaymentDay.
+CivilDate LatestFirstPayment(int years);
+/// The first payment date a new schedule starts with: the first day of the month after `today`.
+CivilDate DefaultFirstPayment(const CivilDate &today);
+/// Today in the local time zone.
+CivilDate LocalToday();
+
+/// The schedule of a loan the grid shows (amount, rate as annual percent, whole years, monthly
+/// payment), with no extra payment and the default first payment: rounded to the cent and to
+/// 9 decimals of a percent. Raises std::invalid_argument for a term that is not 1..999 whole
+/// years, EOverflow for an amount beyond the cents the schedule holds.
+ScheduleInputs ScheduleInputsOfLoan(long double amount, long double rate, double years,
+                                    long double payment, const CivilDate &firstPayment);
+
 /// One month (or, in ScheduleByYear, one year) of the schedule. All amounts in cents.
 struct ScheduleRow
 {
@@ -121,18 +144,3 @@ Schedule BuildSchedule(const ScheduleInputs &inputs);
 /// One row per year of `schedule`: the year's index, its last payment date, its sums and the
 /// balance at its end.
 std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule);
-
-/// The loan behind one inner cell of a completed table, as the table's cells hold it (the
-/// stored Real6 values of the row, the column and the cell, before formatting).
-struct CellLoan
-{
-    Real6 Loan;
-    Real6 Rate; ///< annual percent
-    double Years = 0; ///< whole years; 30 where the Payments table took a term of 0 as 360 months
-    Real6 Payment;
-};
-
-/// The loan of inner cell (col 1..7, row 1..11) of the table that BuildLoanGrid writes for
-/// `inputs`; the cell's own value is computed again with the formula that filled it. Raises
-/// std::out_of_range for a header cell, and what BuildLoanGrid raises for that cell.
-CellLoan LoanAtCell(const SpreadInputs &inputs, int col, int row);

@@ -295,3 +295,37 @@ void WriteSampleGrid(CalcMode mode, LoanGrid &grid)
     for (int c = 1; c <= ColumnOffsets; ++c)
         grid.setCell(c, 0, info->sampleColumns[static_cast<std::size_t>(c - 1)]);
 }
+
+CellLoan LoanAtCell(const SpreadInputs &inputs, int col, int row)
+{
+    if (col < 1 || col >= LoanGrid::ColCount || row < 1 || row >= LoanGrid::RowCount)
+        throw std::out_of_range("cell (" + std::to_string(col) + ", " + std::to_string(row)
+                                + ") is not an inner cell of the table");
+    // The format only spells the term in an error message; the term's value does not depend
+    // on it.
+    const LoanGridSteps steps = ComputeLoanGridSteps(inputs, NumberFormat {});
+    const Real6 column = steps.Columns[static_cast<std::size_t>(col - 1)];
+    const Real6 rowValue = steps.Rows[static_cast<std::size_t>(row - 1)];
+    const Real6 cell = LoanGridCellValue(inputs.Mode, column, rowValue, steps.Months);
+
+    CellLoan loan;
+    loan.Years = steps.Months / 12.0;
+    switch (inputs.Mode) {
+    case CalcMode::Payments:
+        loan.Loan = rowValue;
+        loan.Rate = column;
+        loan.Payment = cell;
+        break;
+    case CalcMode::Loans:
+        loan.Loan = cell;
+        loan.Rate = column;
+        loan.Payment = rowValue;
+        break;
+    case CalcMode::Rates:
+        loan.Loan = rowValue;
+        loan.Rate = cell;
+        loan.Payment = column;
+        break;
+    }
+    return loan;
+}

@@ -91,3 +91,18 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
 /// Resets `grid` to the sample the window shows before a table is computed: every cell emptied,
 /// then the mode's corner caption and sample headers written.
 void WriteSampleGrid(CalcMode mode, LoanGrid &grid);
+
+/// The loan behind one inner cell of a completed table, as the table's cells hold it (the
+/// stored Real6 values of the row, the column and the cell, before formatting).
+struct CellLoan
+{
+    Real6 Loan;
+    Real6 Rate; ///< annual percent
+    double Years = 0; ///< whole years; 30 where the Payments table took a term of 0 as 360 months
+    Real6 Payment;
+};
+
+/// The loan of inner cell (col 1..7, row 1..11) of the table that BuildLoanGrid writes for
+/// `inputs`; the cell's own value is computed again with the formula that filled it. Raises
+/// std::out_of_range for a header cell, and what BuildLoanGrid raises for that cell.
+CellLoan LoanAtCell(const SpreadInputs &inputs, int col, int row);

@@ -373,6 +373,11 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
 
 void TQuickReport::preview()
 {
+    preview([] { QRPrinter().showPreview(); });
+}
+
+void TQuickReport::preview(const std::function<void()> &show)
+{
     TQRPrinter &store = QRPrinter();
     struct Discard
     {
@@ -383,7 +388,7 @@ void TQuickReport::preview()
         prepare(store);
     if (store.pageCount() == 0)
         return;
-    store.showPreview();
+    show();
 }
 
 // ---- the printer object

@@ -252,6 +252,9 @@ public:
     /// Builds the pages into QRPrinter() unless it holds some already, calls the preview hook
     /// and discards the pages when the hook returns, also when building or the hook failed.
     void preview();
+    /// The same with `show` in place of the preview hook: a window shows the preview of its own
+    /// report itself, as a dialog it owns.
+    void preview(const std::function<void()> &show);
 
     /// The page area of `printer` in report units: the paper less the printer's margins.
     static QSizeF pageAreaOf(const QPrinter &printer);

@@ -1,77 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The loan schedule on paper and on screen: its texts, its chart and its printed report.
+// TQRSchedule: the loan schedule on paper, through the report engine.
 #pragma once
 
-#include "LoanSchedule.h"
-#include "NumberFormat.h"
 #include "QuickReport.h"
+#include "ScheduleDocument.h"
+#include "ScheduleText.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QObject>
-#include <QRectF>
 #include <QString>
-
-class QPainter;
-
-/// One loan laid out month by month, with everything the window and the report show of it.
-struct ScheduleDocument
-{
-    ScheduleInputs Inputs;
-    Schedule Result;
-    std::vector<ScheduleRow> Years; ///< ScheduleByYear(Result)
-    NumberFormat Format;
-
-    /// Lays out `inputs`; raises what BuildSchedule raises.
-    static ScheduleDocument build(const ScheduleInputs &inputs, const NumberFormat &format);
-};
-
-/// An amount in the user's currency format, always with 2 decimals: "$1,234.50".
-QString ScheduleMoneyText(Cents cents, const NumberFormat &format);
-/// A rate with 2 to 9 decimals, as many as it has: "8.75%", "8.125%", "-0.50%".
-QString ScheduleRateText(NanoPercent rate, const NumberFormat &format);
-/// A date in the user's short date format, with a four-digit year.
-QString ScheduleDateText(const CivilDate &date);
-/// "30 years", "1 year".
-QString ScheduleYearsText(int years);
-/// A number of months as years and months: "3 years and 2 months", "1 year", "5 months".
-QString ScheduleDurationText(int months);
-/// "$100,000.00 at 8.75% for 30 years".
-QString ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format);
-/// "Loan Schedule: $100,000.00 at 8.75% for 30 years".
-QString ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format);
-/// The plain-words notice of a payment that does not cover the interest, empty when it does.
-QString ScheduleBalloonText(const ScheduleDocument &document);
-/// The chart in words, for assistive technology: where the balance starts and ends and how the
-/// payments divide between interest and principal over the years.
-QString ScheduleChartDescription(const ScheduleDocument &document);
-/// One year's figures as the chart tells them when the pointer rests on the year.
-QString ScheduleYearText(const ScheduleDocument &document, int yearIndex);
-
-/// Where the chart puts its two plots inside the rectangle it is given: the balance over time
-/// above, the interest and principal of each year as stacked bars below.
-struct ScheduleChartLayout
-{
-    /// The left margin holds the widest label of the document's axes.
-    ScheduleChartLayout(const QRectF &bounds, const QFont &font, const ScheduleDocument &document);
-
-    QRectF bounds;
-    QRectF balancePlot;
-    QRectF barsPlot;
-    int yearCount = 0;
-
-    /// The year (0-based) whose column holds x, or -1 outside the plots.
-    int yearAt(double x) const;
-    /// The left and right edge of year `index`'s column.
-    double yearLeft(int index) const;
-    double yearWidth() const;
-};
-
-/// Draws the chart of `document` into `bounds` on any painter: the screen, the preview and the
-/// printer all use it. `highlightYear` (0-based, -1 for none) is drawn shaded.
-void PaintScheduleChart(QPainter &painter, const QRectF &bounds, const ScheduleDocument &document,
-                        const QFont &font, int highlightYear = -1);
 
 /// A printable that paints itself through a routine, in report units.
 class TQRDrawing : public TQRPrintable
@@ -85,9 +25,14 @@ public:
     void print(TQRPage &page, QPointF origin) const override;
 };
 
-/// The printed schedule: a first page with the loan, its totals and the chart, then the months
-/// with a total line after each year. The loan's title line and the column headings head every
-/// page, the page number ("Page 1 of N") ends it.
+/// The printed schedule: a first page with the loan, its summary, its notices and the chart,
+/// then the months with each year's line after its months and the Total line at the end. The
+/// loan's title line and the column headings head every page, the program's title and the page
+/// number ("Page 1 of N") end it. Every text comes from ScheduleText.h, as in the window.
+///
+/// Labels are named for tests: lblSummary1.. (one per summary item, "Caption: value"),
+/// lblNotice1.. (one per line of the notices), lblHead<Column> and lbl<Column> for the headings
+/// and the cells (ScheduleColumn::Name).
 class TQRSchedule : public QObject
 {
     Q_OBJECT
@@ -102,8 +47,6 @@ public:
     /// report units. Two runs: the first counts the pages for "Page 1 of N".
     void prepare(TQRPrinter &store);
     void prepare(TQRPrinter &store, QSizeF pageSize);
-    /// Builds the pages into QRPrinter() and shows them in the program's preview window.
-    void preview();
 
     TQuickReport *Rep;
     TQRBand *Title;
@@ -112,24 +55,20 @@ public:
     TQRBand *PageFooter;
 
     /// The column headings' texts, in order (No, Date, Payment, ...).
-    static QStringList columnHeadings();
+    QStringList columnHeadings() const;
 
 private:
-    void buildRows();
+    void buildTitle();
+    void buildColumns();
     void TitleBeforePrint(bool &PrintBand);
     void PageHeaderBeforePrint(bool &PrintBand);
     void PageFooterBeforePrint(bool &PrintBand);
     void RepNeedData(bool &MoreData);
 
-    struct Row
-    {
-        ScheduleRow Values;
-        bool Year = false;
-    };
-
     std::shared_ptr<const ScheduleDocument> m_document;
-    std::vector<Row> m_rows;
-    std::size_t m_nextRow = 0;
+    std::vector<ScheduleColumn> m_columns;
+    std::vector<ScheduleLine> m_lines;
+    std::size_t m_nextLine = 0;
     int m_headerPage = 0;
     int m_footerPage = 0;
     int m_pageTotal = 0;

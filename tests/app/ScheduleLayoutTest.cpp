@@ -9,6 +9,7 @@
 #include "QuickReport.h"
 #include "Resources.h"
 #include "ScheduleChart.h"
+#include "ScheduleChartPainter.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <map>
 
 namespace {
@@ -151,6 +153,8 @@ void expectColumnsApart(const TQRPrinter &store)
     int rows = 0;
     for (int number = 1; number <= store.pageCount(); ++number) {
         std::map<int, std::vector<std::pair<double, double>>> lines;
+        // The Total line has no date and no balance.
+        std::set<int> totalLines;
         for (const TQRPageItem &item : store.page(number).items) {
             if (item.kind != TQRPageItem::Kind::Text || item.text.isEmpty())
                 continue;
@@ -166,11 +170,14 @@ void expectColumnsApart(const TQRPrinter &store)
             const double left
                 = item.alignment & Qt::AlignRight ? item.rect.right() - width : item.rect.left();
             lines[int(std::lround(item.rect.top()))].push_back({left, left + width});
+            if (name == "lblNo" && item.text == "Total")
+                totalLines.insert(int(std::lround(item.rect.top())));
             EXPECT_LE(width, item.rect.width() + 0.01) << item.text.toStdString();
         }
         for (auto &[top, spans] : lines) {
             std::sort(spans.begin(), spans.end());
-            ASSERT_EQ(spans.size(), 7u) << "page " << number << " line at " << top;
+            ASSERT_EQ(spans.size(), totalLines.count(top) ? 5u : 7u)
+                << "page " << number << " line at " << top;
             EXPECT_GE(spans.front().first, 23) << "page " << number;
             EXPECT_LE(spans.back().second, 758) << "page " << number;
             for (std::size_t i = 1; i < spans.size(); ++i)

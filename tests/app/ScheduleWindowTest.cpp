@@ -498,14 +498,18 @@ TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
                                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
     int pages = 0;
     QStringList problems;
+    QWidget *previewOwner = nullptr;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!frmPreview || QApplication::activeModalWidget() != frmPreview)
+        auto *preview = qobject_cast<TfrmPreview *>(QApplication::activeModalWidget());
+        if (!preview)
             return;
+        previewOwner = preview->parentWidget();
         poll.stop();
         pages = QRPrinter().pageCount();
-        const QStringList headings = TQRSchedule::columnHeadings();
+        const QStringList headings {"No",        "Date",  "Payment", "Interest",
+                                    "Principal", "Extra", "Balance"};
         for (int p = 1; p <= pages; ++p) {
             QStringList texts;
             QString pageLabel;
@@ -524,11 +528,12 @@ TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
             if (pageLabel != QStringLiteral("Page %1 of %2").arg(p).arg(pages))
                 problems << QStringLiteral("page %1 says %2").arg(p).arg(pageLabel);
         }
-        frmPreview->close();
+        preview->close();
     });
     poll.start();
     s->btnPrint->click();
     EXPECT_EQ(pages, 8);
+    EXPECT_EQ(previewOwner, s) << "the preview belongs to the schedule window";
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     EXPECT_EQ(QRPrinter().pageCount(), 0); // discarded when the preview closed
     printer.setOutputFileName(QString());
@@ -564,11 +569,11 @@ protected:
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (frmPreview && QApplication::activeModalWidget() == frmPreview) {
+            if (auto *preview = qobject_cast<TfrmPreview *>(QApplication::activeModalWidget())) {
                 poll.stop();
-                QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton);
-                if (frmPreview->isVisible())
-                    frmPreview->close();
+                QTest::mouseClick(preview->bbPrint, Qt::LeftButton);
+                if (preview->isVisible())
+                    preview->close();
             }
         });
         poll.start();

@@ -131,8 +131,10 @@ public:
             m_failure = "could not open a local port for the print queue";
             return false;
         }
+        // From the source folder CMake names: __FILE__ is relative where ccache rewrites paths
+        // for a shared cache, and the tests do not run where they were compiled.
         const std::filesystem::path script
-            = std::filesystem::path(__FILE__).parent_path() / ".." / "printing" / "private-cupsd";
+            = std::filesystem::path(RATEMESH_SOURCE_DIR) / "tests" / "printing" / "private-cupsd";
         m_scheduler = new QProcess;
         m_scheduler->setProcessChannelMode(QProcess::MergedChannels);
         m_scheduler->start(QString::fromStdString(script.string()), {dir()});

@@ -133,9 +133,10 @@ const RoundTripCase roundTripCases[] = {
     {"UnicodeName",
      loanFile("Prêt « maison » \u20AC 30 \xF0\x9F\x8F\xA0 \"quoted\" \\ slash", 1, "1", 1, 1, 0,
               {2027, 1, 1})},
+    // The latest first payment of 999 years: the last payment falls on 9999-12-31.
     {"LargestAmounts",
      loanFile("", 9'000'000'000'000'000, "99", 999, 9'000'000'000'000'000, 9'000'000'000'000'000,
-              {9999, 12, 31})},
+              {9001, 1, 31})},
     {"EarliestDate", loanFile("", 1, "1199.999999999", 1, 1, 1, {1, 1, 1})},
 };
 INSTANTIATE_TEST_SUITE_P(Loans, LoanFileRoundTrip, testing::ValuesIn(roundTripCases),

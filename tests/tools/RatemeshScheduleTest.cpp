@@ -167,9 +167,7 @@ TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = split(run.out, '\n');
     ASSERT_GT(lines.size(), 190u);
-    EXPECT_EQ(lines[0],
-              "Loan Schedule: $100,000.00 at 8.75% for 30 years, paying $786.70 a "
-              "month and $200.00 extra");
+    EXPECT_EQ(lines[0], "Loan Schedule: $100,000.00 at 8.75% for 30 years");
     // The header, then 185 months of the same width: every column as wide as its widest
     // text, two spaces apart, the number and the amounts right-aligned.
     const std::string &headerLine = lines[2];
@@ -185,14 +183,21 @@ TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
     EXPECT_NE(lines[3].find("$99,742.47"), std::string::npos) << lines[3];
     EXPECT_EQ(lines[188].substr(0, 5), "Total");
     EXPECT_NE(lines[188].find("$145,539.50"), std::string::npos) << lines[188];
-    const std::string summary = run.out.substr(run.out.find("\n\nNumber of payments"));
+    // The summary as the window and the page word it.
+    const std::string summary = run.out.substr(run.out.find("\n\nLoan amount"));
     EXPECT_EQ(summary,
-              "\n\nNumber of payments: 185\n"
+              "\n\nLoan amount: $100,000.00\n"
+              "Interest rate: 8.75%\n"
+              "Term: 30 years\n"
+              "Monthly payment: $786.70\n"
+              "First payment: 2027-01-01\n"
+              "Extra each month: $200.00\n"
+              "Payments: 185\n"
               "Last payment: 2042-05-01\n"
-              "Total interest: $82,424.73\n"
               "Total paid: $182,424.73\n"
-              "The extra payment saves 14 years and 7 months of payments and "
-              "$100,788.24 of interest\n");
+              "Total interest: $82,424.73\n"
+              "Payments saved: 14 years and 7 months\n"
+              "Interest saved: $100,788.24\n");
 }
 
 TEST(RatemeshSchedule, TextFollowsTheNumberFormat)
@@ -202,15 +207,15 @@ TEST(RatemeshSchedule, TextFollowsTheNumberFormat)
     EXPECT_NE(run.out.find("99.942,47 \xE2\x82\xAC"), std::string::npos);
     EXPECT_NE(run.out.find("Total interest: 183.212,97 \xE2\x82\xAC\n"), std::string::npos);
     EXPECT_NE(run.out.find("at 8,75% for 30 years"), std::string::npos);
-    // No extra payment, no savings line.
-    EXPECT_EQ(run.out.find("saves"), std::string::npos);
+    // No extra payment, no savings.
+    EXPECT_EQ(run.out.find("saved"), std::string::npos);
     // tsv and csv stay plain whatever the locale.
     const ToolRun tsv = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "tsv"}),
                                 "de_DE.UTF-8");
     EXPECT_EQ(split(tsv.out, '\n').at(1), "1\t2027-01-31\t786.70\t729.17\t57.53\t0.00\t99942.47");
 }
 
-TEST(RatemeshSchedule, BalloonIsToldOnStandardError)
+TEST(RatemeshSchedule, BalloonIsToldOnStandardErrorBesideTheData)
 {
     // 10,000 at 12 % paying 50 a month: the interest alone is 100.
     const ToolRun run
@@ -219,7 +224,7 @@ TEST(RatemeshSchedule, BalloonIsToldOnStandardError)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
               "ratemesh-table: The payment does not cover the interest: the last "
-              "payment repays $10,684.13 on 2027-12-31.\n");
+              "payment repays the rest of the loan, $10,684.13 on 2027-12-31.\n");
     const std::vector<std::string> lines = split(run.out, '\n');
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[1], "1\t2027-01-31\t50.00\t100.00\t-50.00\t0.00\t10050.00");
@@ -234,7 +239,10 @@ TEST(RatemeshSchedule, BalanceBeyondTheCentsIsACalculationFailure)
                    "0.01", "--first-payment", "2027-01-31", "--format", "tsv"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("EOverflow"), std::string::npos) << run.err;
+    // Said in the loan's words, not the arithmetic's.
+    EXPECT_EQ(run.err,
+              "ratemesh-table: The schedule of this loan cannot be calculated: its amounts grow "
+              "beyond what can be held to the cent.\n");
 }
 
 // The first day of next month in the time zone the tool runs in. Near a month's end the test

@@ -4,14 +4,17 @@
 
 #include "LoanSchedule.h"
 #include "NumberFormat.h"
+#include "ScheduleText.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include <QWidget>
 
+class QBoxLayout;
 class QDateEdit;
 class QGridLayout;
 class QLabel;
@@ -22,13 +25,14 @@ class ScheduleChart;
 class ScheduleModel;
 class TFnpNumericEdit;
 class TQRSchedule;
-struct ScheduleDocument;
 
 /// A window of its own (not modal) for one loan: a summary with the editable first payment
 /// date and extra monthly payment, the totals and what the extra saves; the schedule as a
 /// table of years that open to their months; the chart; and the commands Print Preview, Save
 /// as CSV, Copy, Help and Close. Every edit lays the loan out again at once. Escape closes the
-/// window, F1 opens its help page. It belongs to the main window and closes with it.
+/// window, F1 opens its help page. It belongs to the main window and closes with it. Every text
+/// it shows comes from ScheduleText.h; the summary has one caption and one figure for each of
+/// its items, the notice line shows its notices.
 ///
 /// Component names follow the main window's prefixes (edt field, btn button, lbl label); the
 /// table is tvSchedule, the chart chtSchedule.
@@ -43,7 +47,7 @@ public:
     ~TfrmSchedule() override;
 
     /// The first day of the month after today, in local time: the first payment date a new
-    /// schedule starts with.
+    /// schedule starts with (DefaultFirstPayment).
     static CivilDate defaultFirstPayment();
 
     /// Chooses the file to save the schedule in. The program asks with a file dialog that
@@ -97,7 +101,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The window's parts, section by section (ScheduleWindowLayout.cpp).
     void createComponents();
+    void createSummary(QBoxLayout *layout);
+    void createTableAndChart(QBoxLayout *layout);
+    void createCommands(QBoxLayout *layout);
+    void connectCommands();
+    void setTabOrders();
+
     void showDocument();
     void placeOnScreen();
     void sizeColumns();
@@ -105,7 +116,6 @@ private:
     void keepTableWhole();
     void reserveSummaryWidths();
     void arrangeSummary(int columns);
-    template<class F> void guarded(QObject *sender, F &&handler);
 
     ScheduleInputs m_inputs;
     NumberFormat m_format;
@@ -120,4 +130,6 @@ private:
     /// or of two where the screen has no room for three.
     QGridLayout *m_summaryGrid = nullptr;
     std::vector<std::pair<QWidget *, QWidget *>> m_summaryPairs;
+    /// The caption and the figure of each summary item the window shows as labels.
+    std::map<ScheduleSummaryId, std::pair<QLabel *, QLabel *>> m_summaryLabels;
 };

@@ -11,24 +11,6 @@ namespace {
 // An index's internal id: 0 for a year, the year's row + 1 for one of its months.
 constexpr quintptr YearId = 0;
 
-Cents amountOf(const ScheduleRow &row, int column)
-{
-    switch (column) {
-    case ScheduleModel::ColPayment:
-        return row.Payment;
-    case ScheduleModel::ColInterest:
-        return row.Interest;
-    case ScheduleModel::ColPrincipal:
-        return row.Principal;
-    case ScheduleModel::ColExtra:
-        return row.Extra;
-    case ScheduleModel::ColBalance:
-        return row.Balance;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 ScheduleModel::ScheduleModel(QObject *parent)
@@ -39,12 +21,13 @@ void ScheduleModel::setDocument(std::shared_ptr<const ScheduleDocument> document
 {
     beginResetModel();
     m_document = std::move(document);
+    m_columns = m_document ? ScheduleColumns(*m_document) : std::vector<ScheduleColumn>();
     endResetModel();
 }
 
 QModelIndex ScheduleModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!m_document || column < 0 || column >= ColumnCount || row < 0)
+    if (!m_document || column < 0 || column >= columnCount() || row < 0)
         return {};
     if (!parent.isValid())
         return row < int(m_document->Years.size()) ? createIndex(row, column, YearId)
@@ -76,7 +59,7 @@ int ScheduleModel::rowCount(const QModelIndex &parent) const
 
 int ScheduleModel::columnCount(const QModelIndex &) const
 {
-    return ColumnCount;
+    return m_document ? int(m_columns.size()) : ColumnCount;
 }
 
 const ScheduleRow *ScheduleModel::rowAt(const QModelIndex &index) const
@@ -91,14 +74,11 @@ const ScheduleRow *ScheduleModel::rowAt(const QModelIndex &index) const
 
 QString ScheduleModel::text(const ScheduleRow &row, bool year, int column) const
 {
-    switch (column) {
-    case ColNo:
-        return year ? QStringLiteral("Year %1").arg(row.Number) : QString::number(row.Number);
-    case ColDate:
-        return ScheduleDateText(row.Date);
-    default:
-        return ScheduleMoneyText(amountOf(row, column), m_document->Format);
-    }
+    if (!m_document || column < 0 || column >= int(m_columns.size()))
+        return {};
+    return QString::fromStdString(
+        ScheduleCellText(*m_document, m_columns[std::size_t(column)].Id,
+                         year ? ScheduleLineKind::Year : ScheduleLineKind::Month, row));
 }
 
 QVariant ScheduleModel::data(const QModelIndex &index, int role) const
@@ -111,8 +91,9 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return text(*row, year, index.column());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignVCenter
-                                   | (index.column() <= ColDate ? Qt::AlignLeft : Qt::AlignRight));
+        return QVariant::fromValue(
+            Qt::AlignVCenter
+            | (m_columns[std::size_t(index.column())].Amount ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::FontRole:
         return year && m_yearFont ? QVariant(*m_yearFont) : QVariant();
     case Qt::ToolTipRole:
@@ -131,25 +112,18 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    const std::vector<ScheduleColumn> columns
+        = m_document ? m_columns : ScheduleColumns(ScheduleDocument {});
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(columns.size()))
         return {};
+    const ScheduleColumn &column = columns[std::size_t(section)];
     if (role == Qt::DisplayRole)
-        return TQRSchedule::columnHeadings().value(section);
+        return QString::fromStdString(column.Heading);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter
-                                   | (section <= ColDate ? Qt::AlignLeft : Qt::AlignRight));
-    if (role == Qt::ToolTipRole) {
-        static const char *const tips[] = {
-            "The payment's number, or the year",
-            "The payment's date",
-            "The regular monthly payment; the last one settles what is left",
-            "The interest of the month, on the balance before the payment",
-            "What the payment and the extra repay of the loan",
-            "The extra payment",
-            "What is still owed after the payment",
-        };
-        return QString::fromLatin1(tips[section]);
-    }
+                                   | (column.Amount ? Qt::AlignRight : Qt::AlignLeft));
+    if (role == Qt::ToolTipRole)
+        return QString::fromStdString(column.Description);
     return {};
 }
 
@@ -159,11 +133,13 @@ QStringList ScheduleModel::widestTexts(int column) const
     if (!m_document || m_document->Years.empty())
         return texts;
     const ScheduleDocument &d = *m_document;
-    switch (column) {
-    case ColNo:
+    if (column < 0 || column >= int(m_columns.size()))
+        return texts;
+    switch (m_columns[std::size_t(column)].Id) {
+    case ScheduleColumnId::Number:
         texts << text(d.Years.back(), true, column) << text(d.Result.Months.back(), false, column);
         return texts;
-    case ColDate:
+    case ScheduleColumnId::Date:
         // Short formats with month names differ in width from month to month.
         for (std::size_t i = 0; i < d.Result.Months.size() && i < 12; ++i)
             texts << text(d.Result.Months[i], false, column);
@@ -172,8 +148,9 @@ QStringList ScheduleModel::widestTexts(int column) const
     default:
         break;
     }
-    const auto less = [column](const ScheduleRow &a, const ScheduleRow &b) {
-        return amountOf(a, column) < amountOf(b, column);
+    const ScheduleColumnId id = m_columns[std::size_t(column)].Id;
+    const auto less = [id](const ScheduleRow &a, const ScheduleRow &b) {
+        return ScheduleCellAmount(id, a) < ScheduleCellAmount(id, b);
     };
     for (const std::vector<ScheduleRow> *rows : {&d.Years, &d.Result.Months}) {
         const auto [low, high] = std::minmax_element(rows->begin(), rows->end(), less);

@@ -2,23 +2,27 @@
 // ScheduleModel: the loan schedule as a tree of years, each holding its months.
 #pragma once
 
-#include "ScheduleReport.h"
+#include "ScheduleDocument.h"
+#include "ScheduleText.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QFont>
 
 #include <QAbstractItemModel>
 
 /// The rows of the schedule window's table. Top-level rows are the years with their sums and
-/// the balance at their end; each year's children are its months. Texts are made when a row is
-/// painted, so a 999-year loan costs no more to open than a short one.
+/// the balance at their end; each year's children are its months. The columns are the
+/// document's ScheduleColumns, the texts its ScheduleCellText, made when a row is painted, so a
+/// 999-year loan costs no more to open than a short one.
 class ScheduleModel : public QAbstractItemModel
 {
     Q_OBJECT
 
 public:
+    /// The columns of today's schedule, in ScheduleColumns' order.
     enum Column {
         ColNo,
         ColDate,
@@ -56,5 +60,6 @@ public:
 
 private:
     std::shared_ptr<const ScheduleDocument> m_document;
+    std::vector<ScheduleColumn> m_columns;
     std::optional<QFont> m_yearFont;
 };

@@ -2,7 +2,9 @@
 // ScheduleChart: the schedule window's chart of the balance and of each year's payments.
 #include "ScheduleChart.h"
 
-#include "ScheduleReport.h"
+#include "ScheduleChartPainter.h"
+#include "ScheduleDocument.h"
+#include "ScheduleText.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -24,7 +26,8 @@ void ScheduleChart::setDocument(std::shared_ptr<const ScheduleDocument> document
     m_document = std::move(document);
     if (m_document && m_highlight >= int(m_document->Years.size()))
         m_highlight = -1;
-    setAccessibleDescription(m_document ? ScheduleChartDescription(*m_document) : QString());
+    setAccessibleDescription(
+        m_document ? QString::fromStdString(ScheduleChartDescription(*m_document)) : QString());
     update();
 }
 
@@ -42,7 +45,8 @@ void ScheduleChart::setHighlightedYear(int year)
 
 QString ScheduleChart::yearText() const
 {
-    return m_document ? ScheduleYearText(*m_document, m_highlight) : QString();
+    return m_document ? QString::fromStdString(ScheduleYearText(*m_document, m_highlight))
+                      : QString();
 }
 
 int ScheduleChart::yearAt(const QPoint &point) const
@@ -139,7 +143,7 @@ void ScheduleChart::focusInEvent(QFocusEvent *event)
 void ScheduleChart::focusOutEvent(QFocusEvent *event)
 {
     if (m_document)
-        setAccessibleDescription(ScheduleChartDescription(*m_document));
+        setAccessibleDescription(QString::fromStdString(ScheduleChartDescription(*m_document)));
     update();
     QWidget::focusOutEvent(event);
 }

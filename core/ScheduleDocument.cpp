@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// ScheduleDocument: one loan laid out, with everything every view of its schedule shows.
+#include "ScheduleDocument.h"
+
+#include "Errors.h"
+
+ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const NumberFormat &format,
+                                         const DateFormat &dates)
+{
+    ScheduleDocument d;
+    d.Inputs = inputs;
+    d.Result = BuildSchedule(inputs);
+    d.Years = ScheduleByYear(d.Result);
+    const ScheduleTotals &t = d.Result.Totals;
+    if (__builtin_add_overflow(t.Payments, t.Extra, &d.TotalPaid))
+        throw EOverflow();
+    d.Total.Number = t.Count;
+    d.Total.Date = t.Payoff;
+    d.Total.Payment = t.Payments;
+    d.Total.Interest = t.Interest;
+    d.Total.Principal = t.Principal;
+    d.Total.Extra = t.Extra;
+    d.Total.Balance = 0;
+    d.Format = format;
+    d.Dates = dates;
+    return d;
+}

@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: MIT
+// Every text of a loan schedule, written once for every view.
+#include "ScheduleText.h"
+
+#include "Formatters.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string countOf(int count, const char *one, const char *many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// `text` with every "%1", "%2", ... replaced by the argument of that number.
+std::string fill(std::string_view text, std::initializer_list<std::string> args)
+{
+    std::string out;
+    out.reserve(text.size() + 32);
+    const std::vector<std::string> values(args);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out += values[n];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string money(const ScheduleDocument &d, Cents cents)
+{
+    return ScheduleMoneyText(cents, d.Format);
+}
+
+} // namespace
+
+// ---- single figures
+
+std::string ScheduleMoneyText(Cents cents, const NumberFormat &format)
+{
+    return FormatCurrencyCents(cents, format);
+}
+
+std::string SchedulePlainMoneyText(Cents cents)
+{
+    return FormatPlainCents(cents);
+}
+
+std::string ScheduleRateText(NanoPercent rate, const NumberFormat &format)
+{
+    return FormatRatePercent(rate, format);
+}
+
+std::string ScheduleCountText(long long count, const NumberFormat &format)
+{
+    const std::string digits
+        = std::to_string(count < 0 ? -static_cast<unsigned long long>(count) : count);
+    std::string out = count < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += format.ThousandsSeparator;
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string ScheduleDurationText(int months)
+{
+    const int years = months / 12;
+    const int rest = months % 12;
+    if (years == 0)
+        return countOf(rest, "month", "months");
+    if (rest == 0)
+        return countOf(years, "year", "years");
+    return countOf(years, "year", "years") + " and " + countOf(rest, "month", "months");
+}
+
+std::string ScheduleTermText(int years)
+{
+    return ScheduleDurationText(years * 12);
+}
+
+std::string ScheduleAxisText(double units, const NumberFormat &format)
+{
+    return FormatCurrency(units, 18, 0, format);
+}
+
+// ---- the title
+
+std::string ScheduleHeading()
+{
+    return "Loan Schedule";
+}
+
+std::string ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format)
+{
+    return fill("%1 at %2 for %3",
+                {ScheduleMoneyText(inputs.Amount, format), ScheduleRateText(inputs.Rate, format),
+                 ScheduleTermText(inputs.Years)});
+}
+
+std::string ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format)
+{
+    return ScheduleHeading() + ": " + ScheduleLoanText(inputs, format);
+}
+
+// ---- the table
+
+std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &)
+{
+    using Id = ScheduleColumnId;
+    return {
+        {Id::Number, "No", "No", "The payment's number, or the year", false},
+        {Id::Date, "Date", "Date", "The payment's date", false},
+        {Id::Payment, "Payment", "Payment",
+         "The regular monthly payment; the last one settles what is left", true},
+        {Id::Interest, "Interest", "Interest",
+         "The interest of the month, on the balance before the payment", true},
+        {Id::Principal, "Principal", "Principal",
+         "What the payment and the extra repay of the loan", true},
+        {Id::Extra, "Extra", "Extra", "The extra payment", true},
+        {Id::Balance, "Balance", "Balance", "What is still owed after the payment", true},
+    };
+}
+
+std::vector<ScheduleLine> ScheduleLines(const ScheduleDocument &d, ScheduleLineSet set)
+{
+    std::vector<ScheduleLine> lines;
+    const auto &months = d.Result.Months;
+    switch (set) {
+    case ScheduleLineSet::Months:
+        lines.reserve(months.size() + 1);
+        for (const ScheduleRow &m : months)
+            lines.push_back({ScheduleLineKind::Month, &m});
+        break;
+    case ScheduleLineSet::Years:
+        lines.reserve(d.Years.size() + 1);
+        for (const ScheduleRow &y : d.Years)
+            lines.push_back({ScheduleLineKind::Year, &y});
+        break;
+    case ScheduleLineSet::MonthsAndYears: {
+        lines.reserve(months.size() + d.Years.size() + 1);
+        std::size_t year = 0;
+        for (std::size_t i = 0; i < months.size(); ++i) {
+            lines.push_back({ScheduleLineKind::Month, &months[i]});
+            if (((i + 1) % 12 == 0 || i + 1 == months.size()) && year < d.Years.size())
+                lines.push_back({ScheduleLineKind::Year, &d.Years[year++]});
+        }
+        break;
+    }
+    }
+    lines.push_back({ScheduleLineKind::Total, &d.Total});
+    return lines;
+}
+
+Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row)
+{
+    switch (column) {
+    case ScheduleColumnId::Payment:
+        return row.Payment;
+    case ScheduleColumnId::Interest:
+        return row.Interest;
+    case ScheduleColumnId::Principal:
+        return row.Principal;
+    case ScheduleColumnId::Extra:
+        return row.Extra;
+    case ScheduleColumnId::Balance:
+        return row.Balance;
+    case ScheduleColumnId::Number:
+    case ScheduleColumnId::Date:
+        break;
+    }
+    return 0;
+}
+
+std::string ScheduleDateText(const ScheduleDocument &d, const CivilDate &date)
+{
+    return FormatDate(date, d.Dates);
+}
+
+std::string ScheduleCellText(const ScheduleDocument &d, ScheduleColumnId column,
+                             ScheduleLineKind kind, const ScheduleRow &row, ScheduleTextKind text)
+{
+    const bool plain = text == ScheduleTextKind::Plain;
+    switch (column) {
+    case ScheduleColumnId::Number:
+        if (kind == ScheduleLineKind::Total)
+            return "Total";
+        if (kind == ScheduleLineKind::Year && !plain)
+            return "Year " + std::to_string(row.Number);
+        return std::to_string(row.Number);
+    case ScheduleColumnId::Date:
+        if (kind == ScheduleLineKind::Total)
+            return {};
+        return plain ? FormatIsoDate(row.Date) : ScheduleDateText(d, row.Date);
+    case ScheduleColumnId::Balance:
+        if (kind == ScheduleLineKind::Total)
+            return {};
+        break;
+    default:
+        break;
+    }
+    const Cents amount = ScheduleCellAmount(column, row);
+    return plain ? SchedulePlainMoneyText(amount) : money(d, amount);
+}
+
+// ---- the summary
+
+std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &d)
+{
+    using Id = ScheduleSummaryId;
+    const ScheduleInputs &in = d.Inputs;
+    const ScheduleTotals &t = d.Result.Totals;
+    std::vector<ScheduleSummaryItem> items = {
+        {Id::Amount, "Amount", "Loan amount", money(d, in.Amount), "Loan amount"},
+        {Id::Rate, "Rate", "Interest rate", ScheduleRateText(in.Rate, d.Format), "Interest rate"},
+        {Id::Term, "Term", "Term", ScheduleTermText(in.Years), "Term"},
+        {Id::Payment, "Payment", "Monthly payment", money(d, in.Payment), "Monthly payment"},
+        {Id::FirstPayment, "FirstPayment", "First payment", ScheduleDateText(d, in.FirstPayment),
+         "First payment date"},
+        {Id::Extra, "Extra", "Extra each month", money(d, in.Extra), "Extra payment each month"},
+        {Id::Count, "Count", "Payments", ScheduleCountText(t.Count, d.Format),
+         "Number of payments"},
+        {Id::LastPayment, "Payoff", "Last payment", ScheduleDateText(d, t.Payoff),
+         "Last payment date"},
+        {Id::TotalPaid, "TotalPaid", "Total paid", money(d, d.TotalPaid), "Total paid"},
+        {Id::TotalInterest, "TotalInterest", "Total interest", money(d, t.Interest),
+         "Total interest"},
+    };
+    const std::optional<ScheduleSavings> &s = d.Result.Savings;
+    const bool saves = s.has_value();
+    items.push_back({Id::PaymentsSaved, "Saved", "Payments saved",
+                     saves ? ScheduleDurationText(s->PaymentsSaved) : std::string(),
+                     "Payments saved", saves});
+    // Under a negative rate paying sooner forgoes interest the lender would have paid.
+    if (saves && s->InterestSaved < 0)
+        items.push_back({Id::InterestSaved, "InterestSaved", "Interest added",
+                         money(d, -s->InterestSaved), "Interest the extra payment adds", true});
+    else
+        items.push_back({Id::InterestSaved, "InterestSaved", "Interest saved",
+                         saves ? money(d, s->InterestSaved) : std::string(), "Interest saved",
+                         saves});
+    return items;
+}
+
+// ---- notices
+
+std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
+{
+    std::vector<ScheduleNotice> notices;
+    const auto &months = d.Result.Months;
+    if (months.empty())
+        return notices;
+    const ScheduleRow &last = months.back();
+    const Cents lastPaid = last.Payment + last.Extra;
+    const std::string lastText = money(d, lastPaid);
+    const std::string lastDate = ScheduleDateText(d, last.Date);
+    if (d.Result.PaymentBelowInterest) {
+        notices.push_back({ScheduleNoticeId::PaymentBelowInterest,
+                           fill("The payment does not cover the interest: the last payment "
+                                "repays the rest of the loan, %1 on %2.",
+                                {lastText, lastDate})});
+        return notices;
+    }
+    if (months.size() > 1 && months.front().Principal == 0) {
+        notices.push_back({ScheduleNoticeId::NoPrincipal,
+                           fill("The payment only pays the interest and repays nothing of the "
+                                "loan: the last payment repays all of it, %1 on %2.",
+                                {lastText, lastDate})});
+        return notices;
+    }
+    // In 128 bits: twice the largest payment does not fit in 64.
+    __extension__ typedef __int128 Int128;
+    const Int128 regular = Int128(d.Inputs.Payment) + d.Inputs.Extra;
+    if (months.size() > 1 && Int128(lastPaid) > 2 * regular)
+        notices.push_back({ScheduleNoticeId::LargeLastPayment,
+                           fill("The last payment, %1 on %2, is more than twice the regular "
+                                "payment.",
+                                {lastText, lastDate})});
+    return notices;
+}
+
+// ---- messages
+
+std::string ScheduleOverflowMessage()
+{
+    return "The schedule of this loan cannot be calculated: its amounts grow beyond what can be "
+           "held to the cent.";
+}
+
+std::string ScheduleNoScheduleMessage()
+{
+    return "This loan has no schedule: it needs an amount and a payment above zero and a term of "
+           "1 to 999 years.";
+}
+
+std::string ScheduleExtraOverflowMessage()
+{
+    return "The extra payment is too large to lay the loan out.";
+}
+
+std::string ScheduleExtraRefusedMessage()
+{
+    return "This loan cannot be laid out with that extra payment.";
+}
+
+// ---- the chart in words
+
+std::string ScheduleChartDescription(const ScheduleDocument &d)
+{
+    if (d.Years.empty())
+        return {};
+    Cents mostInterest = d.Years.front().Interest;
+    for (const ScheduleRow &y : d.Years)
+        mostInterest = std::max(mostInterest, y.Interest);
+    const ScheduleRow &first = d.Years.front();
+    const ScheduleRow &last = d.Years.back();
+    return fill("Chart of the balance and of each year's interest and principal. The balance "
+                "falls from %1 to %2 over %3, the last payment on %4. In the first year %5 goes "
+                "to interest and %6 to principal; in the last year %7 to interest and %8 to "
+                "principal. The most interest paid in one year is %9. The table lists every "
+                "figure.",
+                {money(d, d.Inputs.Amount), money(d, last.Balance),
+                 ScheduleDurationText(d.Result.Totals.Count),
+                 ScheduleDateText(d, d.Result.Totals.Payoff), money(d, first.Interest),
+                 money(d, first.Principal), money(d, last.Interest), money(d, last.Principal),
+                 money(d, mostInterest)});
+}
+
+std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+{
+    if (yearIndex < 0 || yearIndex >= int(d.Years.size()))
+        return {};
+    const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
+    return fill("Year %1 (to %2): interest %3, principal %4, balance %5",
+                {std::to_string(y.Number), ScheduleDateText(d, y.Date), money(d, y.Interest),
+                 money(d, y.Principal), money(d, y.Balance)});
+}
+
+// ---- files and the clipboard
+
+std::string DelimitedField(std::string_view text, char separator)
+{
+    if (text.find(separator) == std::string_view::npos
+        && text.find_first_of("\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char ch : text) {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    return quoted + '"';
+}
+
+namespace {
+
+template<class Line>
+void forEachPlainLine(const ScheduleDocument &d, ScheduleLineSet set, Line &&line)
+{
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
+    std::vector<std::string> fields;
+    fields.reserve(columns.size());
+    for (const ScheduleColumn &c : columns)
+        fields.push_back(c.Heading);
+    line(fields, true);
+    for (const ScheduleLine &l : ScheduleLines(d, set)) {
+        fields.clear();
+        for (const ScheduleColumn &c : columns)
+            fields.push_back(ScheduleCellText(d, c.Id, l.Kind, *l.Row, ScheduleTextKind::Plain));
+        line(fields, false);
+    }
+}
+
+std::string escapeHtml(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set, char separator,
+                                  std::string_view lineEnd)
+{
+    std::string out;
+    out.reserve((d.Result.Months.size() + 2) * 64);
+    forEachPlainLine(d, set, [&](const std::vector<std::string> &fields, bool) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                out += separator;
+            out += DelimitedField(fields[i], separator);
+        }
+        out += lineEnd;
+    });
+    return out;
+}
+
+std::string ScheduleCsv(const ScheduleDocument &d, ScheduleLineSet set)
+{
+    return ScheduleDelimitedText(d, set, ',', "\r\n");
+}
+
+std::string ScheduleTsv(const ScheduleDocument &d, ScheduleLineSet set)
+{
+    return ScheduleDelimitedText(d, set, '\t', "\n");
+}
+
+std::string ScheduleHtml(const ScheduleDocument &d, std::string_view caption, ScheduleLineSet set)
+{
+    std::string out = "<html><head><meta charset=\"utf-8\"></head><body><table>";
+    if (!caption.empty())
+        out += "<caption>" + escapeHtml(caption) + "</caption>";
+    forEachPlainLine(d, set, [&](const std::vector<std::string> &fields, bool head) {
+        out += "<tr>";
+        for (const std::string &f : fields)
+            out += (head ? "<th>" : "<td>") + escapeHtml(f) + (head ? "</th>" : "</td>");
+        out += "</tr>\n";
+    });
+    out += "</table></body></html>";
+    return out;
+}

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// Every text of a loan schedule, written once for every view: the window, its table and chart,
+// the printed schedule, the clipboard, the CSV file and the command-line tool.
+#pragma once
+
+#include "ScheduleDocument.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How a view uses this module: it takes the columns, the lines, the summary items and the
+// notices of a document as lists and lays them out; it never formats an amount, a rate, a date,
+// a duration or a heading itself. A new column, summary figure or notice is one entry in the
+// lists below (its enum value, its words, its value), and every view shows it.
+
+// ---- single figures
+
+/// An amount as people read it: the user's currency format, exact to the cent however large
+/// ("$1,234.50", "($5.00)", "1.234,50 €").
+std::string ScheduleMoneyText(Cents cents, const NumberFormat &format);
+/// An amount as files hold it: "-1234.50", "." and two decimals, no grouping, no symbol.
+std::string SchedulePlainMoneyText(Cents cents);
+/// An annual rate with the shortest decimals that hold it exactly: "7%", "8.75%", "-0,5%".
+std::string ScheduleRateText(NanoPercent rate, const NumberFormat &format);
+/// A count with the format's thousands separator: "11,988".
+std::string ScheduleCountText(long long count, const NumberFormat &format);
+/// A number of months as years and months: "3 years and 2 months", "1 year", "5 months".
+std::string ScheduleDurationText(int months);
+/// A term of whole years, worded as ScheduleDurationText: "30 years".
+std::string ScheduleTermText(int years);
+/// A whole currency amount for the chart's axes: "$250,000"; `units` is in currency units.
+std::string ScheduleAxisText(double units, const NumberFormat &format);
+
+// ---- the title
+
+/// "Loan Schedule": the heading of the printed schedule.
+std::string ScheduleHeading();
+/// "$100,000.00 at 8.75% for 30 years".
+std::string ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format);
+/// "Loan Schedule: $100,000.00 at 8.75% for 30 years": the window's title, the print job's and
+/// the text report's first line.
+std::string ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format);
+
+// ---- the table
+
+/// What a column holds.
+enum class ScheduleColumnId { Number, Date, Payment, Interest, Principal, Extra, Balance };
+
+struct ScheduleColumn
+{
+    ScheduleColumnId Id;
+    std::string Name; ///< for object and file names: "Payment"
+    std::string Heading; ///< "Payment"
+    std::string Description; ///< what the column holds, for tool tips and assistive technology
+    bool Amount = false; ///< an amount: right-aligned; otherwise left-aligned
+};
+
+/// The table's columns in order (No, Date, Payment, Interest, Principal, Extra, Balance).
+std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &document);
+
+/// The kind of one line of the table.
+enum class ScheduleLineKind {
+    Month, ///< one payment
+    Year, ///< a year's sums, its last payment's date and the balance at its end
+    Total, ///< the whole schedule's sums (ScheduleDocument::Total)
+};
+
+struct ScheduleLine
+{
+    ScheduleLineKind Kind = ScheduleLineKind::Month;
+    const ScheduleRow *Row = nullptr; ///< into the document, which must outlive the line
+};
+
+/// Which lines a view lists.
+enum class ScheduleLineSet {
+    Months, ///< every payment, then the Total line (files, the clipboard, the tool)
+    Years, ///< every year, then the Total line (the tool's --by-year)
+    MonthsAndYears, ///< every payment, each year's line after its months, then the Total line
+};
+
+std::vector<ScheduleLine> ScheduleLines(const ScheduleDocument &document, ScheduleLineSet set);
+
+/// Whether a text is for people or for files.
+enum class ScheduleTextKind {
+    Readable, ///< the document's currency and date formats; years read "Year 3"
+    Plain, ///< plain amounts (SchedulePlainMoneyText), ISO dates, bare numbers
+};
+
+/// The text of `row` in `column` for a line of `kind`. The Total line has "Total" in the number
+/// column and nothing in the date and balance columns.
+std::string ScheduleCellText(const ScheduleDocument &document, ScheduleColumnId column,
+                             ScheduleLineKind kind, const ScheduleRow &row,
+                             ScheduleTextKind text = ScheduleTextKind::Readable);
+/// The amount behind an amount column of `row`; 0 for the number and date columns.
+Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row);
+/// The date as people read it, in the document's date format.
+std::string ScheduleDateText(const ScheduleDocument &document, const CivilDate &date);
+
+// ---- the summary
+
+/// One figure of the summary.
+enum class ScheduleSummaryId {
+    Amount,
+    Rate,
+    Term,
+    Payment,
+    FirstPayment,
+    Extra,
+    Count,
+    LastPayment,
+    TotalPaid,
+    TotalInterest,
+    PaymentsSaved,
+    InterestSaved,
+};
+
+struct ScheduleSummaryItem
+{
+    ScheduleSummaryId Id;
+    std::string Name; ///< for object names: "Amount", "TotalPaid"
+    std::string Caption; ///< "Loan amount" (views add their own colon)
+    std::string Value; ///< "$100,000.00"
+    std::string SpokenName; ///< the name assistive technology reads: "Number of payments"
+    /// Whether the figure applies to this loan. An item that does not keeps its place, so
+    /// that a window can reserve its room; it is not shown, printed or written.
+    bool Shown = true;
+};
+
+/// The summary's figures in reading order, always the same items. The savings (PaymentsSaved,
+/// InterestSaved) are shown only where the document has an extra payment to compare; where the
+/// extra costs interest (under a negative rate) the InterestSaved item says so in its caption
+/// and shows how much.
+std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &document);
+
+// ---- notices
+
+enum class ScheduleNoticeId {
+    /// The first payment does not cover its interest: the balance grows and the last payment
+    /// repays it (a balloon).
+    PaymentBelowInterest,
+    /// The regular payment equals the interest: it repays nothing, and the last payment repays
+    /// the whole loan.
+    NoPrincipal,
+    /// The last payment is more than twice the regular one.
+    LargeLastPayment,
+};
+
+struct ScheduleNotice
+{
+    ScheduleNoticeId Id;
+    std::string Text; ///< one sentence, with its figures
+};
+
+/// What a reader of the schedule should be told, in plain words; empty for an ordinary loan.
+std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &document);
+
+// ---- messages
+
+/// Why a loan cannot be laid out where its amounts outgrow what can be held to the cent.
+std::string ScheduleOverflowMessage();
+/// Why a cell of the grid opens no schedule (a payment or an amount of zero or less, a term
+/// out of range).
+std::string ScheduleNoScheduleMessage();
+/// Why the schedule window keeps the last schedule after an extra payment it cannot lay out.
+std::string ScheduleExtraOverflowMessage();
+std::string ScheduleExtraRefusedMessage();
+
+// ---- the chart in words
+
+/// The chart in words, for assistive technology: where the balance starts and ends and how the
+/// payments divide between interest and principal over the years.
+std::string ScheduleChartDescription(const ScheduleDocument &document);
+/// One year's figures as the chart tells them when the pointer rests on the year; empty for an
+/// index out of range.
+std::string ScheduleYearText(const ScheduleDocument &document, int yearIndex);
+
+// ---- files and the clipboard
+
+/// `text` as one field of a delimited line: quoted as RFC 4180 says where it holds the
+/// separator, a quote or a line break.
+std::string DelimitedField(std::string_view text, char separator);
+/// The headings, then each line of `set` with plain cells (SchedulePlainMoneyText, ISO dates),
+/// fields separated by `separator`, lines ended by `lineEnd`.
+std::string ScheduleDelimitedText(const ScheduleDocument &document, ScheduleLineSet set,
+                                  char separator, std::string_view lineEnd);
+/// An RFC 4180 file: commas, CRLF line ends.
+std::string ScheduleCsv(const ScheduleDocument &document,
+                        ScheduleLineSet set = ScheduleLineSet::Months);
+/// Tab-separated lines, as spreadsheets paste them into cells.
+std::string ScheduleTsv(const ScheduleDocument &document,
+                        ScheduleLineSet set = ScheduleLineSet::Months);
+/// The same cells as an HTML table with `caption`, so that a spreadsheet pastes them into cells.
+std::string ScheduleHtml(const ScheduleDocument &document, std::string_view caption,
+                         ScheduleLineSet set = ScheduleLineSet::Months);

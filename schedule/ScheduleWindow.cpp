@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: MIT
+// TfrmSchedule: one loan of the grid month by month, with its totals, chart and commands.
+#include "ScheduleWindow.h"
+
+#include "ArialFont.h"
+#include "Errors.h"
+#include "ExceptionGuard.h"
+#include "FnpNumericEdit.h"
+#include "HelpViewer.h"
+#include "InfoMessage.h"
+#include "PdfFile.h"
+#include "Preview.h"
+#include "QuickReport.h"
+#include "Resources.h"
+#include "ScheduleChart.h"
+#include "ScheduleExport.h"
+#include "ScheduleModel.h"
+#include "ScheduleReport.h"
+#include "UserDateFormat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+TfrmSchedule::FileChooser &fileChooser()
+{
+    static TfrmSchedule::FileChooser chooser = [](QWidget *parent, const QString &suggested) {
+        // Qt's dialog asks before it replaces an existing file.
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Schedule as CSV"),
+                                            suggested,
+                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
+    };
+    return chooser;
+}
+
+CivilDate civil(const QDate &d)
+{
+    return CivilDate {d.year(), d.month(), d.day()};
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+void TfrmSchedule::setFileChooser(FileChooser chooser)
+{
+    fileChooser() = std::move(chooser);
+}
+
+CivilDate TfrmSchedule::defaultFirstPayment()
+{
+    return DefaultFirstPayment(LocalToday());
+}
+
+TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &format, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_inputs(loan)
+    , m_format(format)
+    , m_model(new ScheduleModel(this))
+{
+    setObjectName(QStringLiteral("frmSchedule"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(ArialFont(12));
+    m_document = std::make_shared<const ScheduleDocument>(
+        ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
+    setWindowTitle(text(ScheduleTitle(m_inputs, m_format)));
+    createComponents();
+    showDocument();
+    reserveSummaryWidths();
+    placeOnScreen();
+    tvSchedule->installEventFilter(this);
+    chtSchedule->installEventFilter(this);
+    // The window closes with the main window, as the program's other windows do.
+    if (parent)
+        parent->window()->installEventFilter(this);
+}
+
+void TfrmSchedule::placeOnScreen()
+{
+    // Wide enough for the whole table beside a chart of a useful size, as tall as a year and a
+    // few of its months, and never larger than the screen.
+    QSize size(m_tableWidth + 440, 640);
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(area.size() - QSize(40, 60));
+    // Large amounts make the summary's rows of three too wide for a small screen: rows of two.
+    const QMargins margins = layout()->contentsMargins();
+    if (findChild<QWidget *>(QStringLiteral("pnlSummary"))->minimumSizeHint().width()
+            + margins.left() + margins.right()
+        > size.width())
+        arrangeSummary(2);
+    // On a small screen (or at a large scale) the window's least size fits it too: the table
+    // then scrolls sideways and the chart goes below it.
+    resize(size);
+    // Each further window a little lower and to the right, so that none hides another.
+    int others = 0;
+    if (parentWidget())
+        for (QObject *child : parentWidget()->children())
+            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
+                ++others;
+    QRect frame(QPoint(), size);
+    frame.moveCenter(area.center());
+    frame.translate(QPoint(28, 28) * (others % 8));
+    move(frame.topLeft().x() < area.left() ? area.left() : frame.left(),
+         frame.top() < area.top() ? area.top() : frame.top());
+}
+
+bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C in the table or the chart copies the whole schedule, not only the row in view.
+    if ((watched == tvSchedule || watched == chtSchedule) && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        RunGuarded(btnCopy, [this] { btnCopyClick(); });
+        return true;
+    }
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
+        close();
+    return QWidget::eventFilter(watched, event);
+}
+
+TfrmSchedule::~TfrmSchedule() = default;
+
+void TfrmSchedule::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeTableAndChart();
+}
+
+void TfrmSchedule::arrangeTableAndChart()
+{
+    if (!m_splitter)
+        return;
+    // The chart beside the table where the whole table and a chart of its least width fit,
+    // below it where they do not.
+    const int chartWidth = chtSchedule->minimumSizeHint().width();
+    const int room = m_splitter->width();
+    const Qt::Orientation wanted = room >= m_tableWidth + m_splitter->handleWidth() + chartWidth
+        ? Qt::Horizontal
+        : Qt::Vertical;
+    // Laid out once when the window first gets its size, and again only when the orientation
+    // changes, so that a divider the user moved stays where it is.
+    if (m_arranged && m_splitter->orientation() == wanted)
+        return;
+    m_arranged = true;
+    m_splitter->setOrientation(wanted);
+    if (wanted == Qt::Horizontal)
+        m_splitter->setSizes({m_tableWidth, std::max(room - m_tableWidth, chartWidth)});
+    else
+        m_splitter->setSizes({m_splitter->height() / 2, m_splitter->height() / 2});
+}
+
+void TfrmSchedule::Recalculate()
+{
+    ScheduleInputs next = m_inputs;
+    next.FirstPayment = civil(edtFirstPayment->date());
+    try {
+        next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
+        auto document = std::make_shared<const ScheduleDocument>(
+            ScheduleDocument::build(next, m_format, m_document->Dates));
+        m_inputs = next;
+        m_document = std::move(document);
+    } catch (const EMathError &) {
+        lblNotice->setText(text(ScheduleExtraOverflowMessage()));
+        lblNotice->show();
+        return;
+    } catch (const std::invalid_argument &) {
+        lblNotice->setText(text(ScheduleExtraRefusedMessage()));
+        lblNotice->show();
+        return;
+    }
+    showDocument();
+}
+
+void TfrmSchedule::showDocument()
+{
+    const ScheduleDocument &d = *m_document;
+    for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
+        const auto labels = m_summaryLabels.find(item.Id);
+        if (labels == m_summaryLabels.end())
+            continue; // one of the fields, which holds its own value
+        auto [caption, figure] = labels->second;
+        caption->setText(text(item.Caption) + QLatin1Char(':'));
+        figure->setText(text(item.Value));
+        figure->setAccessibleName(text(item.SpokenName));
+        caption->setVisible(item.Shown);
+        figure->setVisible(item.Shown);
+    }
+    QStringList notices;
+    for (const ScheduleNotice &notice : ScheduleNotices(d))
+        notices << text(notice.Text);
+    lblNotice->setText(notices.join(QLatin1Char('\n')));
+    lblNotice->setVisible(!notices.isEmpty());
+
+    // A new layout keeps the years the user had opened.
+    QList<int> open;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (tvSchedule->isExpanded(m_model->index(i, 0)))
+            open << i;
+    m_model->setDocument(m_document);
+    for (int i : open)
+        if (i < m_model->rowCount())
+            tvSchedule->expand(m_model->index(i, 0));
+    chtSchedule->setDocument(m_document);
+    if (chtSchedule->highlightedYear() >= 0)
+        lblChartYear->setText(chtSchedule->yearText());
+    sizeColumns();
+    keepTableWhole();
+}
+
+void TfrmSchedule::keepTableWhole()
+{
+    // Columns that grew after the window was laid out (a larger extra payment widens Extra and
+    // Balance) take their room from the chart beside the table; where the chart has none to
+    // spare, it goes below the table.
+    if (!m_arranged || m_splitter->orientation() != Qt::Horizontal)
+        return;
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() != 2 || sizes[0] >= m_tableWidth)
+        return;
+    const int both = sizes[0] + sizes[1];
+    if (both - m_tableWidth >= chtSchedule->minimumSizeHint().width())
+        m_splitter->setSizes({m_tableWidth, both - m_tableWidth});
+    else
+        arrangeTableAndChart();
+}
+
+void TfrmSchedule::sizeColumns()
+{
+    // Every text the column can hold fits: measured on the widest of its possible texts, not
+    // only on the rows that happen to be in view.
+    QFont boldBody = tvSchedule->font();
+    boldBody.setBold(true);
+    const QFontMetrics body(boldBody);
+    const QFontMetrics head(tvSchedule->header()->font());
+    const int padding = tvSchedule->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 2 + 16;
+    int total = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const QStringList texts = m_model->widestTexts(c);
+        int width = head.horizontalAdvance(texts.front()) + padding + 8;
+        for (qsizetype i = 1; i < texts.size(); ++i)
+            width = std::max(width, body.horizontalAdvance(texts[i]) + padding);
+        // The first column also holds the tree's branch marks and the months' indentation.
+        if (c == ScheduleModel::ColNo)
+            for (qsizetype i = 1; i < texts.size(); ++i)
+                width = std::max(width,
+                                 body.horizontalAdvance(texts[i]) + tvSchedule->indentation() * 2
+                                     + padding);
+        tvSchedule->header()->resizeSection(c, width);
+        total += width;
+    }
+    const int scrollBar = tvSchedule->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int chrome = scrollBar + tvSchedule->frameWidth() * 2 + 2;
+    m_tableWidth = total + chrome;
+    // The table's least width shows its number and date columns; the rest scrolls into view
+    // where the screen has no room for them all.
+    tvSchedule->setMinimumWidth(
+        std::min(m_tableWidth,
+                 tvSchedule->header()->sectionSize(ScheduleModel::ColNo)
+                     + tvSchedule->header()->sectionSize(ScheduleModel::ColDate) + chrome));
+}
+
+void TfrmSchedule::arrangeSummary(int columns)
+{
+    for (const auto &[caption, value] : m_summaryPairs) {
+        m_summaryGrid->removeWidget(caption);
+        m_summaryGrid->removeWidget(value);
+    }
+    m_summaryGrid->removeWidget(lblNotice);
+    int i = 0;
+    for (const auto &[caption, value] : m_summaryPairs) {
+        m_summaryGrid->addWidget(caption, i / columns, i % columns * 2);
+        m_summaryGrid->addWidget(value, i / columns, i % columns * 2 + 1);
+        ++i;
+    }
+    const int rows = (i + columns - 1) / columns;
+    m_summaryGrid->addWidget(lblNotice, rows, 0, 1, columns * 2 + 1);
+    for (int c = 0; c < m_summaryGrid->columnCount(); ++c)
+        m_summaryGrid->setColumnStretch(c, c == columns * 2 ? 1 : 0);
+}
+
+void TfrmSchedule::reserveSummaryWidths()
+{
+    // The summary stays still as the user edits: the savings keep their place while they are
+    // hidden, and each figure that changes has room for the widest text it can show for this
+    // loan. The largest totals are those without an extra payment, the most payments saved
+    // are all but one.
+    for (QLabel *l : {lblSavedCaption, lblSaved, lblInterestSavedCaption, lblInterestSaved}) {
+        QSizePolicy policy = l->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(policy);
+    }
+    const ScheduleDocument &d = *m_document;
+    const ScheduleTotals &t = d.Result.Totals;
+    const Cents interestSaved = d.Result.Savings ? d.Result.Savings->InterestSaved : 0;
+    // The widest totals: everything paid, and as much again where the extra payment saves.
+    const int countSaved = d.Result.Savings ? d.Result.Savings->PaymentsSaved : 0;
+    // Negative figures (a negative rate) in the user's negative format, which may be wider.
+    QStringList money;
+    for (Cents c : {d.TotalPaid + interestSaved, t.Interest + interestSaved, d.Inputs.Amount})
+        money << text(ScheduleMoneyText(c, m_format)) << text(ScheduleMoneyText(-c, m_format));
+    auto reserve = [](QLabel *l, const QStringList &texts) {
+        const QFontMetrics metrics(l->font());
+        int width = 0;
+        for (const QString &text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        l->setMinimumWidth(width + 2);
+    };
+    for (QLabel *l : {lblTotalPaid, lblTotalInterest, lblInterestSaved})
+        reserve(l, money);
+    reserve(lblCount, {text(ScheduleCountText(t.Count + countSaved, m_format))});
+    reserve(lblPayoff,
+            {text(ScheduleDateText(d, CivilDate {t.Payoff.Year + countSaved / 12 + 1, 12, 28}))});
+    reserve(lblSaved, {text(ScheduleDurationText(std::max(d.Inputs.Years * 12 - 1, 1)))});
+}
+
+void TfrmSchedule::btnExpandAllClick()
+{
+    tvSchedule->expandAll();
+}
+
+void TfrmSchedule::btnCollapseAllClick()
+{
+    tvSchedule->collapseAll();
+}
+
+void TfrmSchedule::btnPrintClick()
+{
+    if (!m_report)
+        m_report = new TQRSchedule(this);
+    m_report->setDocument(m_document);
+    // Without a printer, and until Print Setup names a file, the schedule goes to a new file of
+    // its own, never over an existing one (the chart's included), and the user is told where.
+    PdfFileOfCommand file(CurrentPrinter(), QStringLiteral("Loan Schedule"),
+                          QStringLiteral("schedule"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        m_report->prepare(QRPrinter());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    // The preview belongs to this window: closing it returns here, and the user is told over
+    // this window where the schedule went.
+    m_report->Rep->preview([this] {
+        TfrmPreview preview(this);
+        preview.setOnException(&HandleException);
+        preview.exec();
+    });
+    file.tellWhereItWent(this);
+}
+
+void TfrmSchedule::btnSaveCsvClick()
+{
+    const QString suggested = QDir(DocumentsFolder()).filePath(QStringLiteral("Loan Schedule.csv"));
+    const QString file = fileChooser()(this, suggested);
+    if (file.isEmpty())
+        return;
+    const QString failure = SaveScheduleCsv(*m_document, file);
+    if (!failure.isEmpty())
+        ShowInfoMessage(QStringLiteral("The schedule could not be saved as \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(file), failure));
+}
+
+void TfrmSchedule::btnCopyClick()
+{
+    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, windowTitle()));
+}
+
+void TfrmSchedule::btnHelpClick()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : this;
+    HelpViewer *viewer = HelpViewer::forWindow(owner, RatemeshResources::helpRoot());
+    viewer->openPage(QStringLiteral("schedule.html"));
+    // The viewer opens beside this window (or centred on it where neither side has room), as
+    // it opens beside the main window from there; once open it stays where the user put it.
+    if (!viewer->isVisible() && screen()) {
+        // The viewer has no frame before it is first shown; this window's shows what the
+        // window system will add.
+        const QSize frameMargins = frameGeometry().size() - geometry().size();
+        const QRect frame = HelpViewer::placeBeside(frameGeometry(), viewer->size() + frameMargins,
+                                                    screen()->availableGeometry());
+        viewer->resize(frame.size() - frameMargins);
+        viewer->move(frame.topLeft());
+    }
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+void TfrmSchedule::btnCloseClick()
+{
+    close();
+}

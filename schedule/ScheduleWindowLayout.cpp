@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+// TfrmSchedule's parts, section by section: the summary, the table and the chart, the commands.
+#include "ScheduleWindow.h"
+
+#include "ArialFont.h"
+#include "ExceptionGuard.h"
+#include "FnpNumericEdit.h"
+#include "ScheduleChart.h"
+#include "ScheduleModel.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+template<class T> T *named(T *object, const QString &name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
+// The user's date format with four-digit years, for the date field.
+QString dateFieldFormat()
+{
+    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QLatin1String("yyyy")))
+        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return pattern;
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The caption of a summary item with its colon, and for the two fields the letter that moves
+// the focus there with Alt.
+QString captionOf(const ScheduleSummaryItem &item)
+{
+    QString caption = text(item.Caption);
+    const QChar key = item.Id == ScheduleSummaryId::FirstPayment ? QLatin1Char('F')
+        : item.Id == ScheduleSummaryId::Extra                    ? QLatin1Char('x')
+                                                                 : QChar();
+    if (const qsizetype at = key.isNull() ? -1 : caption.indexOf(key); at >= 0)
+        caption.insert(at, QLatin1Char('&'));
+    return caption + QLatin1Char(':');
+}
+
+const QString RestThePointer = QStringLiteral("Rest the pointer on a year to see its figures.");
+
+} // namespace
+
+void TfrmSchedule::createComponents()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    createSummary(layout);
+    createTableAndChart(layout);
+    createCommands(layout);
+    connectCommands();
+    setTabOrders();
+}
+
+void TfrmSchedule::createSummary(QBoxLayout *layout)
+{
+    // The loan, the two fields, the totals: a caption and a figure for every summary item, in
+    // the order the summary lists them, three pairs to a row.
+    auto *summary = named(new QFrame(this), QStringLiteral("pnlSummary"));
+    summary->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto *grid = new QGridLayout(summary);
+    m_summaryGrid = grid;
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    const QFont bold = ArialFont(12, true);
+    const std::vector<ScheduleSummaryItem> items = ScheduleSummary(*m_document);
+    for (const ScheduleSummaryItem &item : items) {
+        auto *caption = named(new QLabel(captionOf(item), summary),
+                              QStringLiteral("lbl") + text(item.Name) + QStringLiteral("Caption"));
+        QWidget *value = nullptr;
+        if (item.Id == ScheduleSummaryId::FirstPayment) {
+            edtFirstPayment = named(new QDateEdit(summary), QStringLiteral("edtFirstPayment"));
+            edtFirstPayment->setDisplayFormat(dateFieldFormat());
+            edtFirstPayment->setCalendarPopup(true);
+            // No payment of the term may fall after the last day the program writes and reads.
+            const CivilDate latest = LatestFirstPayment(m_inputs.Years);
+            edtFirstPayment->setDateRange(QDate(1900, 1, 1),
+                                          QDate(latest.Year, latest.Month, latest.Day));
+            const CivilDate first = m_inputs.FirstPayment;
+            edtFirstPayment->setDate(QDate(first.Year, first.Month, first.Day));
+            value = edtFirstPayment;
+        } else if (item.Id == ScheduleSummaryId::Extra) {
+            edtExtra = named(new TFnpNumericEdit(summary), QStringLiteral("edtExtra"));
+            edtExtra->setFont(ArialFont(12));
+            edtExtra->setLoading(true);
+            edtExtra->setDecimals(2);
+            edtExtra->setValue(double(m_inputs.Extra) / 100.0);
+            edtExtra->setLoading(false);
+            edtExtra->setMinimumWidth(
+                QFontMetrics(edtExtra->font()).horizontalAdvance(QStringLiteral("0000000000.00"))
+                + 12);
+            value = edtExtra;
+        } else {
+            auto *figure = named(new QLabel(summary), QStringLiteral("lbl") + text(item.Name));
+            figure->setFont(bold);
+            figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            m_summaryLabels[item.Id] = {caption, figure};
+            value = figure;
+        }
+        value->setAccessibleName(text(item.SpokenName));
+        caption->setBuddy(value);
+        m_summaryPairs.push_back({caption, value});
+    }
+    auto figure = [this](ScheduleSummaryId id) { return m_summaryLabels.at(id).second; };
+    lblAmount = figure(ScheduleSummaryId::Amount);
+    lblRate = figure(ScheduleSummaryId::Rate);
+    lblTerm = figure(ScheduleSummaryId::Term);
+    lblPayment = figure(ScheduleSummaryId::Payment);
+    lblCount = figure(ScheduleSummaryId::Count);
+    lblPayoff = figure(ScheduleSummaryId::LastPayment);
+    lblTotalPaid = figure(ScheduleSummaryId::TotalPaid);
+    lblTotalInterest = figure(ScheduleSummaryId::TotalInterest);
+    std::tie(lblSavedCaption, lblSaved) = m_summaryLabels.at(ScheduleSummaryId::PaymentsSaved);
+    std::tie(lblInterestSavedCaption, lblInterestSaved)
+        = m_summaryLabels.at(ScheduleSummaryId::InterestSaved);
+
+    lblNotice = named(new QLabel(summary), QStringLiteral("lblNotice"));
+    lblNotice->setWordWrap(true);
+    QPalette warn = lblNotice->palette();
+    warn.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    lblNotice->setPalette(warn);
+    lblNotice->setFont(bold);
+    arrangeSummary(3);
+    layout->addWidget(summary);
+}
+
+void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
+{
+    // The table and the chart side by side.
+    const QFont bold = ArialFont(12, true);
+    auto *splitter = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("splSchedule"));
+    m_splitter = splitter;
+    splitter->setChildrenCollapsible(false);
+    tvSchedule = named(new QTreeView(splitter), QStringLiteral("tvSchedule"));
+    tvSchedule->setModel(m_model);
+    m_model->setYearFont(bold);
+    tvSchedule->setUniformRowHeights(true);
+    tvSchedule->setAlternatingRowColors(true);
+    tvSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvSchedule->setAllColumnsShowFocus(true);
+    tvSchedule->setAccessibleName(QStringLiteral("Schedule"));
+    tvSchedule->setAccessibleDescription(
+        QStringLiteral("One row per year with its sums; open a year to see its months"));
+    tvSchedule->header()->setSectionsMovable(false);
+    tvSchedule->header()->setStretchLastSection(false);
+    tvSchedule->header()->setFont(bold);
+    tvSchedule->header()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *chartBox = new QWidget(splitter);
+    auto *chartLayout = new QVBoxLayout(chartBox);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(2);
+    chtSchedule = named(new ScheduleChart(chartBox), QStringLiteral("chtSchedule"));
+    chtSchedule->setFont(ArialFont(11));
+    lblChartYear = named(new QLabel(chartBox), QStringLiteral("lblChartYear"));
+    lblChartYear->setWordWrap(true);
+    lblChartYear->setMinimumHeight(QFontMetrics(lblChartYear->font()).height() * 2);
+    lblChartYear->setText(RestThePointer);
+    lblChartYear->setAccessibleName(QStringLiteral("Figures of the year shown in the chart"));
+    chartLayout->addWidget(chtSchedule, 1);
+    chartLayout->addWidget(lblChartYear);
+    splitter->addWidget(tvSchedule);
+    splitter->addWidget(chartBox);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    connect(chtSchedule, &ScheduleChart::highlightChanged, this, [this](int year) {
+        lblChartYear->setText(year >= 0 ? chtSchedule->yearText() : RestThePointer);
+    });
+}
+
+void TfrmSchedule::createCommands(QBoxLayout *layout)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    auto button = [&](const char *name, const QString &caption, const QString &tip) {
+        auto *b = named(new QPushButton(caption, this), QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setToolTip(tip);
+        b->setAccessibleDescription(tip);
+        return b;
+    };
+    btnExpandAll = button("btnExpandAll", QStringLiteral("&Expand All"),
+                          QStringLiteral("Opens every year to its months"));
+    btnCollapseAll = button("btnCollapseAll", QStringLiteral("Co&llapse All"),
+                            QStringLiteral("Shows the years only"));
+    btnPrint = button("btnPrint", QStringLiteral("&Print Preview..."),
+                      QStringLiteral("Shows the printed schedule and its chart (Ctrl+P)"));
+    btnSaveCsv = button("btnSaveCsv", QStringLiteral("&Save as CSV..."),
+                        QStringLiteral("Saves every month in a file for spreadsheets (Ctrl+S)"));
+    btnCopy
+        = button("btnCopy", QStringLiteral("C&opy"),
+                 QStringLiteral(
+                     "Copies every month to the clipboard (Ctrl+Shift+C, or Ctrl+C in the table)"));
+    btnHelp
+        = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
+    btnClose
+        = button("btnClose", QStringLiteral("&Close"), QStringLiteral("Closes this window (Esc)"));
+    buttons->addWidget(btnExpandAll);
+    buttons->addWidget(btnCollapseAll);
+    buttons->addStretch(1);
+    for (QPushButton *b : {btnPrint, btnSaveCsv, btnCopy, btnHelp, btnClose})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+}
+
+void TfrmSchedule::connectCommands()
+{
+    auto bind = [this](QPushButton *b, void (TfrmSchedule::*handler)()) {
+        connect(b, &QPushButton::clicked, this,
+                [this, b, handler] { RunGuarded(b, [&] { (this->*handler)(); }); });
+    };
+    bind(btnExpandAll, &TfrmSchedule::btnExpandAllClick);
+    bind(btnCollapseAll, &TfrmSchedule::btnCollapseAllClick);
+    bind(btnPrint, &TfrmSchedule::btnPrintClick);
+    bind(btnSaveCsv, &TfrmSchedule::btnSaveCsvClick);
+    bind(btnCopy, &TfrmSchedule::btnCopyClick);
+    bind(btnHelp, &TfrmSchedule::btnHelpClick);
+    bind(btnClose, &TfrmSchedule::btnCloseClick);
+
+    auto shortcut = [this](const QKeySequence &keys, QPushButton *b) {
+        auto *s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, b, &QPushButton::click);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrint);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), btnSaveCsv);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), btnCopy);
+    shortcut(QKeySequence(Qt::Key_F1), btnHelp);
+    shortcut(QKeySequence(Qt::Key_Escape), btnClose);
+
+    connect(edtExtra, &TFnpNumericEdit::OnChange, this,
+            [this] { RunGuarded(edtExtra, [this] { Recalculate(); }); });
+    connect(edtFirstPayment, &QDateEdit::dateChanged, this,
+            [this] { RunGuarded(edtFirstPayment, [this] { Recalculate(); }); });
+}
+
+void TfrmSchedule::setTabOrders()
+{
+    setTabOrder(edtFirstPayment, edtExtra);
+    setTabOrder(edtExtra, tvSchedule);
+    setTabOrder(tvSchedule, chtSchedule);
+    setTabOrder(chtSchedule, btnExpandAll);
+    setTabOrder(btnExpandAll, btnCollapseAll);
+    setTabOrder(btnCollapseAll, btnPrint);
+    setTabOrder(btnPrint, btnSaveCsv);
+    setTabOrder(btnSaveCsv, btnCopy);
+    setTabOrder(btnCopy, btnHelp);
+    setTabOrder(btnHelp, btnClose);
+    // The splitter's handle and the labels take no focus; the tab chain is the list above.
+    m_splitter->setFocusPolicy(Qt::NoFocus);
+}

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// ratemesh-table's loan schedule: one loan month by month (or year by year) on standard output.
+#include "ScheduleOutput.h"
+
+#include "Errors.h"
+#include "GridOutput.h"
+#include "LoanGrid.h"
+#include "Real6.h"
+#include "ScheduleDocument.h"
+#include "ScheduleText.h"
+#include "SpreadTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+// The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
+// schedule that cannot be laid out, with the reason; EMathError where the payment that the
+// grid would show cannot be computed.
+ScheduleInputs scheduleInputs(const Options &o)
+{
+    ScheduleInputs in;
+    const std::optional<Cents> loan = ParseCents(o.loanText);
+    if (!loan)
+        throw UsageError {"--loan: '" + o.loanText
+                          + "' is not a plain decimal amount up to 90000000000000"};
+    if (*loan <= 0)
+        throw UsageError {"--loan: the amount must be above 0"};
+    in.Amount = *loan;
+
+    int years = 0;
+    const auto [end, ec]
+        = std::from_chars(o.yearsText.data(), o.yearsText.data() + o.yearsText.size(), years);
+    if (o.yearsText.empty() || ec != std::errc() || end != o.yearsText.data() + o.yearsText.size()
+        || years < 1 || years > 999)
+        throw UsageError {"--years: '" + o.yearsText
+                          + "' is not a whole number of years from 1 to 999"};
+    in.Years = years;
+
+    const std::optional<NanoPercent> rate = ParseNanoPercent(o.rateText);
+    if (!rate)
+        throw UsageError {"--rate: '" + o.rateText + "' is not a plain decimal percentage"};
+    if (*rate <= LowestScheduleRate)
+        throw UsageError {"--rate: the rate must be above -1200"};
+    in.Rate = *rate;
+
+    if (o.extraText) {
+        const std::optional<Cents> extra = ParseCents(*o.extraText);
+        if (!extra || *extra < 0)
+            throw UsageError {"--extra: '" + *o.extraText
+                              + "' is not a plain decimal amount of 0 or more"};
+        in.Extra = *extra;
+    }
+
+    if (o.paymentText) {
+        const std::optional<Cents> payment = ParseCents(*o.paymentText);
+        if (!payment || *payment < 0)
+            throw UsageError {"--payment: '" + *o.paymentText
+                              + "' is not a plain decimal amount of 0 or more"};
+        in.Payment = *payment;
+    } else {
+        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
+        SpreadInputs grid;
+        grid.Mode = CalcMode::Payments;
+        grid.Loan = R6(o.loan);
+        grid.Years = years;
+        grid.Rate = R6(o.rate);
+        in.Payment
+            = CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+    }
+    if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra || in.Payment + in.Extra <= 0)
+        throw UsageError {"the payment and the extra payment must add up to more than 0"};
+
+    if (o.firstPaymentText) {
+        const std::optional<CivilDate> first = ParseIsoDate(*o.firstPaymentText);
+        if (!first)
+            throw UsageError {"--first-payment: '" + *o.firstPaymentText
+                              + "' is not a date of the form YYYY-MM-DD"};
+        in.FirstPayment = *first;
+    } else {
+        in.FirstPayment = DefaultFirstPayment(LocalToday());
+    }
+    // What the engine refuses beyond the forms of the texts: a term that runs past the last
+    // day the program writes and reads.
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(in))
+        throw UsageError {*problem};
+    return in;
+}
+
+std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
+{
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
+    const std::vector<ScheduleLine> lines = ScheduleLines(d, set);
+    std::vector<std::vector<std::string>> table;
+    table.reserve(lines.size() + 1);
+    table.emplace_back();
+    for (const ScheduleColumn &c : columns)
+        table.back().push_back(c.Heading);
+    for (const ScheduleLine &line : lines) {
+        table.emplace_back();
+        for (const ScheduleColumn &c : columns)
+            table.back().push_back(ScheduleCellText(d, c.Id, line.Kind, *line.Row));
+    }
+    std::vector<std::size_t> widths(columns.size(), 0);
+    for (const auto &row : table)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+
+    std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n";
+    for (const auto &row : table) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string &text = row[c];
+            if (c > 0)
+                line += "  ";
+            const std::size_t pad = widths[c] - displayWidth(text);
+            // The date reads best left-aligned, the number and the amounts right-aligned.
+            if (columns[c].Id == ScheduleColumnId::Date) {
+                line += text;
+                line.append(pad, ' ');
+            } else {
+                line.append(pad, ' ');
+                line += text;
+            }
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line + '\n';
+    }
+    out += '\n';
+    for (const ScheduleSummaryItem &item : ScheduleSummary(d))
+        if (item.Shown)
+            out += item.Caption + ": " + item.Value + "\n";
+    const std::vector<ScheduleNotice> notices = ScheduleNotices(d);
+    if (!notices.empty())
+        out += '\n';
+    for (const ScheduleNotice &notice : notices)
+        out += notice.Text + "\n";
+    return out;
+}
+
+int runSchedule(const Options &options, const NumberFormat &format)
+{
+    std::string out;
+    try {
+        const ScheduleInputs in = scheduleInputs(options);
+        // The text report's dates are ISO dates, as its --first-payment reads them.
+        const ScheduleDocument d = ScheduleDocument::build(in, format, DateFormat::iso());
+        const ScheduleLineSet set
+            = options.byYear ? ScheduleLineSet::Years : ScheduleLineSet::Months;
+        switch (options.output) {
+        case OutputFormat::Text:
+            out = ScheduleTextReport(d, set);
+            break;
+        case OutputFormat::Tsv:
+        case OutputFormat::Csv:
+            // The data has no room for words: the notices go to standard error.
+            for (const ScheduleNotice &notice : ScheduleNotices(d))
+                complain(notice.Text);
+            out = options.output == OutputFormat::Tsv ? ScheduleTsv(d, set) : ScheduleCsv(d, set);
+            break;
+        }
+    } catch (const UsageError &e) {
+        complain(e.reason);
+        return ExitUsage;
+    } catch (const EOverflow &) {
+        complain(ScheduleOverflowMessage());
+        return ExitMathError;
+    } catch (const EMathError &e) {
+        complain(std::string(mathErrorKind(e)) + ": " + e.what());
+        return ExitMathError;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return finishOutput(ExitComplete);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// ratemesh-table's loan schedule: one loan month by month (or year by year) on standard output.
+#pragma once
+
+#include "LoanSchedule.h"
+#include "ScheduleText.h"
+#include "ToolOptions.h"
+
+/// The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
+/// schedule that cannot be laid out, with the reason; EMathError where the payment that the
+/// grid would show cannot be computed.
+ScheduleInputs scheduleInputs(const Options &options);
+
+/// The text report: the title, an aligned table of the lines of `set` with the number and the
+/// amounts right-aligned, then the summary and the notices, worded as in the window.
+std::string ScheduleTextReport(const ScheduleDocument &document, ScheduleLineSet set);
+
+/// Lays out the schedule of `options` and prints it in their output format. Returns the exit
+/// status: 2 for inputs that cannot be laid out, 3 where the amounts outgrow the cents (nothing
+/// is printed then: a schedule cut short would read as a loan that ends there).
+int runSchedule(const Options &options, const NumberFormat &format);

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+// ratemesh-table's options: what the command line asks for, read and checked.
+#include "ToolOptions.h"
+
+#include "CalcModes.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <tuple>
+
+const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
+  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [OPTION]...
+Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
+With --schedule, print one loan month by month instead.
+
+Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
+that the mode uses are read, as in the window):
+  --mode payments|loans|rates   what the inner cells hold (default payments):
+                                payments for loan amounts and rates, loan amounts for
+                                payments and rates, or rates for loan amounts and payments
+  --loan X                      loan amount (default 100000)
+  --years X                     term in whole years (default 30)
+  --rate X                      annual interest rate in percent (default 8.75)
+  --payment X                   monthly payment (default 786.7)
+  --loan-step N                 loan increment 0..8: 100 250 500 1000 2000 2500 3000 4000 5000
+                                (default 3)
+  --rate-step N                 rate increment 0..8 in points: .10 .125 .20 .25 .333 .375 .50
+                                .75 1.0 (default 3)
+  --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
+                                (default 3)
+
+Loan schedule (exact to the cent: each month's interest is the balance times the rate / 1200,
+rounded half away from zero, and the last payment of the term settles what is left):
+  --schedule                    print the schedule of the loan given by --loan, --years,
+                                --rate and --payment: for each payment its number, date,
+                                payment, interest, principal, extra payment and the balance
+                                after it, then the totals
+  --payment P                   with --schedule, defaults to the payment that the payments
+                                grid shows for the loan, years and rate, to the cent
+  --extra E                     an extra payment each month (default 0); the totals then
+                                say what it saves against the same loan without it
+  --first-payment YYYY-MM-DD    the date of the first payment (default: the first day of
+                                next month, local time); the others fall on the same day of
+                                the following months, or on a month's last day
+  --by-year                     one line per year (its last payment date, its sums and the
+                                balance at its end) instead of one per month
+  With --schedule, the loan, payment and extra are plain decimals (no exponent) rounded to
+  the cent, the rate a plain decimal rounded to 9 decimals, and the years 1..999. The loan
+  and the payment plus the extra must be above 0. A payment that does not cover the first
+  month's interest is allowed: the balance grows and the last payment repays it, which
+  standard error says. --mode and the step options do not apply.
+
+Number format (each option replaces one setting of the user's locale):
+  --currency-symbol S
+  --positive-currency-pattern N 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+  --negative-currency-pattern N 0..15, the placements of a negative amount; 0 is "($1)"
+  --thousands-separator C
+  --decimal-point C
+  A separator is one character: no digit, sign, "e", "E" or "%", and neither the other
+  separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
+  without control characters.
+
+Output:
+  --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
+                                cells; or CSV. With --schedule: text is an aligned table in
+                                the locale's currency format with the totals and savings
+                                under it; tsv and csv have the header line No, Date,
+                                Payment, Interest, Principal, Extra, Balance, one line per
+                                month (or year) with ISO dates and plain amounts ("." and two
+                                decimals, "-" for negatives, no grouping), and a last line
+                                Total with the four sums
+  --help                        show this help and exit
+  --version                     show the version and exit
+
+Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
+3 a calculation failed (the grid is printed as far as it was built; a schedule whose
+amounts outgrow what can be held to the cent is not printed); 4 the term is not a whole
+number of years (the grid is printed as it stands). Like other filters, the program
+ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
+does); where SIGPIPE is ignored, that is exit status 1.
+)help";
+
+namespace {
+
+// A decimal number with "." as the decimal point: optional sign, digits with at most one point,
+// optional exponent. std::from_chars does not look at the C locale.
+double readNumber(std::string_view option, std::string_view text)
+{
+    const UsageError bad {std::string(option) + ": '" + std::string(text) + "' is not a number"};
+    std::string_view body = text;
+    if (!body.empty() && body.front() == '+')
+        body.remove_prefix(1);
+    // One sign only: "+-5" is no number.
+    if (!body.empty() && (body.front() == '+' || body.front() == '-') && text.front() == '+')
+        throw bad;
+    bool digit = false;
+    for (char ch : body) {
+        if (ch >= '0' && ch <= '9')
+            digit = true;
+        else if (ch != '.' && ch != '-' && ch != 'e' && ch != 'E' && ch != '+')
+            throw bad;
+    }
+    if (!digit)
+        throw bad;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
+                                           std::chars_format::general);
+    if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
+        throw bad;
+    return value;
+}
+
+int readInteger(std::string_view option, std::string_view text, int lowest, int highest)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < lowest
+        || value > highest) {
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                          + "' is not a whole number from " + std::to_string(lowest) + " to "
+                          + std::to_string(highest)};
+    }
+    return value;
+}
+
+std::u32string readText(std::string_view option, std::string_view text)
+{
+    const std::optional<std::u32string> points = decodeUtf8(text);
+    if (!points)
+        throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not valid UTF-8"};
+    for (const char32_t point : *points)
+        if (isControl(point))
+            throw UsageError {std::string(option) + ": '" + std::string(text)
+                              + "' holds a control character or a line separator"};
+    return *points;
+}
+
+// A mode by the name of its item in the window, in lower case ("payments").
+CalcMode readMode(std::string_view option, std::string_view text)
+{
+    std::string names;
+    for (const CalcModeInfo &mode : CalcModes()) {
+        std::string name = mode.name;
+        for (char &ch : name)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (text == name)
+            return mode.mode;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not one of " + names};
+}
+
+std::string readCharacter(std::string_view option, std::string_view text)
+{
+    const std::u32string points = readText(option, text);
+    if (points.size() != 1)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                          + "' is not one character"};
+    // Digits, signs and exponent letters would make the numbers the grid shows (and the term
+    // the engine reads back) mean something else; "%" follows every rate.
+    const char32_t ch = points[0];
+    if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == 'e' || ch == 'E' || ch == '%')
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                          + "' cannot separate the digits of a number"};
+    return std::string(text);
+}
+
+// Digits or signs in the symbol would read as part of the amount ("1697.08").
+std::string readSymbol(std::string_view option, std::string_view text)
+{
+    for (const char32_t ch : readText(option, text))
+        if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-')
+            throw UsageError {std::string(option) + ": '" + std::string(text)
+                              + "' holds a digit or a sign, which would read as part of the "
+                                "amount"};
+    return std::string(text);
+}
+
+// Where a separator repeats the other one or the symbol, an amount can no longer be read back
+// ("$786,70" beside "$107,214"). Only what the options set is judged: the locale's own
+// settings are the user's.
+void checkNumberFormat(const NumberFormat &format, const Options &options)
+{
+    const bool thousands = options.thousandsSeparator.has_value();
+    const bool decimal = options.decimalPoint.has_value();
+    const bool symbol = options.currencySymbol.has_value();
+    if ((thousands || decimal) && format.ThousandsSeparator == format.DecimalPoint)
+        throw UsageError {"the thousands separator and the decimal point are both '"
+                          + format.DecimalPoint + "'"};
+    for (const auto &[given, name, separator] :
+         {std::tuple {thousands, "thousands separator", &format.ThousandsSeparator},
+          std::tuple {decimal, "decimal point", &format.DecimalPoint}}) {
+        if ((given || symbol) && *separator == format.CurrencySymbol)
+            throw UsageError {std::string("the ") + name + " and the currency symbol are both '"
+                              + *separator + "'"};
+    }
+}
+
+} // namespace
+
+Options parseOptions(const std::vector<std::string_view> &args)
+{
+    Options o;
+    o.inputs.Years = 30;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        auto value = [&]() -> std::string_view {
+            if (inlineValue)
+                return *inlineValue;
+            if (i + 1 >= args.size())
+                throw UsageError {std::string(name) + " needs a value"};
+            return args[++i];
+        };
+
+        if (name == "--mode" || name == "--loan-step" || name == "--rate-step"
+            || name == "--payment-step") {
+            if (!o.gridOnlyOption)
+                o.gridOnlyOption = std::string(name);
+        }
+        if (name == "--extra" || name == "--first-payment" || arg == "--by-year") {
+            if (!o.scheduleOnlyOption)
+                o.scheduleOnlyOption = std::string(name);
+        }
+
+        if (arg == "--help") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--schedule") {
+            o.schedule = true;
+        } else if (arg == "--by-year") {
+            o.byYear = true;
+        } else if (name == "--extra") {
+            const std::string_view v = value();
+            readNumber(name, v);
+            o.extraText = std::string(v);
+        } else if (name == "--first-payment") {
+            o.firstPaymentText = std::string(value());
+        } else if (name == "--mode") {
+            o.inputs.Mode = readMode(name, value());
+        } else if (name == "--loan") {
+            const std::string_view v = value();
+            o.loan = readNumber(name, v);
+            o.loanText = std::string(v);
+        } else if (name == "--years") {
+            const std::string_view v = value();
+            o.inputs.Years = readNumber(name, v);
+            o.yearsText = std::string(v);
+        } else if (name == "--rate") {
+            const std::string_view v = value();
+            o.rate = readNumber(name, v);
+            o.rateText = std::string(v);
+        } else if (name == "--payment") {
+            const std::string_view v = value();
+            o.payment = readNumber(name, v);
+            o.paymentText = std::string(v);
+        } else if (name == "--loan-step") {
+            o.inputs.LoanStep = readInteger(name, value(), 0, 8);
+        } else if (name == "--rate-step") {
+            o.inputs.RateStep = readInteger(name, value(), 0, 8);
+        } else if (name == "--payment-step") {
+            o.inputs.PaymentStep = readInteger(name, value(), 0, 8);
+        } else if (name == "--currency-symbol") {
+            o.currencySymbol = readSymbol(name, value());
+        } else if (name == "--positive-currency-pattern") {
+            o.positivePattern = readInteger(name, value(), 0, 3);
+        } else if (name == "--negative-currency-pattern") {
+            o.negativePattern = readInteger(name, value(), 0, 15);
+        } else if (name == "--thousands-separator") {
+            o.thousandsSeparator = readCharacter(name, value());
+        } else if (name == "--decimal-point") {
+            o.decimalPoint = readCharacter(name, value());
+        } else if (name == "--format") {
+            const std::string_view v = value();
+            if (v == "text")
+                o.output = OutputFormat::Text;
+            else if (v == "tsv")
+                o.output = OutputFormat::Tsv;
+            else if (v == "csv")
+                o.output = OutputFormat::Csv;
+            else
+                throw UsageError {"--format: '" + std::string(v)
+                                  + "' is not one of text, tsv, csv"};
+        } else {
+            throw UsageError {"unknown option '" + std::string(arg) + "'"};
+        }
+    }
+    if (!o.help && !o.version) {
+        if (o.schedule && o.gridOnlyOption)
+            throw UsageError {*o.gridOnlyOption + " does not apply to --schedule"};
+        if (!o.schedule && o.scheduleOnlyOption)
+            throw UsageError {*o.scheduleOnlyOption + " needs --schedule"};
+    }
+    return o;
+}
+
+NumberFormat numberFormatOf(const Options &o)
+{
+    NumberFormat format = ReadNumberFormat();
+    if (o.currencySymbol)
+        format.CurrencySymbol = *o.currencySymbol;
+    if (o.positivePattern)
+        format.PositiveCurrencyPattern = *o.positivePattern;
+    if (o.negativePattern)
+        format.NegativeCurrencyPattern = *o.negativePattern;
+    if (o.thousandsSeparator)
+        format.ThousandsSeparator = *o.thousandsSeparator;
+    if (o.decimalPoint)
+        format.DecimalPoint = *o.decimalPoint;
+    checkNumberFormat(format, o);
+    return format;
+}

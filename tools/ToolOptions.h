@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// ratemesh-table's options: what the command line asks for, read and checked.
+#pragma once
+
+#include "NumberFormat.h"
+#include "SpreadTable.h"
+#include "ToolMessages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The text of --help.
+extern const char *const HelpText;
+
+enum class OutputFormat { Text, Tsv, Csv };
+
+/// Everything the command line sets; what it leaves alone keeps these defaults.
+struct Options
+{
+    SpreadInputs inputs;
+    double loan = 100000;
+    double rate = 8.75;
+    double payment = 786.7;
+    OutputFormat output = OutputFormat::Text;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> currencySymbol;
+    std::optional<int> positivePattern;
+    std::optional<int> negativePattern;
+    std::optional<std::string> thousandsSeparator;
+    std::optional<std::string> decimalPoint;
+
+    // The loan schedule. The numbers keep their texts, which the schedule reads exactly.
+    bool schedule = false;
+    bool byYear = false;
+    std::string loanText = "100000";
+    std::string yearsText = "30";
+    std::string rateText = "8.75";
+    std::optional<std::string> paymentText;
+    std::optional<std::string> extraText;
+    std::optional<std::string> firstPaymentText;
+    std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
+    std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads
+};
+
+/// Reads the arguments after the program's name. Raises UsageError with the reason for an
+/// unknown option, a missing or malformed value, or options that do not go together.
+Options parseOptions(const std::vector<std::string_view> &args);
+
+/// The user's locale's number format with what the options replace in it. Raises UsageError
+/// where the options make amounts unreadable (a separator that repeats the other one or the
+/// currency symbol).
+NumberFormat numberFormatOf(const Options &options);
