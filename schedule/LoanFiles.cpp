@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSaveFile>
+#include <QSettings>
 
 #include <stdexcept>
 
@@ -16,6 +18,14 @@ QString filter()
 {
     return QStringLiteral("Loans (*%1);;All files (*)")
         .arg(QLatin1String(LoanFileExtension.data(), qsizetype(LoanFileExtension.size())));
+}
+
+constexpr const char *RecentLoansKey = "RecentLoans";
+
+// The program's settings file in the user's configuration folder.
+QString settingsOwner()
+{
+    return QStringLiteral("ratemesh32");
 }
 
 } // namespace
@@ -108,4 +118,49 @@ void RecentLoans::add(const QString &path)
 void RecentLoans::remove(const QString &path)
 {
     m_paths.removeAll(path);
+}
+
+RecentLoans RecentLoans::stored()
+{
+    QSettings settings(settingsOwner(), settingsOwner());
+    return RecentLoans(settings.value(QLatin1String(RecentLoansKey)).toStringList());
+}
+
+void RecentLoans::store() const
+{
+    QSettings settings(settingsOwner(), settingsOwner());
+    settings.setValue(QLatin1String(RecentLoansKey), m_paths);
+}
+
+void RecentLoans::remember(const QString &path)
+{
+    RecentLoans recent = stored();
+    recent.add(QFileInfo(path).absoluteFilePath());
+    recent.store();
+}
+
+void RecentLoans::forget(const QString &path)
+{
+    RecentLoans recent = stored();
+    recent.remove(QFileInfo(path).absoluteFilePath());
+    recent.store();
+}
+
+void FillRecentLoansMenu(QMenu *menu, const std::function<void(const QString &path)> &open)
+{
+    menu->clear();
+    const QStringList paths = RecentLoans::stored().paths();
+    if (paths.isEmpty()) {
+        menu->addAction(QStringLiteral("No recent loans"))->setEnabled(false);
+        return;
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        QObject::connect(item, &QAction::triggered, menu, [open, path] { open(path); });
+    }
 }

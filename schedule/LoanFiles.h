@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QMenu;
 class QWidget;
 
 /// Writes `bytes` to `path` through QSaveFile: a temporary file beside it, renamed over the old
@@ -42,14 +43,23 @@ struct LoanFileDialogs
     static LoanFileDialogs &current();
 };
 
-/// The loans opened or saved last, newest first, at most Capacity of them, each once. Kept in
-/// the program's settings by whoever owns the list; this is the list's own logic.
+/// The loans opened or saved last, newest first, at most Capacity of them, each once, kept in
+/// the program's settings (the user's configuration folder) between runs.
 class RecentLoans
 {
 public:
     static constexpr int Capacity = 8;
 
     explicit RecentLoans(QStringList paths = {});
+
+    /// The list as the settings hold it.
+    static RecentLoans stored();
+    /// Keeps this list in the settings.
+    void store() const;
+    /// `path` first in the stored list.
+    static void remember(const QString &path);
+    /// `path` out of the stored list.
+    static void forget(const QString &path);
 
     const QStringList &paths() const { return m_paths; }
     /// `path` to the front (moved there if it was in the list); the oldest falls off.
@@ -59,3 +69,8 @@ public:
 private:
     QStringList m_paths;
 };
+
+/// Fills `menu` with the stored recent loans, "&1 offer.ratemesh" and so on, each with its full
+/// path as its tip; a disabled "No recent loans" where there are none. Choosing one calls
+/// `open` with its path.
+void FillRecentLoansMenu(QMenu *menu, const std::function<void(const QString &path)> &open);

@@ -2,6 +2,8 @@
 // The loan schedule for other programs: the clipboard and CSV files.
 #include "ScheduleExport.h"
 
+#include "LoanFiles.h"
+
 #include "ScheduleText.h"
 
 #include <QByteArray>
@@ -18,10 +20,5 @@ QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &cap
 
 QString SaveScheduleCsv(const ScheduleDocument &document, const QString &file)
 {
-    const std::string csv = ScheduleCsv(document);
-    const QByteArray bytes(csv.data(), qsizetype(csv.size()));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return out.errorString();
-    return {};
+    return SaveWholeFile(file, QByteArray::fromStdString(ScheduleCsv(document)));
 }

@@ -90,8 +90,9 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setFont(ArialFont(12));
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
-    setWindowTitle(text(ScheduleTitle(m_inputs, m_format)));
+    m_clean.Loan = m_inputs;
     createComponents();
+    updateTitle();
     showDocument();
     reserveSummaryWidths();
     placeOnScreen();
@@ -142,8 +143,12 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
         RunGuarded(btnCopy, [this] { btnCopyClick(); });
         return true;
     }
-    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
-        close();
+    // A changed loan's question may keep this window open: then the main window stays too.
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window()
+        && !close()) {
+        event->ignore();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -188,6 +193,7 @@ void TfrmSchedule::Recalculate()
             ScheduleDocument::build(next, m_format, m_document->Dates));
         m_inputs = next;
         m_document = std::move(document);
+        updateTitle();
     } catch (const EMathError &) {
         lblNotice->setText(text(ScheduleExtraOverflowMessage()));
         lblNotice->show();
@@ -393,7 +399,7 @@ void TfrmSchedule::btnSaveCsvClick()
 
 void TfrmSchedule::btnCopyClick()
 {
-    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, windowTitle()));
+    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, text(ScheduleTitle(m_inputs, m_format))));
 }
 
 void TfrmSchedule::btnHelpClick()

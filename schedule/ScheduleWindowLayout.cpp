@@ -67,6 +67,7 @@ void TfrmSchedule::createComponents()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
+    createMenu(layout);
     createSummary(layout);
     createTableAndChart(layout);
     createCommands(layout);
@@ -247,7 +248,6 @@ void TfrmSchedule::connectCommands()
         connect(s, &QShortcut::activated, b, &QPushButton::click);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrint);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), btnSaveCsv);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), btnCopy);
     shortcut(QKeySequence(Qt::Key_F1), btnHelp);
     shortcut(QKeySequence(Qt::Key_Escape), btnClose);
