@@ -10,6 +10,12 @@
 #include "UrlLabel.h"
 #include "WindowManagerHints.h"
 
+#include "AccessibleParts.h"
+
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -135,6 +141,96 @@ TAboutBox::TAboutBox(QWidget *parent)
     setTabOrder(UrlLabel2, UrlLabel1);
     setTabOrder(UrlLabel1, BtnClose);
     BtnClose->setFocus(Qt::OtherFocusReason);
+    tellAsParagraphs();
+}
+
+namespace {
+
+constexpr const char *kParagraph = "ratemeshParagraph";
+constexpr const char *kContinuationLine = "ratemeshContinuationLine";
+
+// The box's text is laid out one label per line; a screen reader reads it as paragraphs: the
+// first line of each stands for the whole, and the lines after it are left out of the panel.
+class ParagraphAccessible : public QAccessibleWidget
+{
+public:
+    explicit ParagraphAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Paragraph)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return object()->property(kParagraph).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class ParagraphPanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ParagraphPanelAccessible(QWidget *panel)
+        : QAccessibleWidget(panel, QAccessible::Grouping)
+    { }
+    QList<QWidget *> shown() const
+    {
+        QList<QWidget *> parts;
+        for (QObject *child : object()->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && !w->isWindow() && !w->property(kContinuationLine).toBool())
+                parts << w;
+        }
+        return parts;
+    }
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> parts = shown();
+        return index >= 0 && index < parts.size()
+            ? QAccessible::queryAccessibleInterface(parts.at(index))
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(shown().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+};
+
+QAccessibleInterface *aboutFactory(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (label && label->property(kParagraph).isValid())
+        return new ParagraphAccessible(label);
+    auto *panel = qobject_cast<QWidget *>(object);
+    if (panel && panel->objectName() == QLatin1String("Panel1")
+        && qobject_cast<TAboutBox *>(panel->parentWidget()))
+        return new ParagraphPanelAccessible(panel);
+    return nullptr;
+}
+
+} // namespace
+
+void TAboutBox::tellAsParagraphs()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(aboutFactory);
+        return true;
+    }();
+    (void)installed;
+    const std::vector<std::vector<QLabel *>> paragraphs {
+        {Label4, Label5, Label6}, {Label1, Label7, Label10, Label12}};
+    for (const auto &lines : paragraphs) {
+        QStringList texts;
+        for (QLabel *line : lines)
+            texts << line->text().trimmed();
+        lines.front()->setProperty(kParagraph, texts.join(QLatin1Char(' ')));
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            lines[i]->setProperty(kContinuationLine, true);
+        for (QLabel *line : lines) {
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(line))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        }
+    }
+    DropEarlyAccessibleInterface(Panel1, QAccessible::Grouping);
 }
 
 void TAboutBox::BtnCloseClick(QObject *)

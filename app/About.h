@@ -46,6 +46,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    void tellAsParagraphs();
 };
 
 /// The instance made at start-up; the about command shows fresh ones instead.

@@ -118,8 +118,13 @@ void TfrmMain::setUpKeyboardAndNames()
     // Tab and the disclaimer's own showing reach the agree button; Enter or Space press it.
     btnAgree->setFocusPolicy(Qt::TabFocus);
 
-    // Fields and groups are named by the labels above or beside them (their buddies); the
-    // descriptions say what each holds, whatever the mode calls it.
+    // Each field keeps one name whatever its caption in the mode ("Rate" or "Rate:"), and the
+    // payment is not spelled out as the letters of "PMT:". Groups are named by the labels
+    // above them (their buddies); the descriptions say what each holds.
+    edtLoan->setAccessibleName(QStringLiteral("Loan"));
+    edtTerm->setAccessibleName(QStringLiteral("Years"));
+    edtInterest->setAccessibleName(QStringLiteral("Rate"));
+    edtPayment->setAccessibleName(QStringLiteral("Monthly payment"));
     edtLoan->setAccessibleDescription(QStringLiteral("Loan amount"));
     edtTerm->setAccessibleDescription(QStringLiteral("Term of the loan in years, 1 to 999"));
     edtInterest->setAccessibleDescription(QStringLiteral("Annual interest rate in percent"));
@@ -155,6 +160,10 @@ void TfrmMain::setUpKeyboardAndNames()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &TfrmMain::switchPanelAndGrid);
     }
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this,
+            [this] { RunGuarded(this, [this] { helpForFocus(); }); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), grdLS);
     escape->setContext(Qt::WidgetShortcut);
     connect(escape, &QShortcut::activated, this, &TfrmMain::leaveGrid);

@@ -8,6 +8,7 @@
 #include "HelpViewer.h"
 #include "PrintCommand.h"
 #include "QuickReport.h"
+#include "RadioGroup.h"
 #include "Resources.h"
 #include "StringAlignGrid.h"
 #include "UrlLabel.h"
@@ -88,6 +89,23 @@ void TfrmMain::mnuFileExitClick(QObject *)
 void TfrmMain::mnuHelpContentsClick(QObject *)
 {
     HelpViewer::forWindow(this, RatemeshResources::helpRoot())->showContents();
+}
+
+void TfrmMain::helpForFocus()
+{
+    // The page on the part of the window the user is in.
+    const QWidget *focus = QApplication::focusWidget();
+    const char *page = HelpViewer::ContentsPage;
+    if (focus == grdLS)
+        page = "grid.html";
+    else if (focus && (focus == rgCalculate || rgCalculate->isAncestorOf(focus)))
+        page = "modes.html";
+    else if (focus && (rgLoan->isAncestorOf(focus) || rgInterest->isAncestorOf(focus)
+                       || rgPayments->isAncestorOf(focus)))
+        page = "increments.html";
+    else if (qobject_cast<const TFnpNumericEdit *>(focus))
+        page = "fields.html";
+    HelpViewer::forWindow(this, RatemeshResources::helpRoot())->showPage(QString::fromLatin1(page));
 }
 
 void TfrmMain::mnuHelpSearchClick(QObject *)

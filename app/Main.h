@@ -184,6 +184,9 @@ public:
     void mnuHelpContentsClick(QObject *Sender);
     void mnuHelpSearchClick(QObject *Sender);
     void mnuHelpHowClick(QObject *Sender);
+    /// F1: the help page on the part of the window that has the focus (the grid, the fields,
+    /// the modes, the increments), else the contents.
+    void helpForFocus();
 
     /// The current calculation mode, the selected index of rgCalculate.
     CalcMode calcMode() const { return FCalcMode; }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The loan schedule against its budget: a 999-year loan (11,988 months) computed month by month.
+// The loan schedule against its budgets: a 999-year loan (11,988 months) computed month by month,
+// a 999-year weekly loan (51,948 payments), and the six payment plans of a 30-year loan.
 #include "LoanSchedule.h"
 
 #include "BenchReport.h"
@@ -11,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +42,19 @@ ScheduleInputs balloon()
     in.Years = 288;
     in.Payment = 1;
     in.FirstPayment = CivilDate {2027, 1, 31};
+    return in;
+}
+
+// 100,000 at 5 % for 999 years paid weekly: 96.15 a week, the interest, so that all 51,948
+// payments are laid out and the last repays the amount.
+ScheduleInputs weeklyLoan(InterestCompounding compounding)
+{
+    ScheduleInputs in = longLoan(0);
+    in.Rate = 5'000'000'000;
+    in.Frequency = PaymentFrequency::Weekly;
+    in.Compounding = compounding;
+    in.FirstPayment = CivilDate {2027, 1, 1};
+    in.Payment = DefaultPayment(in);
     return in;
 }
 
@@ -77,6 +92,52 @@ void ScheduleWideBalloon(benchmark::State &state)
 }
 BENCHMARK(ScheduleWideBalloon)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
 
+void Schedule999YearsWeekly(benchmark::State &state)
+{
+    run(state, weeklyLoan(InterestCompounding::PerPayment));
+}
+BENCHMARK(Schedule999YearsWeekly)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+// Compounded monthly: each week's interest is the balance times a rate held to 113 bits.
+void Schedule999YearsWeeklyCompoundedMonthly(benchmark::State &state)
+{
+    run(state, weeklyLoan(InterestCompounding::Monthly));
+}
+BENCHMARK(Schedule999YearsWeeklyCompoundedMonthly)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+// By the day: each week's interest counts its days. 365,000 at 5 % earns exactly 350.00 in
+// 7 days, which the loan pays, so that again all 51,948 payments are laid out.
+void Schedule999YearsWeeklyByTheDay(benchmark::State &state)
+{
+    ScheduleInputs in = weeklyLoan(InterestCompounding::Daily365);
+    in.Amount = 36'500'000;
+    in.Payment = 35'000;
+    run(state, in);
+}
+BENCHMARK(Schedule999YearsWeeklyByTheDay)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+// The plans side by side for 100,000 at 8.75 % for 30 years: six schedules.
+void SixPlans30Years(benchmark::State &state)
+{
+    ScheduleInputs in;
+    in.Amount = 10'000'000;
+    in.Rate = 8'750'000'000;
+    in.Years = 30;
+    in.Payment = 78'670;
+    in.FirstPayment = CivilDate {2027, 1, 8};
+    for (auto _ : state) {
+        std::vector<PlanComparison> plans = ComparePlans(in);
+        benchmark::DoNotOptimize(plans);
+    }
+}
+BENCHMARK(SixPlans30Years)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
+
 void ScheduleByYear999Years(benchmark::State &state)
 {
     const Schedule s = BuildSchedule(longLoan(0));
@@ -97,11 +158,19 @@ int main(int argc, char **argv)
     if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
 
-    // Each schedule must be ready within 2 ms: the window lays it out again on every edit.
-    constexpr double budgetMicroseconds = 2000;
+    // The window lays each schedule out again on every edit: a 999-year monthly loan within
+    // 2 ms, a 999-year weekly one within 10 ms, the six plans of a 30-year loan within 20 ms.
+    const std::pair<const char *, double> budgets[] = {
+        {"Schedule999Years", 2000},
+        {"Schedule999YearsWithExtra", 2000},
+        {"Schedule999YearsWeekly", 10'000},
+        {"Schedule999YearsWeeklyCompoundedMonthly", 10'000},
+        {"Schedule999YearsWeeklyByTheDay", 10'000},
+        {"SixPlans30Years", 20'000},
+    };
     bool within = true;
     std::printf("\nfastest of the runs:\n");
-    for (const char *name : {"Schedule999Years", "Schedule999YearsWithExtra"}) {
+    for (const auto &[name, budgetMicroseconds] : budgets) {
         const auto t = reporter.microseconds.find(name);
         if (t == reporter.microseconds.end())
             continue; // filtered out

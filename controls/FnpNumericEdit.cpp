@@ -328,10 +328,13 @@ NumericEditRules::State stateOf(const QLineEdit &edit)
 
 // Text set through a QLineEdit pointer: Qt's accessibility (a screen reader, dictation or an
 // on-screen keyboard setting, inserting or deleting text) does that. The field's own writes
-// notify themselves. A foreign edit goes through the editing rules as a paste over the text it
-// replaced; one that brings only characters the rules drop is refused, as such a stray key
-// would be. Either way the text keeps its layout, so Value can always read it, and nothing here
-// can show a message inside the caller's request.
+// notify themselves. A foreign text with digits is the whole new text the caller wants: it goes
+// through the editing rules as a paste over the whole old text, so that "200" set over "0.00"
+// reads 200.00 (a paste of only the characters that differ would keep the old zeros: 2.00).
+// An edit that brings only characters the rules drop is refused, as such a stray key would
+// be; one that leaves nothing the rules could type deletes what it removed by the rules. The
+// text keeps its layout, so Value can always read it, and nothing here can show a message
+// inside the caller's request.
 void TFnpNumericEdit::onForeignTextChange()
 {
     if (m_applying)
@@ -361,14 +364,16 @@ void TFnpNumericEdit::onForeignTextChange()
         if (!onlyDropped) {
             NumericEditRules::State state;
             state.text = own;
-            state.caret = int(prefix);
-            state.selLength = int(own.size() - prefix - suffix);
             const NumericEditRules::State before = stateOf(*this);
             NumericEditRules::Effect effect;
-            if (inserted.isEmpty())
+            if (std::none_of(foreign.begin(), foreign.end(), usable)) {
+                state.caret = int(prefix);
+                state.selLength = int(own.size() - prefix - suffix);
                 r.deleteSelection(state);
-            else
-                effect = r.paste(state, inserted);
+            } else {
+                state.selLength = int(own.size());
+                effect = r.paste(state, foreign);
+            }
             applyState(before, state, effect);
         }
     }

@@ -26,9 +26,11 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 /// leaves; going on from the menu bar to another control leaves.
 ///
 /// Text set from outside through QLineEdit (as assistive technology, dictation and on-screen
-/// keyboards do, through Qt's accessible text interface) is handled as a paste of the new
-/// characters over the ones they replace, by the editing rules; an edit that brings only
-/// characters the rules drop is refused. No such edit leaves a text that Value cannot read.
+/// keyboards do, through Qt's accessible text interface) is handled as a paste of the whole
+/// new text over the whole old one, by the editing rules: "200" set over "0.00" shows
+/// "200.00". An edit that brings only characters the rules drop is refused; one that leaves
+/// no digit deletes what it removed by the rules. No such edit leaves a text that Value cannot
+/// read.
 ///
 /// Keys: the arrows, Home and End move the caret (with Shift they select) and Ctrl+A selects
 /// all; Delete deletes with any modifier; Ctrl+C and Ctrl+Insert copy, Ctrl+X cuts, Ctrl+V and

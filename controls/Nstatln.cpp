@@ -2,6 +2,8 @@
 // TNStatusLine: the bar at the bottom of a window with a caption, the date and the time.
 #include "Nstatln.h"
 
+#include "AccessibleParts.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -63,6 +65,10 @@ TNStatusLine::TNStatusLine(QWidget *parent)
     const QString first = dateTimeText(true, TFormatDate::fdShort, true, TFormatTime::ftFull);
     m_dateTimePanel->setText(first);
     m_dateTimePanel->resize(QFontMetrics(font()).horizontalAdvance(first), 0);
+    // Read as the time under one name: a label named by its text would be renamed every
+    // second, and each renaming is an event for a screen reader.
+    InstallLabelTextAccessible();
+    MarkLabelAsText(m_dateTimePanel, QStringLiteral("Date and time"));
     m_captionPanel = makePanel(this, "CaptionPanel", Qt::AlignLeft);
     ArrangePanels();
     m_needsMeasure = true;

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The loan schedule: a loan month by month in integer cents, with its totals and savings.
+// The loan schedule: a loan payment by payment in integer cents, with its totals and savings.
 #include "LoanSchedule.h"
 
 #include "Errors.h"
 #include "Formatters.h"
 #include "NumberFormat.h"
+#include "PeriodicRate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
 
 namespace {
 
@@ -20,60 +20,9 @@ namespace {
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-constexpr Cents MaxInputCents = 9'000'000'000'000'000; // 9E15 cents
+constexpr Cents MaxInputCents = MaxScheduleCents;
 constexpr NanoPercent MaxNanoPercent = 9'000'000'000'000'000'000; // 9E9 percent
 constexpr std::int64_t NanoPerPercent = 1'000'000'000;
-// Interest = balance * rate / 1200 with the rate in billionths of a percent.
-constexpr std::int64_t InterestDivisor = 1200 * NanoPerPercent;
-
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && isLeapYear(year))
-        return 29;
-    return days[month - 1];
-}
-
-bool isValidDate(const CivilDate &date)
-{
-    return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12
-        && date.Day >= 1 && date.Day <= daysInMonth(date.Year, date.Month);
-}
-
-// numerator / InterestDivisor rounded half away from zero. The magnitude of the quotient is
-// at most about 2^127 / 1.2E12, so it always fits in 128 bits; the caller checks the cents range.
-Int128 roundedInterest(Int128 numerator)
-{
-    const bool negative = numerator < 0;
-    UInt128 magnitude = negative ? UInt128(0) - UInt128(numerator) : UInt128(numerator);
-    UInt128 quotient = 0;
-    UInt128 remainder = 0;
-    if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
-        // The common case (a balance times a rate below 2^64) divides in 64 bits.
-        const auto small = static_cast<std::uint64_t>(magnitude);
-        quotient = small / InterestDivisor;
-        remainder = small % InterestDivisor;
-    } else {
-        quotient = magnitude / InterestDivisor;
-        remainder = magnitude % InterestDivisor;
-    }
-    if (2 * remainder >= UInt128(InterestDivisor))
-        ++quotient;
-    const auto result = static_cast<Int128>(quotient);
-    return negative ? -result : result;
-}
-
-Cents toCents(Int128 value)
-{
-    if (value > std::numeric_limits<Cents>::max() || value < std::numeric_limits<Cents>::min())
-        throw EOverflow();
-    return static_cast<Cents>(value);
-}
 
 Cents checkedAdd(Cents a, Cents b)
 {
@@ -83,22 +32,50 @@ Cents checkedAdd(Cents a, Cents b)
     return sum;
 }
 
-// The month loop. Rows are kept only where `rows` is given (the comparison loan without the
+// What the payment loop needs of the terms, worked out once.
+struct Plan
+{
+    int payments = 0; // the full term
+    Cents payment = 0; // each regular payment
+    std::optional<PeriodicRate> rate; // nothing: interest by the day
+    NanoPercent annualRate = 0; // by the day
+    int daysInYear = 0;
+    CivilDate loanDate;
+    long long oddDays = 0;
+    Cents oddInterest = 0;
+
+    Cents interest(Cents balance, const CivilDate &from, const CivilDate &to) const
+    {
+        if (rate)
+            return rate->interest(balance);
+        return SimpleInterest(balance, annualRate, DaysBetween(from, to), daysInYear);
+    }
+};
+
+// The payment loop. Rows are kept only where `rows` is given (the comparison loan without the
 // extra needs its totals alone).
-ScheduleTotals layOut(const ScheduleInputs &in, std::vector<ScheduleRow> *rows,
+ScheduleTotals layOut(const LoanTerms &in, const Plan &plan, std::vector<ScheduleRow> *rows,
                       bool *paymentBelowInterest)
 {
-    const int months = in.Years * 12;
     ScheduleTotals totals;
     Cents balance = in.Amount;
-    for (int k = 1; k <= months; ++k) {
-        const Cents interest = toCents(roundedInterest(static_cast<Int128>(balance) * in.Rate));
-        // A balance of 0 or more and a monthly rate above -100 % keep the due amount at 0 or
-        // more: the rounded interest never takes away more than the whole balance.
+    CivilDate previousDate = plan.loanDate;
+    for (int k = 1; k <= plan.payments; ++k) {
+        const CivilDate date = PaymentDate(in.Frequency, in.FirstPayment, k - 1);
+        Cents interest = plan.interest(balance, previousDate, date);
+        Cents regular = plan.payment;
+        if (k == 1) {
+            // A long (or short) first period: its odd days' interest is paid with it.
+            interest = checkedAdd(interest, plan.oddInterest);
+            regular = std::max<Cents>(0, checkedAdd(regular, plan.oddInterest));
+        }
         const Cents due = checkedAdd(balance, interest);
-        Cents payment = std::min(in.Payment, due);
+        if (due < 0) // only a negative rate over a long period (by the day, or odd days) does this
+            throw std::invalid_argument(
+                "the negative rate takes more than the whole balance in one period");
+        Cents payment = std::min(regular, due);
         const Cents extra = std::min(in.Extra, due - payment);
-        if (k == months)
+        if (k == plan.payments)
             payment = due - extra;
         const Cents previous = balance;
         balance = due - payment - extra;
@@ -109,12 +86,13 @@ ScheduleTotals layOut(const ScheduleInputs &in, std::vector<ScheduleRow> *rows,
         totals.Principal = checkedAdd(totals.Principal, principal);
         totals.Extra = checkedAdd(totals.Extra, extra);
         totals.Count = k;
+        totals.Payoff = date;
         if (k == 1 && paymentBelowInterest)
             *paymentBelowInterest = principal < 0;
         if (rows) {
             ScheduleRow row;
             row.Number = k;
-            row.Date = AddMonths(in.FirstPayment, k - 1);
+            row.Date = date;
             row.Payment = payment;
             row.Interest = interest;
             row.Principal = principal;
@@ -124,19 +102,43 @@ ScheduleTotals layOut(const ScheduleInputs &in, std::vector<ScheduleRow> *rows,
         }
         if (balance == 0)
             break;
+        previousDate = date;
     }
-    totals.Payoff = AddMonths(in.FirstPayment, totals.Count - 1);
     return totals;
 }
 
-// An optional sign, digits with an optional point, nothing else; the value in units of
-// 10^-decimals, further digits rounded half away from zero; nothing beyond `limit`.
-std::optional<std::int64_t> parseScaled(std::string_view text, int decimals, std::int64_t limit)
+std::int64_t roundedScaled(long double value, long double scale, long double limit)
+{
+    if (std::isnan(value))
+        throw EInvalidOp();
+    // A Real6 (40 significant bits) times 100 or 10^9 is exact in the 64-bit significand, so
+    // the rounding sees the stored value itself.
+    const long double scaled = std::round(value * scale);
+    if (std::fabs(scaled) > limit)
+        throw EOverflow();
+    return static_cast<std::int64_t>(scaled);
+}
+
+} // namespace
+
+Cents CentsFromValue(long double value)
+{
+    return roundedScaled(value, 100.0L, static_cast<long double>(MaxInputCents));
+}
+
+NanoPercent NanoPercentFromValue(long double value)
+{
+    return roundedScaled(value, static_cast<long double>(NanoPerPercent),
+                         static_cast<long double>(MaxNanoPercent));
+}
+
+std::optional<PlainDecimal> ParsePlainDecimal(std::string_view text, int decimals,
+                                              std::int64_t limit)
 {
     std::size_t i = 0;
-    bool negative = false;
+    PlainDecimal result;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
+        result.Negative = text[i] == '-';
         ++i;
     }
     Int128 value = 0;
@@ -157,6 +159,8 @@ std::optional<std::int64_t> parseScaled(std::string_view text, int decimals, std
         if (seenPoint && fractionDigits >= decimals) {
             if (fractionDigits == decimals)
                 roundUp = c >= '5';
+            if (c != '0')
+                result.Exact = false;
             ++fractionDigits;
             continue;
         }
@@ -174,88 +178,20 @@ std::optional<std::int64_t> parseScaled(std::string_view text, int decimals, std
         ++value;
     if (value > limit)
         return std::nullopt;
-    return static_cast<std::int64_t>(negative ? -value : value);
-}
-
-std::int64_t roundedScaled(long double value, long double scale, long double limit)
-{
-    if (std::isnan(value))
-        throw EInvalidOp();
-    // A Real6 (40 significant bits) times 100 or 10^9 is exact in the 64-bit significand, so
-    // the rounding sees the stored value itself.
-    const long double scaled = std::round(value * scale);
-    if (std::fabs(scaled) > limit)
-        throw EOverflow();
-    return static_cast<std::int64_t>(scaled);
-}
-
-} // namespace
-
-CivilDate AddMonths(const CivilDate &first, int months)
-{
-    const long long index = static_cast<long long>(first.Year) * 12 + (first.Month - 1) + months;
-    long long year = index / 12;
-    long long month = index % 12;
-    if (month < 0) {
-        month += 12;
-        --year;
-    }
-    CivilDate date;
-    date.Year = static_cast<int>(year);
-    date.Month = static_cast<int>(month) + 1;
-    date.Day = std::min(first.Day, daysInMonth(date.Year, date.Month));
-    return date;
-}
-
-std::optional<CivilDate> ParseIsoDate(std::string_view text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    auto number = [&](std::size_t from, std::size_t count) -> int {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return -1;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const CivilDate date {number(0, 4), number(5, 2), number(8, 2)};
-    if (!isValidDate(date))
-        return std::nullopt;
-    return date;
-}
-
-std::string FormatIsoDate(const CivilDate &date)
-{
-    auto padded = [](int value, std::size_t width) {
-        std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-        if (digits.size() < width)
-            digits.insert(0, width - digits.size(), '0');
-        return value < 0 ? "-" + digits : digits;
-    };
-    return padded(date.Year, 4) + "-" + padded(date.Month, 2) + "-" + padded(date.Day, 2);
-}
-
-Cents CentsFromValue(long double value)
-{
-    return roundedScaled(value, 100.0L, static_cast<long double>(MaxInputCents));
-}
-
-NanoPercent NanoPercentFromValue(long double value)
-{
-    return roundedScaled(value, static_cast<long double>(NanoPerPercent),
-                         static_cast<long double>(MaxNanoPercent));
+    result.Scaled = static_cast<std::int64_t>(result.Negative ? -value : value);
+    return result;
 }
 
 std::optional<NanoPercent> ParseNanoPercent(std::string_view text)
 {
-    return parseScaled(text, 9, MaxNanoPercent);
+    const std::optional<PlainDecimal> d = ParsePlainDecimal(text, 9, MaxNanoPercent);
+    return d ? std::optional<NanoPercent>(d->Scaled) : std::nullopt;
 }
 
 std::optional<Cents> ParseCents(std::string_view text)
 {
-    return parseScaled(text, 2, MaxInputCents);
+    const std::optional<PlainDecimal> d = ParsePlainDecimal(text, 2, MaxInputCents);
+    return d ? std::optional<Cents>(d->Scaled) : std::nullopt;
 }
 
 std::string FormatPlainCents(Cents cents)
@@ -313,19 +249,57 @@ std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format)
     return text + "%";
 }
 
-Schedule BuildSchedule(const ScheduleInputs &inputs)
+namespace {
+
+// Compoundings a year for the lowest rate: -100 % of one of them takes the whole balance.
+int rateLimitPeriods(const LoanTerms &terms)
 {
-    if (const std::optional<std::string> problem = ScheduleInputsProblem(inputs))
+    return terms.Compounding == InterestCompounding::PerPayment
+        ? PaymentsPerYear(terms.Frequency)
+        : CompoundingsPerYear(terms.Compounding);
+}
+
+// The terms worked out for the payment loop; ScheduleInputsProblem has checked them.
+Plan planFor(const LoanTerms &terms)
+{
+    Plan plan;
+    const int perYear = PaymentsPerYear(terms.Frequency);
+    plan.payments = TermPayments(terms);
+    plan.payment = PeriodPayment(terms);
+    plan.loanDate = EffectiveLoanDate(terms);
+    if (IsDaily(terms.Compounding)) {
+        plan.annualRate = terms.Rate;
+        plan.daysInYear = DaysInInterestYear(terms.Compounding);
+    } else {
+        plan.rate.emplace(terms.Rate, perYear, terms.Compounding);
+        plan.oddDays
+            = DaysBetween(plan.loanDate, PaymentDate(terms.Frequency, terms.FirstPayment, -1));
+        plan.oddInterest = SimpleInterest(terms.Amount, terms.Rate, plan.oddDays, 365);
+    }
+    return plan;
+}
+
+} // namespace
+
+Schedule BuildSchedule(const LoanTerms &terms)
+{
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(terms))
         throw std::invalid_argument(*problem);
+    const Plan plan = planFor(terms);
 
     Schedule schedule;
-    schedule.Months.reserve(static_cast<std::size_t>(inputs.Years) * 12);
-    schedule.Totals = layOut(inputs, &schedule.Months, &schedule.PaymentBelowInterest);
-    if (inputs.Extra > 0) {
-        ScheduleInputs without = inputs;
+    schedule.Terms = terms;
+    schedule.LoanDate = plan.loanDate;
+    schedule.RegularPayment = plan.payment;
+    schedule.OddDays = plan.oddDays;
+    schedule.OddDaysInterest = plan.oddInterest;
+    schedule.Months.reserve(static_cast<std::size_t>(plan.payments));
+    schedule.Totals = layOut(terms, plan, &schedule.Months, &schedule.PaymentBelowInterest);
+    if (terms.Extra > 0) {
+        LoanTerms without = terms;
         without.Extra = 0;
         try {
-            const ScheduleTotals base = layOut(without, nullptr, nullptr);
+            const ScheduleTotals base = layOut(without, plan, nullptr, nullptr);
             schedule.Savings = ScheduleSavings {base.Count - schedule.Totals.Count,
                                                 base.Interest - schedule.Totals.Interest};
         } catch (const EOverflow &) {
@@ -335,25 +309,83 @@ Schedule BuildSchedule(const ScheduleInputs &inputs)
     return schedule;
 }
 
+Cents DefaultPayment(const LoanTerms &terms)
+{
+    LoanTerms level = terms;
+    if (IsAccelerated(terms.Frequency))
+        level.Frequency = PaymentFrequency::Monthly;
+    if (IsDaily(level.Compounding))
+        level.Compounding = InterestCompounding::PerPayment;
+    level.LoanDate.reset(); // the level payment knows regular periods only
+    level.Payment = 1; // checked apart: the payment is what is worked out here
+    level.Extra = 0;
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(level))
+        throw std::invalid_argument(*problem);
+    const Plan plan = planFor(level);
+    return LevelPayment(level.Amount, *plan.rate, plan.payments);
+}
+
+namespace {
+
+// Sums the rows of `schedule` into groups, one for each value of `group(row)` in a run.
+template<typename Group> std::vector<ScheduleRow> grouped(const Schedule &schedule, Group group)
+{
+    std::vector<ScheduleRow> groups;
+    for (const ScheduleRow &row : schedule.Months) {
+        const int number = group(row);
+        if (groups.empty() || groups.back().Number != number) {
+            groups.emplace_back();
+            groups.back().Number = number;
+        }
+        ScheduleRow &sum = groups.back();
+        sum.Date = row.Date;
+        sum.Payment += row.Payment;
+        sum.Interest += row.Interest;
+        sum.Principal += row.Principal;
+        sum.Extra += row.Extra;
+        sum.Balance = row.Balance;
+    }
+    return groups;
+}
+
+} // namespace
+
 std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule)
 {
-    std::vector<ScheduleRow> years;
-    years.reserve(schedule.Months.size() / 12 + 1);
-    for (const ScheduleRow &month : schedule.Months) {
-        const int year = (month.Number - 1) / 12 + 1;
-        if (years.empty() || years.back().Number != year) {
-            years.emplace_back();
-            years.back().Number = year;
-        }
-        ScheduleRow &sum = years.back();
-        sum.Date = month.Date;
-        sum.Payment += month.Payment;
-        sum.Interest += month.Interest;
-        sum.Principal += month.Principal;
-        sum.Extra += month.Extra;
-        sum.Balance = month.Balance;
+    const int perYear = PaymentsPerYear(schedule.Terms.Frequency);
+    return grouped(schedule,
+                   [perYear](const ScheduleRow &row) { return (row.Number - 1) / perYear + 1; });
+}
+
+std::vector<ScheduleRow> ScheduleByCalendarYear(const Schedule &schedule)
+{
+    return grouped(schedule, [](const ScheduleRow &row) { return row.Date.Year; });
+}
+
+std::vector<PlanComparison> ComparePlans(const LoanTerms &terms)
+{
+    auto paysMonthly
+        = [](PaymentFrequency f) { return f == PaymentFrequency::Monthly || IsAccelerated(f); };
+    std::vector<PlanComparison> plans;
+    plans.reserve(ComparedPlans.size());
+    for (const PaymentFrequency frequency : ComparedPlans) {
+        LoanTerms plan = terms;
+        plan.Frequency = frequency;
+        if (frequency != terms.Frequency
+            && !(paysMonthly(frequency) && paysMonthly(terms.Frequency)))
+            plan.Payment = DefaultPayment(plan);
+        const Schedule schedule = BuildSchedule(plan);
+        PlanComparison row;
+        row.Frequency = frequency;
+        row.Payment = schedule.RegularPayment;
+        row.Count = schedule.Totals.Count;
+        row.Payoff = schedule.Totals.Payoff;
+        row.Interest = schedule.Totals.Interest;
+        plans.push_back(row);
     }
-    return years;
+    for (PlanComparison &row : plans) // the first row is the monthly plan
+        row.Saved = plans.front().Interest - row.Interest;
+    return plans;
 }
 
 std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
@@ -362,33 +394,63 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
         return "the amount must be above 0";
     if (inputs.Years < 1 || inputs.Years > 999)
         return "the term must be 1 to 999 years";
-    if (inputs.Rate <= LowestScheduleRate)
-        return "the rate must be above -1200 %";
+    if (static_cast<std::size_t>(inputs.Frequency) >= AllPaymentFrequencies.size())
+        return "the payment plan is not one the program knows";
+    if (static_cast<std::size_t>(inputs.Compounding) >= AllCompoundings.size())
+        return "the compounding is not one the program knows";
+    if (!IsDaily(inputs.Compounding)) {
+        const int periods = rateLimitPeriods(inputs);
+        if (inputs.Rate <= -static_cast<NanoPercent>(periods) * 100 * NanoPerPercent)
+            return "the rate must be above " + std::to_string(-100LL * periods) + " %";
+    }
     if (inputs.Payment < 0 || inputs.Extra < 0
         || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
         || inputs.Payment + inputs.Extra <= 0)
         return "the payment and the extra must be 0 or more, together above 0";
-    if (!isValidDate(inputs.FirstPayment))
+    if (!IsValidDate(inputs.FirstPayment))
         return "the first payment date is not a valid date";
-    const CivilDate latest = LatestFirstPayment(inputs.Years);
-    const CivilDate &first = inputs.FirstPayment;
-    if (std::tie(first.Year, first.Month, first.Day)
-        > std::tie(latest.Year, latest.Month, latest.Day))
+    if (inputs.LoanDate && !IsValidDate(*inputs.LoanDate))
+        return "the loan date is not a valid date";
+    if (inputs.LoanDate && !(*inputs.LoanDate < inputs.FirstPayment))
+        return "the loan date must come before the first payment";
+    const CivilDate latest = LatestFirstPayment(inputs.Years, inputs.Frequency);
+    if (inputs.FirstPayment > latest)
         return "the payments of " + std::to_string(inputs.Years)
-            + (inputs.Years == 1 ? " year" : " years") + " from " + FormatIsoDate(first)
-            + " would run past " + FormatIsoDate(LastPaymentDay) + ": the first payment can be "
-            + FormatIsoDate(latest) + " at the latest";
+            + (inputs.Years == 1 ? " year" : " years") + " from "
+            + FormatIsoDate(inputs.FirstPayment) + " would run past "
+            + FormatIsoDate(LastPaymentDay) + ": the first payment can be " + FormatIsoDate(latest)
+            + " at the latest";
     return std::nullopt;
 }
 
-CivilDate LatestFirstPayment(int years)
+CivilDate LatestFirstPayment(int years, PaymentFrequency frequency)
 {
-    // The last month that a term of `years` can start in, and that month's last day: a first
-    // payment on the 31st falls on the last day of each shorter month, never beyond it.
-    CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
-                                 -(std::max(years, 1) * 12 - 1));
-    latest.Day = daysInMonth(latest.Year, latest.Month);
-    return latest;
+    const int payments = std::max(years, 1) * PaymentsPerYear(frequency);
+    switch (frequency) {
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return AddDays(LastPaymentDay,
+                       -(payments - 1) * (PaymentsPerYear(frequency) == 26 ? 14LL : 7LL));
+    case PaymentFrequency::SemiMonthly: {
+        // The term's last payment is the second of its month: from a first payment on the 1st
+        // to the 15th that is d + 15, so such a term can end in December.
+        CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
+                                     -(payments / 2 - 1));
+        latest.Day = 15;
+        return latest;
+    }
+    default: {
+        // The last month that the term can start in, and that month's last day: a first payment
+        // on the 31st falls on the last day of each shorter month, never beyond it.
+        const int monthsApart = 12 / PaymentsPerYear(frequency);
+        CivilDate latest = AddMonths(CivilDate {LastPaymentDay.Year, LastPaymentDay.Month, 1},
+                                     -(payments - 1) * monthsApart);
+        latest.Day = DaysInMonth(latest.Year, latest.Month);
+        return latest;
+    }
+    }
 }
 
 CivilDate DefaultFirstPayment(const CivilDate &today)

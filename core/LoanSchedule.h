@@ -1,43 +1,41 @@
 // SPDX-License-Identifier: MIT
-// The loan schedule: a loan month by month in integer cents, with its totals and savings.
+// The loan schedule: a loan payment by payment in integer cents, with its totals and savings.
 #pragma once
 
+#include "LoanTerms.h"
 #include "NumberFormat.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// A day of the proleptic Gregorian calendar.
-struct CivilDate
-{
-    int Year = 1970;
-    int Month = 1; ///< 1..12
-    int Day = 1; ///< 1..31
-
-    friend bool operator==(const CivilDate &, const CivilDate &) = default;
-};
-
-/// The date `months` months after `first`, on `first`'s day of the month or the month's last
-/// day where that month is shorter (31 January + 1 month is 28 or 29 February).
-CivilDate AddMonths(const CivilDate &first, int months);
-
-/// "YYYY-MM-DD", or nothing where `text` is not a valid date of years 1..9999 in that form.
-std::optional<CivilDate> ParseIsoDate(std::string_view text);
-std::string FormatIsoDate(const CivilDate &date);
-
-/// An annual rate in percent held exactly as billionths of a percent (8.75 % is 8'750'000'000).
-using NanoPercent = std::int64_t;
-/// An amount of money in cents.
-using Cents = std::int64_t;
-
 /// `value` rounded half away from zero to the cent. Raises EOverflow outside ±9E15 cents.
 Cents CentsFromValue(long double value);
 /// `value` (annual percent) rounded half away from zero to 9 decimals. Raises EOverflow
 /// outside ±9E9 percent.
 NanoPercent NanoPercentFromValue(long double value);
+/// The largest amount of cents a schedule's input may be: 9E15 cents.
+inline constexpr Cents MaxScheduleCents = 9'000'000'000'000'000;
+
+/// A plain decimal as ParsePlainDecimal reads it.
+struct PlainDecimal
+{
+    std::int64_t Scaled = 0; ///< the value in units of 10^-decimals, rounded half away from 0
+    bool Negative = false; ///< written with "-", also where it rounds to 0 ("-0.001")
+    bool Exact = true; ///< no digit other than 0 was rounded away
+};
+
+/// The one rule for every number the schedule reads from text (the tool's options, the loan
+/// file): an optional "+" or "-", then digits with at most one "." among or around them, and
+/// nothing else (no exponent, no space, no grouping). Further decimals than `decimals` round
+/// half away from zero. Nothing where the text is not of that form or its magnitude is beyond
+/// `limit` units.
+std::optional<PlainDecimal> ParsePlainDecimal(std::string_view text, int decimals,
+                                              std::int64_t limit);
+
 /// A decimal text ("8.75", "-0.5", "1e-3" is refused) read exactly, more than 9 decimals
 /// rounded half away from zero; nothing where the text is not a plain decimal or out of range.
 std::optional<NanoPercent> ParseNanoPercent(std::string_view text);
@@ -55,30 +53,22 @@ std::string FormatCurrencyCents(Cents cents, const NumberFormat &format);
 /// with the format's decimal point and a percent sign ("8.75%", "-0.5%", "7%").
 std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format);
 
-/// One loan to lay out month by month.
-struct ScheduleInputs
-{
-    Cents Amount = 0; ///< above 0
-    NanoPercent Rate = 0; ///< annual percent above -1200 %; zero and negative rates are allowed
-    int Years = 30; ///< 1..999; the term is Years * 12 months
-    Cents Payment = 0; ///< the monthly payment, 0 or more; with Extra, above 0
-    Cents Extra = 0; ///< an extra payment each month, 0 or more
-    CivilDate FirstPayment; ///< the date of payment 1, a valid date of years 1..9999
+/// The terms the schedule is laid out from (the name its first callers knew it by).
+using ScheduleInputs = LoanTerms;
 
-    friend bool operator==(const ScheduleInputs &, const ScheduleInputs &) = default;
-};
-
-/// The lowest annual rate a schedule takes is above this: -1200 % a year is -100 % a month.
+/// The lowest annual rate a monthly schedule takes is above this: -1200 % a year is -100 % a
+/// month. Other plans and compoundings have their own (see LoanTerms::Compounding).
 inline constexpr NanoPercent LowestScheduleRate = -1200 * NanoPercent {1'000'000'000};
 /// The last day a payment may fall on: every date the program writes it can read back.
 inline constexpr CivilDate LastPaymentDay {9999, 12, 31};
 
 /// Why `inputs` cannot be laid out, in words for the user ("the term must be 1 to 999
-/// years"), or nothing where they can: the ranges of ScheduleInputs, and every payment of the
-/// term on or before LastPaymentDay.
+/// years"), or nothing where they can: the ranges of LoanTerms, the loan date before the first
+/// payment, and every payment of the term on or before LastPaymentDay.
 std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs);
-/// The latest first payment date whose term of `years` ends on or before LastPaymentDay.
-CivilDate LatestFirstPayment(int years);
+/// The latest first payment date whose term of `years` under `frequency` ends on or before
+/// LastPaymentDay.
+CivilDate LatestFirstPayment(int years, PaymentFrequency frequency = PaymentFrequency::Monthly);
 /// The first payment date a new schedule starts with: the first day of the month after `today`.
 CivilDate DefaultFirstPayment(const CivilDate &today);
 /// Today in the local time zone.
@@ -91,12 +81,15 @@ CivilDate LocalToday();
 ScheduleInputs ScheduleInputsOfLoan(long double amount, long double rate, double years,
                                     long double payment, const CivilDate &firstPayment);
 
-/// One month (or, in ScheduleByYear, one year) of the schedule. All amounts in cents.
+/// One payment (or, in ScheduleByYear, one loan year; in ScheduleByCalendarYear, one calendar
+/// year) of the schedule. All amounts in cents.
 struct ScheduleRow
 {
-    int Number = 0; ///< 1-based month (or year) index
+    int Number = 0; ///< 1-based payment (or loan year) index; the year itself by calendar year
     CivilDate Date; ///< the payment date (a year's last payment date)
-    Cents Payment = 0; ///< the regular payment made; the last month's settles the balance
+    /// The regular payment made; the first includes the odd days' interest, the last settles
+    /// the balance.
+    Cents Payment = 0;
     Cents Interest = 0; ///< negative under a negative rate
     Cents Principal = 0; ///< Payment + Extra - Interest
     Cents Extra = 0;
@@ -116,14 +109,25 @@ struct ScheduleTotals
 /// What an extra payment saves against the same loan without it.
 struct ScheduleSavings
 {
-    int PaymentsSaved = 0; ///< months
+    int PaymentsSaved = 0; ///< payments
     Cents InterestSaved = 0;
 };
 
 struct Schedule
 {
+    /// The terms it was laid out from; under them each row is one payment (a month under
+    /// monthly payments).
+    LoanTerms Terms;
     std::vector<ScheduleRow> Months;
     ScheduleTotals Totals;
+    /// The day the money was paid out: the terms' loan date, or one period before the first
+    /// payment. The payment stream is then the rows' Payment + Extra on their dates.
+    CivilDate LoanDate;
+    Cents RegularPayment = 0; ///< each payment before the odd days and the last one's settling
+    /// Days by which the first period is longer (above 0) or shorter (below 0) than a regular
+    /// one, and their simple interest, already in the first row; 0 under interest by the day.
+    long long OddDays = 0;
+    Cents OddDaysInterest = 0;
     /// The first month's payment (with the extra) did not cover its interest, so the balance
     /// grew and the last payment repays it (a balloon).
     bool PaymentBelowInterest = false;
@@ -132,15 +136,54 @@ struct Schedule
     std::optional<ScheduleSavings> Savings;
 };
 
-/// Lays the loan out month by month. For month k: interest I = B(k-1) * rate / 1200 rounded
-/// half away from zero to the cent, computed exactly; due D = B(k-1) + I; payment
-/// min(Payment, D); extra min(Extra, D - payment); in the term's last month the payment is
-/// D - extra, so that it settles what is left. The schedule ends at the first month whose
-/// balance is 0. Raises std::invalid_argument for inputs outside the ranges above, EOverflow
-/// where an interest, a balance or a total leaves the 64-bit range of cents (a balloon growing
-/// for centuries at a high rate).
-Schedule BuildSchedule(const ScheduleInputs &inputs);
+/// Lays the loan out payment by payment. For payment k on PaymentDate(k - 1): interest
+/// I = round_half_away(B(k-1) * i) to the cent for the periodic rate i (PeriodicRate), or by
+/// the day B(k-1) * rate / 100 * days / 365 (or 360), days counted from the previous payment
+/// (from the loan date for the first); the first also carries the odd days' interest, which its
+/// payment carries too. Due D = B(k-1) + I; payment min(PeriodPayment, D); extra
+/// min(Extra, D - payment); the term's last payment is D - extra, so that it settles what is
+/// left. The schedule ends at the first payment whose balance is 0. Raises
+/// std::invalid_argument for terms outside their ranges (the reason in what()), EOverflow where
+/// an interest, a balance or a total leaves the 64-bit range of cents.
+Schedule BuildSchedule(const LoanTerms &terms);
 
-/// One row per year of `schedule`: the year's index, its last payment date, its sums and the
-/// balance at its end.
+/// The payment to put in LoanTerms::Payment where the user names none: the level payment
+/// A * i / (1 - (1 + i)^-n) for n = Years * p payments, rounded half away from zero to the cent
+/// (by the day with i = rate / (100 p)); for an accelerated plan the monthly payment of the same
+/// loan and compounding (which PeriodPayment halves or quarters). Ignores Payment and Extra.
+/// Raises what BuildSchedule raises for the amount, the term and the rate; EOverflow beyond the
+/// cents.
+Cents DefaultPayment(const LoanTerms &terms);
+
+/// One row per loan year of PaymentsPerYear payments: the year's index, its last payment date,
+/// its sums and the balance at its end.
 std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule);
+
+/// One row per calendar year of the payment dates (what tax statements report): Number is the
+/// year (2027), Date the year's last payment date, then its sums and the balance at its end.
+std::vector<ScheduleRow> ScheduleByCalendarYear(const Schedule &schedule);
+
+/// One payment plan of a loan, for comparing the plans side by side.
+struct PlanComparison
+{
+    PaymentFrequency Frequency = PaymentFrequency::Monthly;
+    Cents Payment = 0; ///< each payment (PeriodPayment)
+    int Count = 0; ///< payments made
+    CivilDate Payoff; ///< the last payment's date
+    Cents Interest = 0; ///< total interest
+    Cents Saved = 0; ///< interest saved against the monthly plan (0 for it, below 0 for more)
+};
+
+/// The plans that ComparePlans lays side by side, in its order.
+inline constexpr std::array<PaymentFrequency, 6> ComparedPlans {
+    PaymentFrequency::Monthly,  PaymentFrequency::SemiMonthly,
+    PaymentFrequency::Biweekly, PaymentFrequency::AcceleratedBiweekly,
+    PaymentFrequency::Weekly,   PaymentFrequency::AcceleratedWeekly,
+};
+
+/// The loan of `terms` under each of ComparedPlans, everything else the same (rate,
+/// compounding, first payment date, loan date where one is given, extra with each payment).
+/// The terms' own plan keeps its payment; where the terms pay monthly or accelerated, their
+/// Payment is the monthly payment of the monthly and accelerated rows too; every other plan pays
+/// its DefaultPayment. Raises what BuildSchedule raises.
+std::vector<PlanComparison> ComparePlans(const LoanTerms &terms);

@@ -56,3 +56,86 @@ protected:
     /// Posts what a click on the label does, to run once the current event is done.
     virtual void queuePress() = 0;
 };
+
+/// A label whose text is its content rather than its name, as assistive technology meets it:
+/// named by its accessible name (which stays put while the text changes), with the text as
+/// its value and through the text interface. Made for every label marked with
+/// `MarkLabelAsText` once `InstallLabelTextAccessible` has run.
+class LabelTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    LabelTextAccessible(QLabel *label, QAccessible::Role role)
+        : QAccessibleWidget(label, role)
+    { }
+    QLabel *label() const { return static_cast<QLabel *>(object()); }
+    QString content() const { return label()->text(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return content();
+        return QAccessibleWidget::text(t);
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // A text to read, not to edit: no selection, the caret at its start.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return content().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(content().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+};
+
+inline constexpr const char *kLabelTextRole = "ratemeshLabelTextRole";
+
+/// Tells a label's text as its content under the fixed accessible `name`, with `role`.
+inline void MarkLabelAsText(QLabel *label, const QString &name,
+                            QAccessible::Role role = QAccessible::StaticText)
+{
+    label->setAccessibleName(name);
+    label->setProperty(kLabelTextRole, int(role));
+    // A plain label's interface, made before the mark, has the same role: dropped by its kind.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    if (iface && !dynamic_cast<LabelTextAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+/// Installs, once, the factory that makes LabelTextAccessible for marked labels.
+inline void InstallLabelTextAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            auto *label = qobject_cast<QLabel *>(object);
+            if (!label || !label->property(kLabelTextRole).isValid())
+                return nullptr;
+            return new LabelTextAccessible(
+                label, QAccessible::Role(label->property(kLabelTextRole).toInt()));
+        });
+        return true;
+    }();
+    (void)installed;
+}

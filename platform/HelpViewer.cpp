@@ -169,6 +169,8 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
     loadPages();
     buildContents();
     buildIndex();
+    // The viewer opens on the page, where Tab goes from link to link and Enter follows one.
+    m_browser->setFocus();
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent *event)
@@ -391,6 +393,12 @@ void HelpViewer::showSearch(const QString &keyword)
 
 void HelpViewer::showHowToUse()
 {
-    openPage(QString::fromLatin1(HowToUsePage));
+    showPage(QString::fromLatin1(HowToUsePage));
+}
+
+void HelpViewer::showPage(const QString &file)
+{
+    openPage(file);
     bringUp();
+    m_browser->setFocus();
 }

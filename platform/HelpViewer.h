@@ -54,6 +54,8 @@ public:
     void showContents();
     void showSearch(const QString &keyword);
     void showHowToUse();
+    /// Opens `file` with the focus in the page, beside the owner where the viewer was closed.
+    void showPage(const QString &file);
 
     // Shows one page, by file name within the root.
     void openPage(const QString &file);

@@ -15,8 +15,10 @@ QVariant TStringAlignGridModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return m_cells.at(row * m_cols + col);
+    // The spaces that place a text in its cell are not read out.
+    case Qt::AccessibleTextRole:
+        return m_cells.at(row * m_cols + col).trimmed();
     case Qt::AccessibleDescriptionRole:
         return m_descriptions.value(row * m_cols + col);
     case Qt::TextAlignmentRole:

@@ -44,12 +44,13 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // The first row and column are the headers: assistive technology reads them with each cell.
+    // The first row and column are the headers: assistive technology reads them with each cell,
+    // without the spaces that place them in their cells.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
             return {};
-        return orientation == Qt::Horizontal ? cell(section, 0) : cell(0, section);
+        return (orientation == Qt::Horizontal ? cell(section, 0) : cell(0, section)).trimmed();
     }
 
     void setDescription(int col, int row, const QString &text)

@@ -93,15 +93,22 @@ TfrmPreview::TfrmPreview(QWidget *parent)
         // Named for assistive technology by what it does; the hint is its description.
         button->setAccessibleName(QString::fromLatin1(design.accessibleName));
         button->setAccessibleDescription(QString::fromLatin1(design.hint));
+        button->setFocusPolicy(Qt::TabFocus);
         this->*design.member = button;
     }
 
     QRPreview1 = new TQRPreview(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
-    QRPreview1->setAccessibleName(QStringLiteral("Page"));
-    QRPreview1->setAccessibleDescription(QStringLiteral("The chart as it will be printed"));
+    // The page takes the focus as the window shows, so that the keys page and scroll it and a
+    // screen reader hears which page it is; Tab goes on to the buttons.
+    QRPreview1->setAccessibleName(QStringLiteral("Page 1 of 1"));
+    QRPreview1->setFocusPolicy(Qt::StrongFocus);
     QRPreview1->setProperty("HelpContext", HelpContext);
     layout->addWidget(QRPreview1, 1);
+    setTabOrder(QRPreview1, bbPrev);
+    for (auto [from, to] : {std::pair {bbPrev, bbNext}, {bbNext, bbZoomOut}, {bbZoomOut, bbZoomIn},
+                            {bbZoomIn, bbZoomW}, {bbZoomW, bbPrint}, {bbPrint, bbClose}})
+        setTabOrder(from, to);
 
     connect(bbPrev, &QAbstractButton::clicked, this,
             [this] { guarded(bbPrev, [this] { bbPrevClick(); }); });
@@ -136,7 +143,11 @@ int TfrmPreview::pageCount() const
 
 void TfrmPreview::showPageLabel()
 {
-    Label1->setText(QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount()));
+    const QString text
+        = QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount());
+    Label1->setText(text);
+    // Renaming the focused page is what tells a screen reader that the page changed.
+    QRPreview1->setAccessibleName(text);
 }
 
 void TfrmPreview::selectZoomButton(TExplorerButton *inForce)
@@ -160,9 +171,15 @@ void TfrmPreview::FormShow()
 {
     const int count = pageCount();
     QRPreview1->setZoom(100);
-    Label1->setText(QStringLiteral("Page 1 of %1").arg(count));
+    QRPreview1->setPageNumber(1);
+    showPageLabel();
+    const QString title = QRPrinter().title();
+    QRPreview1->setAccessibleDescription(
+        title.isEmpty() ? QStringLiteral("The document as it will be printed")
+                        : QStringLiteral("%1, as it will be printed").arg(title));
     bbNext->setEnabled(count != 1);
     selectZoomButton(bbZoomIn);
+    QRPreview1->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmPreview::FormActivate()
@@ -201,13 +218,13 @@ void TfrmPreview::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
     const int count = pageCount();
     if ((Key == Qt::Key_End || (ctrlAlone && Key == Qt::Key_PageDown)) && bbNext->isEnabled()) {
         QRPreview1->setPageNumber(count);
-        Label1->setText(QStringLiteral("Page %1 of %1").arg(count));
+        showPageLabel();
         bbPrev->setEnabled(true);
         bbNext->setEnabled(false);
     } else if ((Key == Qt::Key_Home || (ctrlAlone && Key == Qt::Key_PageUp))
                && bbPrev->isEnabled()) {
         QRPreview1->setPageNumber(1);
-        Label1->setText(QStringLiteral("Page 1 of %1").arg(count));
+        showPageLabel();
         bbPrev->setEnabled(false);
         bbNext->setEnabled(true);
     } else if (Key == Qt::Key_PageDown && bbNext->isEnabled()) {

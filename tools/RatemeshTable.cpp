@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ratemesh-table: the loan grid of any mode on the command line, for scripts and for reading.
+#include "AprOutput.h"
 #include "GridOutput.h"
 #include "ScheduleOutput.h"
 #include "ToolMessages.h"
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
             return finishOutput(ExitComplete);
         }
         const NumberFormat format = numberFormatOf(options);
+        if (options.apr)
+            return runApr(options, format);
         return options.schedule ? runSchedule(options, format) : runGrid(options, format);
     } catch (const UsageError &e) {
         complain(e.reason);

@@ -16,28 +16,40 @@
 #include <limits>
 #include <system_error>
 
+namespace {
+
 // The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
 // schedule that cannot be laid out, with the reason; EMathError where the payment that the
 // grid would show cannot be computed.
+// An amount of 0 or more, by the one rule for every number the schedule reads: a "-" makes it
+// negative also where it rounds to 0 ("-0.001").
+std::optional<Cents> amountOf(const std::string &text)
+{
+    const std::optional<PlainDecimal> d = ParsePlainDecimal(text, 2, MaxScheduleCents);
+    if (!d || d->Negative)
+        return std::nullopt;
+    return d->Scaled;
+}
+
+} // namespace
+
 ScheduleInputs scheduleInputs(const Options &o)
 {
     ScheduleInputs in;
-    const std::optional<Cents> loan = ParseCents(o.loanText);
+    const std::optional<PlainDecimal> loan = ParsePlainDecimal(o.loanText, 2, MaxScheduleCents);
     if (!loan)
         throw UsageError {"--loan: '" + o.loanText
                           + "' is not a plain decimal amount up to 90000000000000"};
-    if (*loan <= 0)
+    if (loan->Negative || loan->Scaled <= 0)
         throw UsageError {"--loan: the amount must be above 0"};
-    in.Amount = *loan;
+    in.Amount = loan->Scaled;
 
-    int years = 0;
-    const auto [end, ec]
-        = std::from_chars(o.yearsText.data(), o.yearsText.data() + o.yearsText.size(), years);
-    if (o.yearsText.empty() || ec != std::errc() || end != o.yearsText.data() + o.yearsText.size()
-        || years < 1 || years > 999)
+    // Whole years, read by the same rule: "+30" and "30.0" are 30, "2.5" is no term.
+    const std::optional<PlainDecimal> years = ParsePlainDecimal(o.yearsText, 0, 999);
+    if (!years || !years->Exact || years->Negative || years->Scaled < 1)
         throw UsageError {"--years: '" + o.yearsText
                           + "' is not a whole number of years from 1 to 999"};
-    in.Years = years;
+    in.Years = int(years->Scaled);
 
     const std::optional<NanoPercent> rate = ParseNanoPercent(o.rateText);
     if (!rate)
@@ -47,16 +59,16 @@ ScheduleInputs scheduleInputs(const Options &o)
     in.Rate = *rate;
 
     if (o.extraText) {
-        const std::optional<Cents> extra = ParseCents(*o.extraText);
-        if (!extra || *extra < 0)
+        const std::optional<Cents> extra = amountOf(*o.extraText);
+        if (!extra)
             throw UsageError {"--extra: '" + *o.extraText
                               + "' is not a plain decimal amount of 0 or more"};
         in.Extra = *extra;
     }
 
     if (o.paymentText) {
-        const std::optional<Cents> payment = ParseCents(*o.paymentText);
-        if (!payment || *payment < 0)
+        const std::optional<Cents> payment = amountOf(*o.paymentText);
+        if (!payment)
             throw UsageError {"--payment: '" + *o.paymentText
                               + "' is not a plain decimal amount of 0 or more"};
         in.Payment = *payment;
@@ -65,7 +77,7 @@ ScheduleInputs scheduleInputs(const Options &o)
         SpreadInputs grid;
         grid.Mode = CalcMode::Payments;
         grid.Loan = R6(o.loan);
-        grid.Years = years;
+        grid.Years = in.Years;
         grid.Rate = R6(o.rate);
         in.Payment
             = CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);

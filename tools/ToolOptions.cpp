@@ -14,8 +14,12 @@ const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
   or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
                       [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
                       [OPTION]...
+  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
+                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
+                      [--method us|eu] [--explain] [--format text|tsv|csv]
 Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
-With --schedule, print one loan month by month instead.
+With --schedule, print one loan month by month instead. With --apr, print the annual
+percentage rate of any stream of payments.
 
 Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
 that the mode uses are read, as in the window):
@@ -48,11 +52,41 @@ rounded half away from zero, and the last payment of the term settles what is le
                                 the following months, or on a month's last day
   --by-year                     one line per year (its last payment date, its sums and the
                                 balance at its end) instead of one per month
-  With --schedule, the loan, payment and extra are plain decimals (no exponent) rounded to
-  the cent, the rate a plain decimal rounded to 9 decimals, and the years 1..999. The loan
-  and the payment plus the extra must be above 0. A payment that does not cover the first
-  month's interest is allowed: the balance grows and the last payment repays it, which
-  standard error says. --mode and the step options do not apply.
+  With --schedule, every number is a plain decimal (an optional sign, no exponent): the
+  loan, payment and extra rounded to the cent, the rate to 9 decimals, the years whole
+  from 1 to 999. A "-" makes a number negative even where it rounds to 0. The loan and the
+  payment plus the extra must be above 0, and no payment may fall after 9999-12-31. A
+  payment that does not cover the first month's interest is allowed: the balance grows and
+  the last payment repays it, which the text report says under its summary (tsv and csv:
+  standard error). --mode and the step options do not apply.
+
+Annual percentage rate of a payment stream:
+  --apr                         print the annual percentage rate at which the payments repay
+                                the advance
+  --advance AMOUNT              the amount financed, paid out on one day (above 0)
+  --advance-date YYYY-MM-DD     the day it is paid out
+  --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE
+                                COUNT equal payments of AMOUNT from FIRST-DATE on; give one
+                                group after another, each beginning after the one before it
+                                ends. FREQUENCY is monthly, semi-monthly (the first date's
+                                day d and d + 15), biweekly, weekly, quarterly, semi-annual,
+                                annual, every-4-weeks, every-2-months, or single (one payment
+                                on its date, COUNT 1)
+  --method us|eu                us (default): the United States actuarial method, whose unit
+                                period is the interval the payments fall at most often (a
+                                stream of single payments a month apart is a monthly stream)
+                                and whose odd days count as a fraction of it; the rate is the
+                                unit-period rate times the unit periods in a year, shown to 2
+                                decimals. eu: the European annual percentage rate of charge,
+                                the effective annual rate with the time of each payment in
+                                days from the advance over 365, shown to 1 decimal
+  --explain                     also print the unit period, the unit periods in a year and
+                                where the first payment falls (us), or the first payment's
+                                days and years (eu)
+  Text prints "Annual percentage rate: 9.69%"; tsv and csv print the line APR (or APRC) with
+  the rate as a plain percent with 4 decimals ("9.6857"). A payment before the advance, no
+  payments, and a group that runs into the next one's dates are bad usage; where no rate
+  solves the stream, standard error says so and the exit status is 3.
 
 Number format (each option replaces one setting of the user's locale):
   --currency-symbol S
@@ -66,9 +100,10 @@ Number format (each option replaces one setting of the user's locale):
 
 Output:
   --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
-                                cells; or CSV. With --schedule: text is an aligned table in
-                                the locale's currency format with the totals and savings
-                                under it; tsv and csv have the header line No, Date,
+                                cells; or CSV. With --schedule: text is the title, an
+                                aligned table in the locale's currency format with a Total
+                                line, then the summary and the notices, worded as in the
+                                window; tsv and csv have the header line No, Date,
                                 Payment, Interest, Principal, Extra, Balance, one line per
                                 month (or year) with ISO dates and plain amounts ("." and two
                                 decimals, "-" for negatives, no grouping), and a last line
@@ -78,8 +113,9 @@ Output:
 
 Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
 3 a calculation failed (the grid is printed as far as it was built; a schedule whose
-amounts outgrow what can be held to the cent is not printed); 4 the term is not a whole
-number of years (the grid is printed as it stands). Like other filters, the program
+amounts outgrow what can be held to the cent is not printed; with --apr, no rate solves
+the payment stream); 4 the term is not a whole number of years (the grid is printed as it
+stands). Like other filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
 does); where SIGPIPE is ignored, that is exit status 1.
 )help";
@@ -227,6 +263,15 @@ Options parseOptions(const std::vector<std::string_view> &args)
             if (!o.gridOnlyOption)
                 o.gridOnlyOption = std::string(name);
         }
+        if (name == "--advance" || name == "--advance-date" || name == "--payments"
+            || name == "--method" || arg == "--explain") {
+            if (!o.aprOnlyOption)
+                o.aprOnlyOption = std::string(name);
+        }
+        if (name == "--loan" || name == "--years" || name == "--rate" || name == "--payment") {
+            if (!o.loanOption)
+                o.loanOption = std::string(name);
+        }
         if (name == "--extra" || name == "--first-payment" || arg == "--by-year") {
             if (!o.scheduleOnlyOption)
                 o.scheduleOnlyOption = std::string(name);
@@ -240,6 +285,24 @@ Options parseOptions(const std::vector<std::string_view> &args)
             o.schedule = true;
         } else if (arg == "--by-year") {
             o.byYear = true;
+        } else if (arg == "--apr") {
+            o.apr = true;
+        } else if (arg == "--explain") {
+            o.explain = true;
+        } else if (name == "--advance") {
+            o.advanceText = std::string(value());
+        } else if (name == "--advance-date") {
+            o.advanceDateText = std::string(value());
+        } else if (name == "--payments") {
+            o.paymentGroupTexts.emplace_back(value());
+        } else if (name == "--method") {
+            const std::string_view v = value();
+            if (v == "us")
+                o.method = AprMethod::Us;
+            else if (v == "eu")
+                o.method = AprMethod::Eu;
+            else
+                throw UsageError {"--method: '" + std::string(v) + "' is not one of us, eu"};
         } else if (name == "--extra") {
             const std::string_view v = value();
             readNumber(name, v);
@@ -296,6 +359,16 @@ Options parseOptions(const std::vector<std::string_view> &args)
         }
     }
     if (!o.help && !o.version) {
+        if (o.apr && o.schedule)
+            throw UsageError {"--apr and --schedule do not go together"};
+        if (o.apr) {
+            for (const std::optional<std::string> &other :
+                 {o.gridOnlyOption, o.scheduleOnlyOption, o.loanOption})
+                if (other)
+                    throw UsageError {*other + " does not apply to --apr"};
+        } else if (o.aprOnlyOption) {
+            throw UsageError {*o.aprOnlyOption + " needs --apr"};
+        }
         if (o.schedule && o.gridOnlyOption)
             throw UsageError {*o.gridOnlyOption + " does not apply to --schedule"};
         if (!o.schedule && o.scheduleOnlyOption)

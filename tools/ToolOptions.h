@@ -16,6 +16,9 @@ extern const char *const HelpText;
 
 enum class OutputFormat { Text, Tsv, Csv };
 
+/// Which regulator's annual percentage rate --apr computes.
+enum class AprMethod { Us, Eu };
+
 /// Everything the command line sets; what it leaves alone keeps these defaults.
 struct Options
 {
@@ -43,6 +46,16 @@ struct Options
     std::optional<std::string> firstPaymentText;
     std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
     std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads
+
+    // The annual percentage rate of any payment stream (--apr).
+    bool apr = false;
+    bool explain = false;
+    AprMethod method = AprMethod::Us;
+    std::optional<std::string> advanceText;
+    std::optional<std::string> advanceDateText;
+    std::vector<std::string> paymentGroupTexts; ///< each --payments COUNT:AMOUNT:FREQUENCY:DATE
+    std::optional<std::string> aprOnlyOption; // the first option that only --apr reads
+    std::optional<std::string> loanOption; // the first of --loan, --years, --rate, --payment
 };
 
 /// Reads the arguments after the program's name. Raises UsageError with the reason for an

@@ -4,6 +4,8 @@
 // from the keyboard, F6 into the loan grid and back, the disclaimer and the about box.
 #include "MainWindowFixture.h"
 
+#include "AccessibleNumberTexts.h"
+
 #include "About.h"
 #include "HelpViewer.h"
 #include "Preview.h"
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include <set>
 #include <string>
@@ -180,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Term of the loan in years, 1 to 999", 0, nullptr},
         NamedControl {"edtInterest", QAccessible::EditableText, "Rate",
                       "Annual interest rate in percent", 0, nullptr},
-        NamedControl {"edtPayment", QAccessible::EditableText, "", "Monthly payment", Invisible,
-                      nullptr},
+        NamedControl {"edtPayment", QAccessible::EditableText, "Monthly payment",
+                      "Monthly payment", Invisible, nullptr},
         NamedControl {"rgCalculate", QAccessible::Grouping,
                       "Calculate:", "What the loan grid computes", 0, nullptr},
         NamedControl {"rgCalculate_0", QAccessible::RadioButton, "Payments", nullptr, Checked,
@@ -232,6 +235,37 @@ TEST_F(AccessibilityTest, EveryControlOfTheAboutBoxHasANameAndTakesTheFocusInTur
     EXPECT_EQ(visited, (QStringList {"BtnClose", "UrlLabel2", "UrlLabel1", "BtnClose"}));
 }
 
+// The box's text, laid out one label per line, is read as paragraphs in reading order.
+TEST_F(AccessibilityTest, TheAboutBoxIsReadInParagraphs)
+{
+    TAboutBox box;
+    QAccessibleInterface *panel = accessibleOf(box.Panel1);
+    ASSERT_NE(panel, nullptr);
+    QStringList read;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface *part = panel->child(i);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(panel->indexOfChild(part), i);
+        read << QString::number(part->role(), 16) + QLatin1Char(' ') + part->text(QAccessible::Name);
+    }
+    const QString paragraph = QString::number(QAccessible::Paragraph, 16) + QLatin1Char(' ');
+    const QString label = QString::number(QAccessible::StaticText, 16) + QLatin1Char(' ');
+    const QString link = QString::number(QAccessible::Link, 16) + QLatin1Char(' ');
+    EXPECT_EQ(read.value(3),
+              paragraph
+                  + "Millbranch Software writes small, dependable calculators for people who "
+                    "borrow and lend: home buyers, lenders and the agents between them. We also "
+                    "build custom calculators for banks, credit unions and web sites.");
+    EXPECT_EQ(read.value(4), label + "For news and updates, please visit");
+    EXPECT_TRUE(read.value(5).startsWith(link)) << read.value(5).toStdString();
+    EXPECT_EQ(read.value(6),
+              paragraph
+                  + "any time. There you can download our other free calculators for savings, "
+                    "car loans and retirement. Lenders and realtors show our calculators on their "
+                    "own web pages to help their clients compare offers.");
+    EXPECT_EQ(read.size(), 8) << read.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(AccessibilityTest, AboutBoxLinksOpenWithEnterOrSpaceAndTheCloseButtonCloses)
 {
     QStringList opened;
@@ -270,7 +304,10 @@ TEST_F(AccessibilityTest, EveryControlOfThePreviewWindowHasAName)
     EXPECT_EQ(accessibleOf(&preview, "bbNext")->text(QAccessible::Name), "Next page");
     EXPECT_EQ(accessibleOf(&preview, "bbZoomW")->text(QAccessible::Description),
               "Fits the width of the page into the window");
-    EXPECT_EQ(accessibleOf(&preview, "QRPreview1")->text(QAccessible::Name), "Page");
+    // No pages stored: the page is named by where it stands, as its label reads.
+    EXPECT_EQ(accessibleOf(&preview, "QRPreview1")->text(QAccessible::Name), "Page 1 of 0");
+    EXPECT_EQ(accessibleOf(&preview, "QRPreview1")->text(QAccessible::Name),
+              preview.Label1->text());
 }
 
 TEST_F(AccessibilityTest, TheHelpViewerIsAWindowNamedByItsTitle)
@@ -283,6 +320,32 @@ TEST_F(AccessibilityTest, TheHelpViewerIsAWindowNamedByItsTitle)
     EXPECT_EQ(iface->text(QAccessible::Name), viewer.windowTitle());
     EXPECT_FALSE(viewer.windowTitle().isEmpty());
     EXPECT_EQ(unnamedControls(&viewer), QStringList());
+}
+
+// F1 opens the help page on the part of the main window the user is in, with the focus in it.
+TEST_F(AccessibilityTest, F1OpensTheHelpPageOfWhereTheFocusIs)
+{
+    const std::pair<QWidget *, const char *> places[] = {
+        {window->edtLoan, "fields.html"},
+        {window->grdLS, "grid.html"},
+        {window->rgCalculate->button(0), "modes.html"},
+        {window->rgLoan->button(3), "increments.html"},
+    };
+    for (const auto &[place, page] : places) {
+        SCOPED_TRACE(page);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        place->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_F1);
+        auto *viewer = window->findChild<HelpViewer *>(QStringLiteral("HelpViewer"));
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->currentPage(), page);
+        EXPECT_EQ(viewer->focusWidget(), static_cast<QWidget *>(viewer->browser()))
+            << "the page takes the keys";
+        viewer->close();
+    }
+    EXPECT_EQ(messages, QStringList());
 }
 
 // The radio groups, driven through their accessible action as a screen reader does.
@@ -371,6 +434,49 @@ TEST_F(AccessibilityTest, TabIntoAGroupFocusesItsCheckedItem)
     EXPECT_EQ(focusName(), "rgInterest") << "Shift+Tab leaves the group as one stop";
 }
 
+// The fields keep their names in every mode, whatever the caption beside them says.
+TEST_F(AccessibilityTest, FieldsKeepTheirNamesInEveryMode)
+{
+    const std::pair<TFnpNumericEdit *, const char *> fields[] = {{window->edtLoan, "Loan"},
+                                                                 {window->edtTerm, "Years"},
+                                                                 {window->edtInterest, "Rate"},
+                                                                 {window->edtPayment,
+                                                                  "Monthly payment"}};
+    for (int mode : {1, 2, 0}) {
+        chooseMode(mode);
+        for (const auto &[field, name] : fields) {
+            if (field->isVisible()) {
+                EXPECT_EQ(accessibleOf(field)->text(QAccessible::Name), name) << "mode " << mode;
+            }
+        }
+    }
+}
+
+// A whole text set through the accessible interface is the number asked for, in the money
+// fields of the main window as in any numeric field.
+class MainWindowAccessibleNumberTexts : public AccessibilityTest,
+                                        public ::testing::WithParamInterface<AccessibleNumberText>
+{
+};
+
+TEST_P(MainWindowAccessibleNumberTexts, ShowTheNumberThatWasSet)
+{
+    const AccessibleNumberText &row = GetParam();
+    auto setInto = [&](TFnpNumericEdit *field) {
+        field->setValue(row.start);
+        accessibleOf(field)->setText(QAccessible::Value, QString::fromLatin1(row.set));
+        EXPECT_EQ(field->text(), QString::fromLatin1(row.shows)) << field->objectName().toStdString();
+    };
+    setInto(window->edtLoan);
+    chooseMode(1); // the payment field shows
+    setInto(window->edtPayment);
+    EXPECT_EQ(messages, QStringList()) << "no message inside an accessibility call";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MainWindowAccessibleNumberTexts,
+                         ::testing::ValuesIn(kAccessibleNumberTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
+
 // The fields' accessible text interface, which dictation and on-screen keyboards use.
 TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsable)
 {
@@ -384,8 +490,9 @@ TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsab
     EXPECT_EQ(window->edtInterest->text(), "12.500");
     term->editableTextInterface()->deleteText(0, 2);
     EXPECT_EQ(window->edtTerm->text(), "0");
+    // Inserted before the zero, as the text interface asks: "150", read as one whole number.
     term->editableTextInterface()->insertText(0, QStringLiteral("15"));
-    EXPECT_EQ(window->edtTerm->text(), "15");
+    EXPECT_EQ(window->edtTerm->text(), "150");
     EXPECT_EQ(messages, QStringList()) << "no message inside an accessibility call";
 
     // The window reads every field afterwards without a failure.
@@ -394,7 +501,7 @@ TEST_F(AccessibilityTest, TextSetThroughTheAccessibleInterfaceKeepsTheFieldsUsab
     EXPECT_EQ(messages, QStringList());
     EXPECT_EQ(GridCalculated, 1);
     EXPECT_DOUBLE_EQ(window->edtInterest->Value(), 12.5);
-    EXPECT_DOUBLE_EQ(window->edtTerm->Value(), 15);
+    EXPECT_DOUBLE_EQ(window->edtTerm->Value(), 150);
 }
 
 // Alt+F and Alt+H with a term out of range: the menu opens; leaving the field is what reports.
@@ -444,11 +551,11 @@ TEST_F(AccessibilityTest, GridOffersHeadersCaptionAndTheUsersOwnLoan)
     ASSERT_EQ(cell->columnHeaderCells().size(), 1);
     ASSERT_EQ(cell->rowHeaderCells().size(), 1);
     EXPECT_EQ(cell->columnHeaderCells().at(0)->text(QAccessible::Name), "8.75%");
-    EXPECT_EQ(cell->rowHeaderCells().at(0)->text(QAccessible::Name), " $100,000");
+    EXPECT_EQ(cell->rowHeaderCells().at(0)->text(QAccessible::Name), "$100,000");
     EXPECT_EQ(centre->text(QAccessible::Description), "Your loan, from the values you entered");
-    EXPECT_EQ(table->columnDescription(0), " Loan / Rate") << "the corner caption";
+    EXPECT_EQ(table->columnDescription(0), "Loan / Rate") << "the corner caption";
     EXPECT_EQ(table->columnDescription(7), "9.50%");
-    EXPECT_EQ(table->rowDescription(11), " $105,000");
+    EXPECT_EQ(table->rowDescription(11), "$105,000");
     EXPECT_FALSE(centre->state().focused) << "the loan field has the focus, not the grid";
 
     chooseMode(1);

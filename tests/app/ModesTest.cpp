@@ -93,11 +93,13 @@ TEST_F(ModesTest, ChoosingTheSelectedModeAgainSwitchesNothing)
     EXPECT_EQ(focusName(), "rgCalculate");
 }
 
-TEST_F(ModesTest, LabelsNameTheFieldsOfTheCurrentMode)
+TEST_F(ModesTest, TheFieldsAndGroupsOfTheCurrentModeAreNamed)
 {
     chooseMode(1);
+    // The caption stays "PMT:"; a screen reader says what it stands for, not its letters.
+    EXPECT_EQ(window->lbl1->text(), "PMT:");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->edtPayment)->text(QAccessible::Name),
-              "PMT:");
+              "Monthly payment");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->rgPayments)->text(QAccessible::Name),
               "Increment Payments By:");
 }

@@ -3,6 +3,8 @@
 // Qt's accessible text interface goes through the editing rules, and the menu bar is no exit.
 #include "FnpNumericEdit.h"
 
+#include "AccessibleNumberTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
                         [](QAccessibleInterface *i) { editable(i)->replaceText(0, 4, "-3"); },
                         "3.00"}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// A whole text set from outside is the number the caller wants, not a patch of the characters
+// that happen to differ from the old text.
+class NumericFieldAccessibleWholeText : public ::testing::TestWithParam<AccessibleNumberText>
+{ };
+
+TEST_P(NumericFieldAccessibleWholeText, ShowsTheNumberThatWasSet)
+{
+    TFnpNumericEdit::setDecimalSeparator(u'.');
+    TFnpNumericEdit field;
+    field.setDecimals(2);
+    field.setValue(GetParam().start);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&field);
+    ASSERT_NE(iface, nullptr);
+    iface->setText(QAccessible::Value, QString::fromLatin1(GetParam().set));
+    EXPECT_EQ(field.text(), QString::fromLatin1(GetParam().shows));
+    EXPECT_EQ(iface->text(QAccessible::Value), QString::fromLatin1(GetParam().shows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumericFieldAccessibleWholeText,
+                         ::testing::ValuesIn(kAccessibleNumberTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // A window with a menu bar and two fields: opening a menu from the keyboard borrows the focus.
 class NumericFieldMenuBar : public ::testing::Test

@@ -12,10 +12,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+std::vector<QAccessible::Event> &clockEvents()
+{
+    static std::vector<QAccessible::Event> events;
+    return events;
+}
 
 // Thursday 5 March 2026, 14:07:09 UTC, written in United States English: the expected texts
 // are that region's formats, whatever the machine running the tests is set to.
@@ -259,6 +266,34 @@ TEST_F(NstatlnTest, TheTimerDrivesTheRefresh)
     now = Start.addSecs(3600);
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifications > 0; }, 5000));
     EXPECT_EQ(bar->dateTimePanel()->text(), QStringLiteral("3:07:09 PM UTC"));
+}
+
+// A screen reader finds the clock by one name and reads the time as its text; the ticks do not
+// flood it with events while the user is elsewhere.
+TEST_F(NstatlnTest, TheClockKeepsItsNameAndTellsNothingEverySecond)
+{
+    std::vector<QAccessible::Event> events;
+    QAccessible::setActive(true);
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        clockEvents().push_back(event->type());
+    });
+    clockEvents().clear();
+    window->show();
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(bar->dateTimePanel());
+    ASSERT_NE(clock, nullptr);
+    const QString name = clock->text(QAccessible::Name);
+    clockEvents().clear();
+    runTicks(3);
+    events = clockEvents();
+    QAccessible::installUpdateHandler(previous);
+    QAccessible::setActive(false);
+    EXPECT_EQ(name, "Date and time");
+    EXPECT_EQ(clock->text(QAccessible::Name), "Date and time");
+    EXPECT_EQ(clock->text(QAccessible::Value), "3/5/26 2:07:12 PM UTC");
+    ASSERT_NE(clock->textInterface(), nullptr);
+    EXPECT_EQ(clock->textInterface()->text(0, clock->textInterface()->characterCount()),
+              "3/5/26 2:07:12 PM UTC");
+    EXPECT_TRUE(events.empty()) << events.size() << " events, the first " << events.front();
 }
 
 class NstatlnHintTest : public NstatlnTest

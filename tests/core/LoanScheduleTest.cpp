@@ -529,3 +529,51 @@ TEST(LoanScheduleNumbers, CurrencyAmountsExactToTheCent)
 }
 
 } // namespace
+
+namespace {
+
+// Every date a schedule writes is one it reads back: the last payment falls on 9999-12-31 at
+// the latest.
+TEST(LoanScheduleDates, LatestFirstPaymentEndsTheTermOnTheLastDay)
+{
+    EXPECT_EQ(LatestFirstPayment(1), date(9999, 1, 31));
+    EXPECT_EQ(LatestFirstPayment(30), date(9970, 1, 31));
+    EXPECT_EQ(LatestFirstPayment(999), date(9001, 1, 31));
+    ScheduleInputs in;
+    in.Amount = 1'198'800;
+    in.Payment = 100;
+    in.Rate = 0;
+    in.Years = 999;
+    in.FirstPayment = date(9001, 1, 31);
+    EXPECT_FALSE(ScheduleInputsProblem(in));
+    EXPECT_EQ(BuildSchedule(in).Months.back().Date, date(9999, 12, 31));
+    in.FirstPayment = date(9001, 2, 1);
+    ASSERT_TRUE(ScheduleInputsProblem(in));
+    EXPECT_EQ(*ScheduleInputsProblem(in),
+              "the payments of 999 years from 9001-02-01 would run past 9999-12-31: the first "
+              "payment can be 9001-01-31 at the latest");
+    EXPECT_THROW(BuildSchedule(in), std::invalid_argument);
+}
+
+TEST(LoanScheduleDates, DefaultFirstPaymentIsTheFirstOfNextMonth)
+{
+    EXPECT_EQ(DefaultFirstPayment(date(2026, 12, 18)), date(2027, 1, 1));
+    EXPECT_EQ(DefaultFirstPayment(date(2027, 1, 31)), date(2027, 2, 1));
+    EXPECT_EQ(DefaultFirstPayment(date(2024, 2, 29)), date(2024, 3, 1));
+}
+
+TEST(LoanScheduleNumbers, LoanOfTheGridRoundsToTheCentAndRefusesOtherTerms)
+{
+    const ScheduleInputs in
+        = ScheduleInputsOfLoan(R6(100'000), R6(8.75L), 30, R6(786.7L), date(2027, 1, 1));
+    EXPECT_EQ(in.Amount, 10'000'000);
+    EXPECT_EQ(in.Rate, 8'750'000'000);
+    EXPECT_EQ(in.Years, 30);
+    EXPECT_EQ(in.Payment, 78'670);
+    EXPECT_EQ(in.Extra, 0);
+    EXPECT_THROW(ScheduleInputsOfLoan(1, 1, 2.5, 1, date(2027, 1, 1)), std::invalid_argument);
+    EXPECT_THROW(ScheduleInputsOfLoan(1, 1, 1000, 1, date(2027, 1, 1)), std::invalid_argument);
+    EXPECT_THROW(ScheduleInputsOfLoan(1e15L, 1, 30, 1, date(2027, 1, 1)), EOverflow);
+}
+
+} // namespace

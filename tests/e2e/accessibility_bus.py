@@ -68,7 +68,7 @@ def main(path):
             return text.replace("$", "").strip()
         check(amount(table.getRowHeader(6).name) == "100,000", "row header %r" % table.getRowHeader(6).name)
         check(amount(table.getRowHeader(1).name) == "75,000", "the 5000 step: %r" % table.getRowHeader(1).name)
-        check(table.getColumnHeader(0).name == " Loan / Rate", "corner %r" % table.getColumnHeader(0).name)
+        check(table.getColumnHeader(0).name == "Loan / Rate", "corner %r" % table.getColumnHeader(0).name)
         centre = table.getAccessibleAt(6, 4)
         check(any(ch.isdigit() for ch in centre.name),
               "centre cell %r" % centre.name)

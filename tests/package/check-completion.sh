@@ -66,7 +66,7 @@ offers "" :: "${options[@]}"
 offers "-" :: "${options[@]}"
 offers "--" :: "${options[@]}"
 offers "--mo" :: --mode
-offers "--payment" :: --payment --payment-step
+offers "--payment" :: --payment --payment-step --payments
 offers "--nothing" ::
 
 for option in --mode --format; do

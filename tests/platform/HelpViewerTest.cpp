@@ -152,6 +152,26 @@ TEST_F(HelpViewerTest, LinksBetweenPagesAreFollowedAndBackReturns)
     EXPECT_EQ(viewer->currentPage(), QStringLiteral("index.html"));
 }
 
+// From the keyboard: the viewer opens with the focus in the page, Tab goes from link to link
+// in it, and Enter follows the link.
+TEST_F(HelpViewerTest, OpensOnThePageWhoseLinksTabReachesAndEnterFollows)
+{
+    viewer->showContents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+    QTextBrowser *page = viewer->browser();
+    EXPECT_TRUE(page->hasFocus()) << "the focus is in the page, not on the tab bar";
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(page->hasFocus());
+    const QTextCursor link = page->textCursor();
+    ASSERT_TRUE(link.hasSelection()) << "Tab selects the first link";
+    EXPECT_TRUE(link.charFormat().isAnchor());
+    const QString target = QUrl(link.charFormat().anchorHref()).fileName();
+    ASSERT_FALSE(target.isEmpty());
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(viewer->currentPage(), target);
+    EXPECT_NE(viewer->currentPage(), QStringLiteral("index.html"));
+}
+
 TEST_F(HelpViewerTest, OneViewerServesAWindow)
 {
     QWidget owner;

@@ -327,8 +327,10 @@ TEST_F(StringAlignGridTest, CellTextsAreReadableByAssistiveTechnology)
     QAccessibleInterface *centre = table->cellAt(6, 4);
     ASSERT_NE(corner, nullptr);
     ASSERT_NE(centre, nullptr);
-    EXPECT_EQ(corner->text(QAccessible::Name), " Loan / Rate");
-    EXPECT_EQ(centre->text(QAccessible::Name), " $786.70");
+    // The spaces that place a text in its cell are not read out.
+    EXPECT_EQ(corner->text(QAccessible::Name), "Loan / Rate");
+    EXPECT_EQ(centre->text(QAccessible::Name), "$786.70");
+    EXPECT_EQ(grid.cell(4, 6), " $786.70") << "the cell itself keeps them";
 }
 
 } // namespace
@@ -479,8 +481,8 @@ TEST_F(StringAlignGridKeyboardTest, HeadersAndDescriptionsReachAssistiveTechnolo
     ASSERT_EQ(colHeaders.size(), 1);
     ASSERT_EQ(rowHeaders.size(), 1);
     EXPECT_EQ(colHeaders.at(0)->text(QAccessible::Name), "8.75%");
-    EXPECT_EQ(rowHeaders.at(0)->text(QAccessible::Name), " $100,000");
-    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), " Loan / Rate");
+    EXPECT_EQ(rowHeaders.at(0)->text(QAccessible::Name), "$100,000");
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Loan / Rate");
     EXPECT_FALSE(centre->state().focused) << "the grid does not have the focus";
     grid.setFocus(Qt::OtherFocusReason);
     EXPECT_TRUE(centre->state().focused);

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QAccessible>
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
@@ -195,6 +196,42 @@ TEST_F(PreviewFixture, PagingButtonsStepThroughThePages)
     EXPECT_EQ(label(), QStringLiteral("Page 1 of 3"));
     EXPECT_FALSE(window.bbPrev->isEnabled());
     EXPECT_TRUE(window.bbNext->isEnabled());
+}
+
+// Without a mouse: the page has the focus as the window shows, Tab goes through the buttons
+// and back, and a screen reader hears the page that shows and what the document is.
+TEST_F(PreviewFixture, ThePageHasTheFocusAndTabReachesEveryButton)
+{
+    storePages(3);
+    QRPrinter().setTitle(QStringLiteral("Loan Schedule"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.QRPreview1->hasFocus());
+    QStringList stops;
+    for (int i = 0; i < 8; ++i) {
+        press(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        stops << (focus ? focus->objectName() : QStringLiteral("(none)"));
+    }
+    // The previous page button is disabled on page 1; one zoom button is always disabled.
+    EXPECT_EQ(stops.join(QLatin1Char(' ')),
+              "bbNext bbZoomOut bbZoomW bbPrint bbClose QRPreview1 bbNext bbZoomOut");
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(window.QRPreview1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(QAccessible::Description), "Loan Schedule, as it will be printed");
+}
+
+TEST_F(PreviewFixture, PagingRenamesThePageForAScreenReader)
+{
+    showWith(3);
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(window.QRPreview1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(QAccessible::Name), "Page 1 of 3");
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(page->text(QAccessible::Name), "Page 2 of 3");
+    press(Qt::Key_End);
+    EXPECT_EQ(page->text(QAccessible::Name), "Page 3 of 3");
+    EXPECT_EQ(label(), "Page 3 of 3");
 }
 
 struct KeyCase

@@ -343,10 +343,74 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase {"FirstPaymentWithoutSchedule",
                  {"--first-payment=2027-01-31"},
                  "--first-payment needs --schedule"},
+        // One rule for signs: a "-" is negative even where the amount rounds to 0.
+        BadCase {"ExtraBelowZeroThatRoundsToZero",
+                 {"--schedule", "--extra", "-0.001"},
+                 "--extra: '-0.001' is not a plain decimal amount of 0 or more"},
+        BadCase {"NegativeZeroYears", {"--schedule", "--years", "-0"}, "from 1 to 999"},
+        // A date the program writes is one it reads back: no payment after 9999-12-31.
+        BadCase {"PaymentsPastTheLastDay",
+                 {"--schedule", "--first-payment", "9999-12-31", "--years", "999"},
+                 "would run past 9999-12-31: the first payment can be 9001-01-31 at the latest"},
+        BadCase {"OneYearPastTheLastDay",
+                 {"--schedule", "--first-payment", "9999-02-01", "--years", "1"},
+                 "the first payment can be 9999-01-31 at the latest"},
         BadCase {"UnreadableNumberFormat",
                  {"--schedule", "--decimal-point", ",", "--thousands-separator", ","},
                  "both ','"}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// The same rule reads every number: a "+" is allowed on the years as on the amounts.
+TEST(RatemeshSchedule, SignsReadAlikeOnEveryNumber)
+{
+    const ToolRun plain
+        = runTool(with(worked, {"--first-payment", "2027-01-31", "--format", "tsv"}));
+    const ToolRun signed_ = runTool({"--schedule", "--loan", "+100000", "--years", "+30", "--rate",
+                                     "+8.75", "--payment", "+786.70", "--extra", "+0",
+                                     "--first-payment", "2027-01-31", "--format", "tsv"});
+    ASSERT_EQ(signed_.status, 0) << signed_.err;
+    EXPECT_EQ(signed_.out, plain.out);
+    // The last day itself is a payment date: 999 years from 9001-01-31 end on 9999-12-31.
+    const ToolRun latest
+        = runTool({"--schedule", "--loan", "11988", "--years", "999", "--rate", "0", "--payment",
+                   "1", "--first-payment", "9001-01-31", "--format", "tsv"});
+    ASSERT_EQ(latest.status, 0) << latest.err;
+    EXPECT_NE(latest.out.find("\n11988\t9999-12-31\t1.00\t0.00\t1.00\t0.00\t0.00\n"),
+              std::string::npos);
+}
+
+// Everything paid (payments and extras) is a checked sum like every other total.
+TEST(RatemeshSchedule, TotalPaidBeyondTheCentsIsACalculationFailure)
+{
+    const ToolRun run = runTool({"--schedule", "--loan", "90000000000000", "--years", "999",
+                                 "--rate", "102.533333333", "--payment", "3844999999987.50",
+                                 "--extra", "3844999999987.50", "--first-payment", "2027-01-31"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("cannot be calculated"), std::string::npos) << run.err;
+}
+
+// The text report tells what the window tells: a payment that repays nothing, and an extra
+// payment that costs interest under a negative rate.
+TEST(RatemeshSchedule, TextReportHasTheNotices)
+{
+    // 1,470.51 at 21.795 %: the grid's payment, 26.71, is the month's interest to the cent.
+    const ToolRun pure = runTool({"--schedule", "--loan", "1470.51", "--years", "39", "--rate",
+                                  "21.795", "--first-payment", "2027-01-31"});
+    ASSERT_EQ(pure.status, 0) << pure.err;
+    EXPECT_TRUE(pure.out.ends_with(
+        "\nThe payment only pays the interest and repays nothing of the loan: the last payment "
+        "repays all of it, $1,497.22 on 2065-12-31.\n"))
+        << pure.out.substr(pure.out.size() - 300);
+    EXPECT_EQ(pure.err, "");
+    // 1,200 at -12 % paying 100 and 100 extra: repaying sooner forgoes the lender's interest.
+    const ToolRun negative
+        = runTool({"--schedule", "--loan", "1200", "--years", "1", "--rate", "-12", "--payment",
+                   "100", "--extra", "100", "--first-payment", "2027-01-31"});
+    ASSERT_EQ(negative.status, 0) << negative.err;
+    EXPECT_NE(negative.out.find("\nInterest added: $"), std::string::npos) << negative.out;
+    EXPECT_EQ(negative.out.find("saved: ($"), std::string::npos) << negative.out;
+}
 
 TEST(RatemeshSchedule, HelpDescribesTheSchedule)
 {

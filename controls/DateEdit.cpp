@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// TDateEdit: a one-line field for a date, typed as text or chosen from a calendar.
+#include "DateEdit.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TDateEdit::TDateEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , m_rules(QLocale().dateFormat(QLocale::ShortFormat))
+{
+    showDate(m_date);
+    connect(this, &QLineEdit::textChanged, this, &TDateEdit::onTextChanged);
+    connect(this, &QLineEdit::returnPressed, this, &TDateEdit::take);
+}
+
+TDateEdit::~TDateEdit() = default;
+
+void TDateEdit::setDate(const CivilDate &date)
+{
+    m_date = date;
+    showDate(date);
+}
+
+void TDateEdit::setRules(const DateTextRules &rules)
+{
+    m_rules = rules;
+    showDate(m_date);
+}
+
+void TDateEdit::showDate(const CivilDate &date)
+{
+    QScopedValueRollback own(m_own, true);
+    setText(m_rules.format(date));
+}
+
+void TDateEdit::take()
+{
+    const DateTextRules::Reading reading = m_rules.read(text());
+    if (!reading.date) {
+        showDate(m_date);
+        selectAll();
+        emit dateRefused(reading.reason);
+        return;
+    }
+    const bool changed = !(*reading.date == m_date);
+    m_date = *reading.date;
+    showDate(m_date);
+    if (changed)
+        emit dateChanged(m_date);
+}
+
+void TDateEdit::onTextChanged()
+{
+    // Typing changes the text inside a key event and is taken at Enter or on leaving; a text
+    // set from outside (assistive technology, dictation) is the user's whole answer.
+    if (m_own)
+        return;
+    take();
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool opens = event->key() == Qt::Key_F4
+        || ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)
+            && event->modifiers() & Qt::AltModifier);
+    if (opens) {
+        showCalendar();
+        return;
+    }
+    QScopedValueRollback own(m_own, true);
+    QLineEdit::keyPressEvent(event);
+}
+
+void TDateEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    QScopedValueRollback own(m_own, true);
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TDateEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu's Paste and Delete are edits as typing is: taken at Enter or on leaving.
+    QPointer<QMenu> menu = createStandardContextMenu();
+    QScopedValueRollback own(m_own, true);
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void TDateEdit::focusOutEvent(QFocusEvent *event)
+{
+    // The calendar borrows the focus and gives it back; a menu opened from the field too.
+    if (event->reason() != Qt::PopupFocusReason)
+        take();
+    QLineEdit::focusOutEvent(event);
+}
+
+QCalendarWidget *TDateEdit::calendar() const
+{
+    return m_popup ? m_popup->findChild<QCalendarWidget *>() : nullptr;
+}
+
+void TDateEdit::showCalendar()
+{
+    // The text typed so far, where it is a date, is where the calendar opens.
+    const DateTextRules::Reading typed = m_rules.read(text());
+    const CivilDate at = typed.date ? *typed.date : m_date;
+    delete m_popup;
+    m_popup = new QWidget(this, Qt::Popup);
+    m_popup->setAttribute(Qt::WA_DeleteOnClose);
+    m_popup->setAccessibleName(QStringLiteral("Calendar"));
+    auto *layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(1, 1, 1, 1);
+    auto *cal = new QCalendarWidget(m_popup);
+    cal->setObjectName(QStringLiteral("calDate"));
+    cal->setAccessibleName(accessibleName().isEmpty() ? QStringLiteral("Calendar")
+                                                      : accessibleName());
+    cal->setDateRange(QDate(DateTextRules::MinYear, 1, 1), QDate(DateTextRules::MaxYear, 12, 31));
+    cal->setSelectedDate(QDate(at.Year, at.Month, at.Day));
+    cal->setGridVisible(true);
+    layout->addWidget(cal);
+    QPointer<QWidget> popup = m_popup;
+    auto choose = [this, popup](const QDate &day) {
+        const CivilDate chosen {day.year(), day.month(), day.day()};
+        if (popup)
+            popup->close();
+        setFocus(Qt::PopupFocusReason);
+        const bool changed = !(chosen == m_date);
+        m_date = chosen;
+        showDate(m_date);
+        if (changed)
+            emit dateChanged(m_date);
+    };
+    connect(cal, &QCalendarWidget::activated, this, choose);
+    connect(cal, &QCalendarWidget::clicked, this, choose);
+    connect(m_popup, &QObject::destroyed, this, [this] { m_popup = nullptr; });
+    m_popup->adjustSize();
+    QPoint below = mapToGlobal(QPoint(0, height()));
+    if (QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        if (below.y() + m_popup->height() > area.bottom())
+            below.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
+        below.setX(std::clamp(below.x(), area.left(), area.right() - m_popup->width()));
+    }
+    m_popup->move(below);
+    m_popup->show();
+    cal->setFocus(Qt::PopupFocusReason);
+}

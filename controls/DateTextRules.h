@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// The date field's rules over its text: which texts are dates, and how a date is shown; no
+// widget.
+#pragma once
+
+#include "CivilDate.h"
+
+#include <optional>
+
+#include <QString>
+
+/// Reads and writes the text of a date field. A date is typed in the user's short date format
+/// (its order of day, month and year, with any of "/", ".", "-" or spaces between them, one or
+/// two digits for day and month, four digits for the year or two for a year of 2000..2099) or
+/// in ISO form (2028-03-15). A text that is no date, or names a day that does not exist, is
+/// refused with a reason to tell the user.
+class DateTextRules
+{
+public:
+    static constexpr int MinYear = 1900;
+    static constexpr int MaxYear = 7999;
+
+    /// `shortFormat` is the user's short date format as a Qt date pattern ("M/d/yy",
+    /// "dd.MM.yyyy", "yyyy-MM-dd"); a two-digit year is shown with four digits.
+    explicit DateTextRules(const QString &shortFormat);
+
+    /// The pattern the field shows dates in.
+    QString pattern() const { return m_pattern; }
+    /// `date` as the field shows it.
+    QString format(const CivilDate &date) const;
+
+    struct Reading
+    {
+        std::optional<CivilDate> date;
+        QString reason; ///< why the text was refused; empty for a date
+    };
+    /// The date `text` names, or the reason it names none.
+    Reading read(const QString &text) const;
+
+    /// How a date is typed, with an example in the user's format and in ISO form.
+    QString howToType() const;
+
+private:
+    enum class Part { Day, Month, Year };
+    Part m_order[3];
+    QString m_pattern;
+};

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// Days of the calendar: month and day arithmetic, and the ISO form the tool and the files use.
+#include "CivilDate.h"
+
+#include <algorithm>
+
+namespace {
+
+// Days since 1970-01-01 and back, over whole 400-year eras of 146,097 days (the well-known
+// algorithm of counting years from 1 March, so that the leap day ends the year).
+long long dayNumber(const CivilDate &date)
+{
+    const long long y = static_cast<long long>(date.Year) - (date.Month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yearOfEra = y - era * 400;
+    const long long monthFromMarch = date.Month > 2 ? date.Month - 3 : date.Month + 9;
+    const long long dayOfYear = (153 * monthFromMarch + 2) / 5 + date.Day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146'097 + dayOfEra - 719'468;
+}
+
+CivilDate fromDayNumber(long long days)
+{
+    days += 719'468;
+    const long long era = (days >= 0 ? days : days - 146'096) / 146'097;
+    const long long dayOfEra = days - era * 146'097;
+    const long long yearOfEra
+        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const long long day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    const long long month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    return CivilDate {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}
+
+} // namespace
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && IsLeapYear(year))
+        return 29;
+    return days[month - 1];
+}
+
+bool IsValidDate(const CivilDate &date)
+{
+    return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12
+        && date.Day >= 1 && date.Day <= DaysInMonth(date.Year, date.Month);
+}
+
+CivilDate AddMonths(const CivilDate &first, int months)
+{
+    const long long index = static_cast<long long>(first.Year) * 12 + (first.Month - 1) + months;
+    long long year = index / 12;
+    long long month = index % 12;
+    if (month < 0) {
+        month += 12;
+        --year;
+    }
+    CivilDate date;
+    date.Year = static_cast<int>(year);
+    date.Month = static_cast<int>(month) + 1;
+    date.Day = std::min(first.Day, DaysInMonth(date.Year, date.Month));
+    return date;
+}
+
+CivilDate AddDays(const CivilDate &date, long long days)
+{
+    return fromDayNumber(dayNumber(date) + days);
+}
+
+long long DaysBetween(const CivilDate &from, const CivilDate &to)
+{
+    return dayNumber(to) - dayNumber(from);
+}
+
+std::optional<CivilDate> ParseIsoDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    auto number = [&](std::size_t from, std::size_t count) -> int {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const CivilDate date {number(0, 4), number(5, 2), number(8, 2)};
+    if (!IsValidDate(date))
+        return std::nullopt;
+    return date;
+}
+
+std::string FormatIsoDate(const CivilDate &date)
+{
+    auto padded = [](int value, std::size_t width) {
+        std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+        if (digits.size() < width)
+            digits.insert(0, width - digits.size(), '0');
+        return value < 0 ? "-" + digits : digits;
+    };
+    return padded(date.Year, 4) + "-" + padded(date.Month, 2) + "-" + padded(date.Day, 2);
+}
