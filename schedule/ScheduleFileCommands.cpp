@@ -36,19 +36,20 @@ TfrmSchedule::CloseAnswer closeQuestion(QWidget *window, const QString &words)
 {
     if (closeQuestionHook())
         return closeQuestionHook()(window, words);
-    {
-        QMessageBox box(QMessageBox::Question, window->windowTitle(), words,
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
-        box.setDefaultButton(QMessageBox::Save);
-        switch (box.exec()) {
-        case QMessageBox::Save:
-            return TfrmSchedule::CloseAnswer::Save;
-        case QMessageBox::Discard:
-            return TfrmSchedule::CloseAnswer::Discard;
-        default:
-            return TfrmSchedule::CloseAnswer::Cancel;
-        }
-    }
+    // Buttons of its own, so that each has a letter for Alt (Escape is Cancel).
+    QMessageBox box(QMessageBox::Question, window->windowTitle(), words, QMessageBox::NoButton,
+                    window);
+    QPushButton *save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return TfrmSchedule::CloseAnswer::Save;
+    if (box.clickedButton() == discard)
+        return TfrmSchedule::CloseAnswer::Discard;
+    return TfrmSchedule::CloseAnswer::Cancel;
 }
 
 } // namespace
