@@ -25,6 +25,13 @@
 
 namespace {
 
+// Every line of the text starts at one left edge (the paragraphs' first lines and the notice
+// once stood 2 px left and 1 px right of it).
+constexpr int TextLeft = 25;
+// The notice line's grey: 4.95 : 1 against the white panel, above the 4.5 : 1 that small text
+// needs to be read comfortably (Qt's light grey gave 2.6 : 1).
+const QColor NoticeGrey(0x70, 0x70, 0x70);
+
 QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
                   const QColor &colour = Qt::black)
 {
@@ -85,42 +92,44 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1->setGeometry(10, 9, 400, 35);
 
     Label9
-        = makeLabel(Panel1, "Label9", 25, 50, QStringLiteral("PO Box 214, Millbranch, VT 05999"));
+        = makeLabel(Panel1, "Label9", TextLeft, 50, QStringLiteral("PO Box 214, Millbranch, VT 05999"));
     UrlLabel2 = makeLink(Panel1, "UrlLabel2", 239, 50, QLatin1String(Addresses::CustomWorkMailbox),
                          Addresses::mailTo(Addresses::CustomWorkMailbox));
 
     Label4 = makeLabel(
-        Panel1, "Label4", 23, 76,
+        Panel1, "Label4", TextLeft, 76,
         QStringLiteral("Millbranch Software writes small, dependable calculators for people who"));
     Label5 = makeLabel(
-        Panel1, "Label5", 25, 90,
+        Panel1, "Label5", TextLeft, 90,
         QStringLiteral("borrow and lend: home buyers, lenders and the agents between them. We"));
     Label6 = makeLabel(
-        Panel1, "Label6", 25, 105,
+        Panel1, "Label6", TextLeft, 105,
         QStringLiteral("also build custom calculators for banks, credit unions and web sites."));
 
-    Label3 = makeLabel(Panel1, "Label3", 23, 129,
+    Label3 = makeLabel(Panel1, "Label3", TextLeft, 129,
                        QStringLiteral("For news and updates, please visit"));
     UrlLabel1 = makeLink(Panel1, "UrlLabel1", 208, 129, QLatin1String(Addresses::WebHost),
                          Addresses::homePage());
     Label1 = makeLabel(Panel1, "Label1", 334, 129, QStringLiteral("any time."));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Centred down its box as the other labels are, so that it shares their baseline at any
+    // scale.
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setFixedWidth(60);
 
     Label7 = makeLabel(
-        Panel1, "Label7", 25, 144,
+        Panel1, "Label7", TextLeft, 144,
         QStringLiteral("There you can download our other free calculators for savings, car"));
     Label10 = makeLabel(
-        Panel1, "Label10", 25, 159,
+        Panel1, "Label10", TextLeft, 159,
         QStringLiteral("loans and retirement. Lenders and realtors show our calculators on"));
     Label12
-        = makeLabel(Panel1, "Label12", 25, 174,
+        = makeLabel(Panel1, "Label12", TextLeft, 174,
                     QStringLiteral("their own web pages to help their clients compare offers."));
 
-    Label2 = makeLabel(Panel1, "Label2", 26, 198,
+    Label2 = makeLabel(Panel1, "Label2", TextLeft, 198,
                        QStringLiteral("Copyright \u00a9 2026 Millbranch Software. Free under the "
                                       "MIT licence."),
-                       Qt::gray);
+                       NoticeGrey);
 
     BtnClose = new TExplorerButton(this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));

@@ -15,6 +15,7 @@
 #include "LoanGrid.h"
 #include "Nstatln.h"
 #include "Pictures.h"
+#include "ProgramIcon.h"
 #include "QuickReport.h"
 #include "RadioGroup.h"
 #include "ScheduleCommand.h"
@@ -602,6 +603,8 @@ void TfrmMain::FormCreate(QObject *)
     TApplication::setHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/RMC.hlp"));
     QRPrinter().setPreviewHook([this] { MyPreview(); });
     TApplication::setHintPause(500);
+    // Every window of the program shows its icon: the windows made later take it from here.
+    QApplication::setWindowIcon(ProgramIcon());
     FCalcMode = CalcMode::Payments;
     readNumberFormat();
     CleanGrid(this);

@@ -2,6 +2,7 @@
 // Start-up of Ratemesh 32: the application, its four windows, the event loop.
 #include "Application.h"
 #include "About.h"
+#include "KeptSettings.h"
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
     TApplication::setTitle(QString::fromStdString(ProgramTitle()));
+    // Before any window: nothing, Qt's file dialog included, writes settings beyond this run.
+    KeptSettings keptSettings;
 
     // The windows live as long as the program; the main window comes first and its FormCreate
     // runs before the others exist.

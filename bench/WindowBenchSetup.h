@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLatin1String>
+#include <QMessageLogContext>
 #include <QObject>
 #include <QTest>
 #include <QTimer>
@@ -27,9 +29,11 @@ public:
         : m_app(offscreenUnlessChosen(argc), argv)
     {
         SetInfoMessageHook([](const QString &) {});
+        s_previousHandler = qInstallMessageHandler(&dropPlatformNotes);
     }
     ~WindowBenchApplication()
     {
+        qInstallMessageHandler(s_previousHandler);
         TApplication::setOnException({});
         TApplication::setOnActivate({});
     }
@@ -44,6 +48,17 @@ private:
         return argc;
     }
 
+    // The offscreen platform notes each window feature it lacks ("This plugin does not support
+    // raise()", and so on) hundreds of times a run; they say nothing about the timings.
+    static void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context,
+                                  const QString &message)
+    {
+        if (message.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        s_previousHandler(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previousHandler = nullptr;
     QApplication m_app;
 };
 

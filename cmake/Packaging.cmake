@@ -171,5 +171,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${RATEMESH_WEB_HOST}/")
 # are laid out for Arial; Liberation Sans has its metrics, and no binary can say so.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# bash loads the tool's completion only through the bash-completion package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 
 include(CPack)

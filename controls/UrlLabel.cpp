@@ -222,12 +222,18 @@ void TUrlLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void TUrlLabel::paintEvent(QPaintEvent *event)
+void TUrlLabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    // QLabel lays out the text of a label that takes the focus through a text document, which
+    // at a device pixel ratio of 2 puts the baseline a device pixel above that of the plain
+    // labels beside the link. The link's text is plain, so it is drawn as theirs is.
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&p, box, int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
-    QPainter p(this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
     frame.backgroundColor = palette().color(backgroundRole());

@@ -312,6 +312,12 @@ std::string ScheduleExtraRefusedMessage()
 
 // ---- the chart in words
 
+ScheduleChartLabels ScheduleChartTexts()
+{
+    return {"Balance",   "Payments per year", "Balance",
+            "Principal", "Interest",          "Rest the pointer on a year to see its figures."};
+}
+
 std::string ScheduleChartDescription(const ScheduleDocument &d)
 {
     if (d.Years.empty())

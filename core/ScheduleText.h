@@ -169,6 +169,18 @@ std::string ScheduleExtraRefusedMessage();
 
 // ---- the chart in words
 
+/// The words the chart draws and the window shows beside it.
+struct ScheduleChartLabels
+{
+    std::string BalanceTitle; ///< "Balance": the plot of the balance over the years
+    std::string BarsTitle; ///< "Payments per year": the bars of interest and principal
+    std::string Balance; ///< the legend's three entries
+    std::string Principal;
+    std::string Interest;
+    std::string NoYear; ///< what the read-out says while no year is shaded
+};
+ScheduleChartLabels ScheduleChartTexts();
+
 /// The chart in words, for assistive technology: where the balance starts and ends and how the
 /// payments divide between interest and principal over the years.
 std::string ScheduleChartDescription(const ScheduleDocument &document);

@@ -49,12 +49,19 @@ void PaintReportPage(QPainter &painter, const TQRPage &page)
             painter.drawText(item.rect, flags, item.text);
             break;
         }
-        case TQRPageItem::Kind::Rectangle:
-            // The outline lies inside the box, one unit wide, as the designer drew it.
-            painter.setPen(QPen(item.color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        case TQRPageItem::Kind::Rectangle: {
+            // The outline lies inside the box, one unit wide unless made wider, as the designer
+            // drew it; the fill is inside the outline.
+            const double half = item.penWidth / 2;
+            const QRectF outline = item.rect.adjusted(half, half, -half, -half);
+            if (item.fill.isValid())
+                painter.fillRect(outline, item.fill);
+            painter.setPen(
+                QPen(item.color, item.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(item.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.drawRect(outline);
             break;
+        }
         case TQRPageItem::Kind::Line:
             painter.setPen(QPen(item.color, 1.0, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(item.rect.left(), item.rect.top() + 0.5),
@@ -183,6 +190,8 @@ void TQRShape::print(TQRPage &page, QPointF origin) const
     } else {
         item.kind = TQRPageItem::Kind::Rectangle;
         item.rect = box;
+        item.fill = m_fill;
+        item.penWidth = m_penWidth;
     }
     page.items.push_back(std::move(item));
 }

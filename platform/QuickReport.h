@@ -48,6 +48,8 @@ struct TQRPageItem
     QString text;
     QFont font;
     QColor color = Qt::black;
+    QColor fill; ///< rectangle: its inside, or none where invalid
+    double penWidth = 1.0; ///< rectangle: the outline's width, inside the box
     Qt::Alignment alignment = Qt::AlignLeft;
     bool clip = false; ///< the text is cut at its box (labels shrink their text to fit instead)
     /// Drawing: paints itself into `rect` on a painter in report units (a chart, a picture).
@@ -134,8 +136,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
 };
 
-/// An outlined rectangle with a transparent inside, or a horizontal rule across the middle of
-/// its box.
+/// An outlined rectangle, transparent inside unless it has a fill, or a horizontal rule across
+/// the middle of its box.
 class TQRShape : public TQRPrintable
 {
     Q_OBJECT
@@ -145,11 +147,19 @@ public:
 
     TQRShapeType shape() const { return m_shape; }
     void setShape(TQRShapeType shape) { m_shape = shape; }
+    /// The rectangle's inside; an invalid colour (the default) leaves it transparent.
+    QColor fill() const { return m_fill; }
+    void setFill(const QColor &fill) { m_fill = fill; }
+    /// The rectangle's outline in report units, drawn inside its box (default 1).
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width) { m_penWidth = width; }
 
     void print(TQRPage &page, QPointF origin) const override;
 
 private:
     TQRShapeType m_shape = TQRShapeType::qrsRectangle;
+    QColor m_fill;
+    int m_penWidth = 1;
 };
 
 /// A field the engine fills when it prints: the date and time the page was built, after the

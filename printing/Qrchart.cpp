@@ -5,6 +5,7 @@
 #include "ArialFont.h"
 #include "ChartSource.h"
 #include "Formatters.h"
+#include "LoanGrid.h"
 #include "NumberFormat.h"
 
 #include <array>
@@ -18,6 +19,9 @@ namespace {
 const char *const WebAddress = "www.millbranch.example";
 
 const QColor WindowText = Qt::black;
+// Light enough for black text to read on it and for a laser printer's grey dither to stay
+// even; dark enough to show on paper as a band.
+const QColor YourLoanBand(0xdd, 0xdd, 0xdd);
 
 TQRLabel *makeLabel(TQRBand *band, const char *name, int x, int y, const QFont &font,
                     const QString &caption, Qt::Alignment alignment = Qt::AlignLeft)
@@ -271,8 +275,20 @@ void TQRPaymentChart::RepNeedData(bool &MoreData)
     const int rows = m_source ? m_source->rowCount() : 0;
     const std::array<TQRLabel *, 8> cells {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
                                            lblColumn5, lblColumn6, lblColumn7, lblColumn8};
-    for (int c = 0; c < 8; ++c)
+    const std::array<TQRShape *, 8> boxes {QRShape1, QRShape5, QRShape6,  QRShape7,
+                                           QRShape10, QRShape11, QRShape8, QRShape9};
+    for (int c = 0; c < 8; ++c) {
         cells[c]->setCaption(ChartRow < rows ? text(m_source->cellText(c, ChartRow)) : QString());
+        // The user's own loan, as the window's yellow cross marks it, in a form that a
+        // black-and-white printer keeps: the centre row and column of inner cells on a light
+        // grey band, their crossing in bold inside a heavier frame.
+        const bool inner = c > 0 && ChartRow > 0;
+        const bool centre = c == LoanGrid::CentreCol && ChartRow == LoanGrid::CentreRow;
+        const bool band = inner && (c == LoanGrid::CentreCol || ChartRow == LoanGrid::CentreRow);
+        boxes[c]->setFill(band ? YourLoanBand : QColor());
+        boxes[c]->setPenWidth(centre ? 2 : 1);
+        cells[c]->setFont(ArialFont(12, centre));
+    }
     ++ChartRow;
     MoreData = rows >= ChartRow;
 }

@@ -230,7 +230,9 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     p.drawPath(line);
     p.setPen(Qt::black);
     p.setFont(bold);
-    p.drawText(QPointF(bp.left(), bp.top() - metrics.height() * 0.4), QStringLiteral("Balance"));
+    const ScheduleChartLabels words = ScheduleChartTexts();
+    p.drawText(QPointF(bp.left(), bp.top() - metrics.height() * 0.4),
+               QString::fromStdString(words.BalanceTitle));
 
     // Each year's interest and principal, stacked from zero; negative interest hangs below.
     const ValueAxis bars = barsAxis(d);
@@ -264,7 +266,7 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     p.setPen(Qt::black);
     p.setFont(bold);
     p.drawText(QPointF(yp.left(), yp.top() - metrics.height() * 0.4),
-               QStringLiteral("Payments per year"));
+               QString::fromStdString(words.BarsTitle));
 
     // The years along the bottom, as many as fit without touching.
     p.setFont(font);
@@ -280,8 +282,8 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
                    label);
     }
     QPointF at(yp.left(), bounds.bottom() - metrics.descent() - 1);
-    legendEntry(p, at, BalanceColour, QStringLiteral("Balance"), metrics);
-    legendEntry(p, at, PrincipalColour, QStringLiteral("Principal"), metrics);
-    legendEntry(p, at, InterestColour, QStringLiteral("Interest"), metrics);
+    legendEntry(p, at, BalanceColour, QString::fromStdString(words.Balance), metrics);
+    legendEntry(p, at, PrincipalColour, QString::fromStdString(words.Principal), metrics);
+    legendEntry(p, at, InterestColour, QString::fromStdString(words.Interest), metrics);
     p.restore();
 }

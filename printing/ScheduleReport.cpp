@@ -232,7 +232,8 @@ void TQRSchedule::buildTitle()
     if (!m_document)
         return;
     const ScheduleDocument &d = *m_document;
-    const std::vector<ScheduleSummaryItem> items = ScheduleSummary(d);
+    std::vector<ScheduleSummaryItem> items = ScheduleSummary(d);
+    std::erase_if(items, [](const ScheduleSummaryItem &item) { return !item.Shown; });
     int y = SummaryTop;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QByteArray name = "lblSummary" + QByteArray::number(qsizetype(i + 1));

@@ -58,8 +58,6 @@ QString captionOf(const ScheduleSummaryItem &item)
     return caption + QLatin1Char(':');
 }
 
-const QString RestThePointer = QStringLiteral("Rest the pointer on a year to see its figures.");
-
 } // namespace
 
 void TfrmSchedule::createComponents()
@@ -179,7 +177,8 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     lblChartYear = named(new QLabel(chartBox), QStringLiteral("lblChartYear"));
     lblChartYear->setWordWrap(true);
     lblChartYear->setMinimumHeight(QFontMetrics(lblChartYear->font()).height() * 2);
-    lblChartYear->setText(RestThePointer);
+    const QString noYear = text(ScheduleChartTexts().NoYear);
+    lblChartYear->setText(noYear);
     lblChartYear->setAccessibleName(QStringLiteral("Figures of the year shown in the chart"));
     chartLayout->addWidget(chtSchedule, 1);
     chartLayout->addWidget(lblChartYear);
@@ -188,8 +187,8 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
-    connect(chtSchedule, &ScheduleChart::highlightChanged, this, [this](int year) {
-        lblChartYear->setText(year >= 0 ? chtSchedule->yearText() : RestThePointer);
+    connect(chtSchedule, &ScheduleChart::highlightChanged, this, [this, noYear](int year) {
+        lblChartYear->setText(year >= 0 ? chtSchedule->yearText() : noYear);
     });
 }
 

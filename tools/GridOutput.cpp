@@ -10,6 +10,7 @@
 #include "SpreadTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -21,8 +22,37 @@ std::size_t displayWidth(const std::string &text)
     return width;
 }
 
-void printGrid(const LoanGrid &grid, OutputFormat output)
+NumberFormat PlainNumberFormat()
 {
+    NumberFormat plain;
+    plain.CurrencySymbol.clear();
+    plain.PositiveCurrencyPattern = 0; // "$1", with no symbol: "1"
+    plain.NegativeCurrencyPattern = 1; // "-$1": "-1"
+    plain.ThousandsSeparator.clear();
+    plain.DecimalPoint = ".";
+    return plain;
+}
+
+std::string PlainCell(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    std::string plain = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (!plain.empty() && plain.back() == '%')
+        plain.pop_back();
+    return plain;
+}
+
+void printGrid(const LoanGrid &grid, OutputFormat output, bool plain)
+{
+    MemoryLoanGrid plainGrid;
+    if (plain) {
+        for (int r = 0; r < LoanGrid::RowCount; ++r)
+            for (int c = 0; c < LoanGrid::ColCount; ++c)
+                plainGrid.setCell(c, r, PlainCell(grid.cell(c, r)));
+    }
+    const LoanGrid &shown = plain ? static_cast<const LoanGrid &>(plainGrid) : grid;
     std::string out;
     switch (output) {
     case OutputFormat::Tsv:
@@ -31,8 +61,8 @@ void printGrid(const LoanGrid &grid, OutputFormat output)
             for (int c = 0; c < LoanGrid::ColCount; ++c) {
                 if (c > 0)
                     out += output == OutputFormat::Tsv ? '\t' : ',';
-                out += output == OutputFormat::Tsv ? grid.cell(c, r)
-                                                   : DelimitedField(grid.cell(c, r), ',');
+                out += output == OutputFormat::Tsv ? shown.cell(c, r)
+                                                   : DelimitedField(shown.cell(c, r), ',');
             }
             out += output == OutputFormat::Tsv ? "\n" : "\r\n";
         }
@@ -41,11 +71,11 @@ void printGrid(const LoanGrid &grid, OutputFormat output)
         std::size_t widths[LoanGrid::ColCount] = {};
         for (int r = 0; r < LoanGrid::RowCount; ++r)
             for (int c = 0; c < LoanGrid::ColCount; ++c)
-                widths[c] = std::max(widths[c], displayWidth(grid.cell(c, r)));
+                widths[c] = std::max(widths[c], displayWidth(shown.cell(c, r)));
         for (int r = 0; r < LoanGrid::RowCount; ++r) {
             std::string line;
             for (int c = 0; c < LoanGrid::ColCount; ++c) {
-                const std::string text = grid.cell(c, r);
+                const std::string text = shown.cell(c, r);
                 if (c > 0)
                     line += "  ";
                 line.append(widths[c] - displayWidth(text), ' '); // numbers read best right-aligned
@@ -59,10 +89,31 @@ void printGrid(const LoanGrid &grid, OutputFormat output)
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-int runGrid(Options options, const NumberFormat &format)
+namespace {
+
+// The window computes any term it is given, after its range message; the tool says the same on
+// standard error and computes too, so that its tables stay the window's. A term that is no
+// whole number is the engine's to refuse.
+void warnAboutTerm(const Options &options)
 {
+    const double years = options.inputs.Years;
+    if (years != std::floor(years) || (years >= 1 && years <= 999))
+        return;
+    // The payments mode takes 0 as 30 years, and says so when it does.
+    if (years == 0 && options.inputs.Mode == CalcMode::Payments)
+        return;
+    complain("warning: The number of years must be between 1 and 999. The table is computed "
+             "for " + options.yearsText + " years, as the window computes it.");
+}
+
+} // namespace
+
+int runGrid(Options options, const NumberFormat &userFormat)
+{
+    const NumberFormat format = options.plain ? PlainNumberFormat() : userFormat;
     MemoryLoanGrid grid;
     WriteSampleGrid(options.inputs.Mode, grid);
+    warnAboutTerm(options);
     int status = ExitComplete;
     try {
         // Storing the inputs as Real6 can overflow, like any other store of the calculation.
@@ -76,7 +127,10 @@ int runGrid(Options options, const NumberFormat &format)
         if (hidden != LoanQuantity::Payment)
             options.inputs.Payment = R6(options.payment);
         BuildLoanGrid(options.inputs, format, grid,
-                      [] { complain("The number of years must be greater than 0."); });
+                      [] {
+                          complain("warning: The number of years must be greater than 0. A "
+                                   "term of 0 is taken as 30 years, as the window takes it.");
+                      });
     } catch (const EMathError &e) {
         complain(std::string(mathErrorKind(e)) + ": " + e.what());
         status = ExitMathError;
@@ -87,6 +141,6 @@ int runGrid(Options options, const NumberFormat &format)
         complain(e.what());
         status = ExitFailure;
     }
-    printGrid(grid, options.output);
+    printGrid(grid, options.output, options.plain);
     return finishOutput(status);
 }

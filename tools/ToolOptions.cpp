@@ -100,7 +100,9 @@ Number format (each option replaces one setting of the user's locale):
 
 Output:
   --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
-                                cells; or CSV. With --schedule: text is the title, an
+                                cells; or CSV. The grid's cells are the window's texts,
+                                each with its leading blanks (see --plain).
+                                With --schedule: text is the title, an
                                 aligned table in the locale's currency format with a Total
                                 line, then the summary and the notices, worded as in the
                                 window; tsv and csv have the header line No, Date,
@@ -108,8 +110,18 @@ Output:
                                 month (or year) with ISO dates and plain amounts ("." and two
                                 decimals, "-" for negatives, no grouping), and a last line
                                 Total with the four sums
+  --plain                       the grid's cells as plain decimals for scripts: no
+                                currency symbol, "%", grouping or blanks, "." as the
+                                decimal point, "-" for negatives (the number format
+                                options do not apply)
   --help                        show this help and exit
   --version                     show the version and exit
+
+Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
+pattern outside its range, a value of --mode or --format not listed, options that do not
+go together, or a number format whose amounts could not be read back. The grid takes any
+loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
+with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
 
 Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
 3 a calculation failed (the grid is printed as far as it was built; a schedule whose
@@ -259,7 +271,7 @@ Options parseOptions(const std::vector<std::string_view> &args)
         };
 
         if (name == "--mode" || name == "--loan-step" || name == "--rate-step"
-            || name == "--payment-step") {
+            || name == "--payment-step" || arg == "--plain") {
             if (!o.gridOnlyOption)
                 o.gridOnlyOption = std::string(name);
         }
@@ -277,8 +289,17 @@ Options parseOptions(const std::vector<std::string_view> &args)
                 o.scheduleOnlyOption = std::string(name);
         }
 
+        if (name == "--currency-symbol" || name == "--positive-currency-pattern"
+            || name == "--negative-currency-pattern" || name == "--thousands-separator"
+            || name == "--decimal-point") {
+            if (!o.numberFormatOption)
+                o.numberFormatOption = std::string(name);
+        }
+
         if (arg == "--help") {
             o.help = true;
+        } else if (arg == "--plain") {
+            o.plain = true;
         } else if (arg == "--version") {
             o.version = true;
         } else if (arg == "--schedule") {
@@ -373,6 +394,9 @@ Options parseOptions(const std::vector<std::string_view> &args)
             throw UsageError {*o.gridOnlyOption + " does not apply to --schedule"};
         if (!o.schedule && o.scheduleOnlyOption)
             throw UsageError {*o.scheduleOnlyOption + " needs --schedule"};
+        if (o.plain && o.numberFormatOption)
+            throw UsageError {*o.numberFormatOption
+                              + " does not apply to --plain, which writes plain decimals"};
     }
     return o;
 }

@@ -27,6 +27,7 @@ struct Options
     double rate = 8.75;
     double payment = 786.7;
     OutputFormat output = OutputFormat::Text;
+    bool plain = false; // the grid's cells as plain decimals, for scripts
     bool help = false;
     bool version = false;
     std::optional<std::string> currencySymbol;
@@ -56,6 +57,7 @@ struct Options
     std::vector<std::string> paymentGroupTexts; ///< each --payments COUNT:AMOUNT:FREQUENCY:DATE
     std::optional<std::string> aprOnlyOption; // the first option that only --apr reads
     std::optional<std::string> loanOption; // the first of --loan, --years, --rate, --payment
+    std::optional<std::string> numberFormatOption; // the first that sets the number format
 };
 
 /// Reads the arguments after the program's name. Raises UsageError with the reason for an

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QtMath>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -90,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
     Design, AboutLayoutTest,
     testing::Values(Placement {"Panel1", 4, 6, 421, 226}, Placement {"Image1", 10, 9, 400, 35},
                     Placement {"Label9", 25, 50, 0, 0}, Placement {"UrlLabel2", 239, 50, 0, 0},
-                    Placement {"Label4", 23, 76, 0, 0}, Placement {"Label5", 25, 90, 0, 0},
-                    Placement {"Label6", 25, 105, 0, 0}, Placement {"Label3", 23, 129, 0, 0},
+                    Placement {"Label4", 25, 76, 0, 0}, Placement {"Label5", 25, 90, 0, 0},
+                    Placement {"Label6", 25, 105, 0, 0}, Placement {"Label3", 25, 129, 0, 0},
                     Placement {"UrlLabel1", 208, 129, 0, 0}, Placement {"Label1", 334, 129, 60, 0},
                     Placement {"Label7", 25, 144, 0, 0}, Placement {"Label10", 25, 159, 0, 0},
-                    Placement {"Label12", 25, 174, 0, 0}, Placement {"Label2", 26, 198, 0, 0},
+                    Placement {"Label12", 25, 174, 0, 0}, Placement {"Label2", 25, 198, 0, 0},
                     Placement {"BtnClose", 106, 239, 216, 29}),
     [](const testing::TestParamInfo<Placement> &row) { return std::string(row.param.name); });
 
@@ -118,11 +122,121 @@ TEST_F(AboutTest, LabelsAreSmallArialBlackAndTheNoticeGrey)
         EXPECT_EQ(label->font().pixelSize(), 11) << label->objectName().toStdString();
         EXPECT_FALSE(label->text().trimmed().isEmpty()) << label->objectName().toStdString();
         EXPECT_FALSE(label->autoFillBackground()) << "the white panel shows behind the texts";
-        const QColor expected = label == box.Label2 ? QColor(Qt::gray) : QColor(Qt::black);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), expected)
+        if (label == box.Label2)
+            continue;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black))
             << label->objectName().toStdString();
     }
     EXPECT_EQ(box.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+TEST_F(AboutTest, NoticeIsGreyAndStillEasyToRead)
+{
+    TAboutBox box;
+    const QColor grey = box.Label2->palette().color(QPalette::WindowText);
+    EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue()) << "grey";
+    EXPECT_GT(grey.red(), 0x40) << "lighter than the black lines";
+    const double ratio = (1.0 + 0.05) / (luminance(grey) + 0.05); // against the white panel
+    EXPECT_GE(ratio, 4.5) << grey.name().toStdString();
+}
+
+// ---- the box as drawn, at the scale the test runs at (also run at 2x)
+
+// What the box shows, one device pixel per image pixel, with each label's rectangle on it.
+class DrawnAboutBox
+{
+public:
+    DrawnAboutBox()
+    {
+        box.show();
+        (void)QTest::qWaitForWindowExposed(&box);
+        image = box.grab().toImage();
+        dpr = image.devicePixelRatio();
+    }
+
+    QRect deviceRect(const QWidget *label) const
+    {
+        const QRect r(label->mapTo(&box, QPoint(0, 0)), label->size());
+        return QRect(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr),
+                     qRound(r.height() * dpr));
+    }
+
+    // Ink: a pixel clearly darker than the white panel (black, grey or blue text).
+    bool ink(int x, int y) const { return qGray(image.pixel(x, y)) < 200; }
+
+    int leftmostInk(const QWidget *label) const
+    {
+        const QRect r = deviceRect(label);
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (ink(x, y))
+                    return x;
+        return -1;
+    }
+
+    // The baseline: the lowest row of the text's body, where most glyphs end. Rows of an
+    // underline (ink across nearly the whole text) and the few pixels of descenders are left
+    // out: the last row whose ink is at least a quarter of the fullest row's.
+    int baseline(const QWidget *label) const
+    {
+        const QRect r = deviceRect(label);
+        std::vector<int> counts;
+        int widest = 0;
+        for (int y = r.top(); y <= r.bottom() + 2; ++y) {
+            int n = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += ink(x, y) ? 1 : 0;
+            counts.push_back(n);
+        }
+        const int inked = leftmostInk(label) < 0 ? 0 : r.right() - leftmostInk(label);
+        for (int &n : counts)
+            if (n > inked * 8 / 10)
+                n = 0; // an underline
+        for (int n : counts)
+            widest = std::max(widest, n);
+        for (int i = int(counts.size()) - 1; i >= 0; --i)
+            if (widest > 0 && counts[i] * 4 >= widest)
+                return r.top() + i;
+        return -1;
+    }
+
+    TAboutBox box;
+    QImage image;
+    double dpr = 1;
+};
+
+TEST_F(AboutTest, EveryLineOfTheTextStartsAtOneLeftEdge)
+{
+    DrawnAboutBox drawn;
+    TAboutBox &b = drawn.box;
+    const int left = drawn.leftmostInk(b.Label5);
+    ASSERT_GT(left, 0);
+    for (QLabel *line : {b.Label9, b.Label4, b.Label6, b.Label3, b.Label7, b.Label10, b.Label12,
+                         b.Label2}) {
+        // Glyphs differ in their side bearings by up to a pixel; a misplaced label is off by 2.
+        EXPECT_LE(std::abs(drawn.leftmostInk(line) - left), qCeil(drawn.dpr))
+            << line->objectName().toStdString() << " at " << drawn.dpr << "x";
+    }
+}
+
+TEST_F(AboutTest, TextsOnOneLineShareTheirBaseline)
+{
+    DrawnAboutBox drawn;
+    TAboutBox &b = drawn.box;
+    EXPECT_EQ(drawn.baseline(b.UrlLabel2), drawn.baseline(b.Label9)) << drawn.dpr << "x";
+    EXPECT_EQ(drawn.baseline(b.UrlLabel1), drawn.baseline(b.Label3)) << drawn.dpr << "x";
+    EXPECT_EQ(drawn.baseline(b.Label1), drawn.baseline(b.Label3)) << drawn.dpr << "x";
+    EXPECT_GT(drawn.baseline(b.Label3), drawn.deviceRect(b.Label3).top());
 }
 
 TEST_F(AboutTest, BannerIsTheFullWidthPicture)

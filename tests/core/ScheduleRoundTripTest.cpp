@@ -3,6 +3,8 @@
 // then random inputs (the libFuzzer target tests/fuzz/ScheduleFuzzer.cpp runs the same checks).
 #include "ScheduleRoundTrip.h"
 
+#include "ScheduleLoans.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +13,7 @@
 namespace {
 
 using namespace schedule_round_trip;
+using testloans::loan;
 
 TEST(ScheduleParsers, PlainDecimalsByOneRule)
 {
@@ -61,16 +64,6 @@ TEST(ScheduleParsers, IsoDates)
 
 TEST(ScheduleInvariants, WorkedLoansKeepThem)
 {
-    auto loan = [](Cents amount, NanoPercent rate, int years, Cents payment, Cents extra) {
-        ScheduleInputs in;
-        in.Amount = amount;
-        in.Rate = rate;
-        in.Years = years;
-        in.Payment = payment;
-        in.Extra = extra;
-        in.FirstPayment = {2027, 1, 31};
-        return in;
-    };
     EXPECT_EQ(invariantFailure(loan(10'000'000, 8'750'000'000, 30, 78'670, 0)), "");
     EXPECT_EQ(invariantFailure(loan(10'000'000, 8'750'000'000, 30, 78'670, 20'000)), "");
     EXPECT_EQ(invariantFailure(loan(1'000'000, 12'000'000'000, 1, 5'000, 0)), ""); // balloon

@@ -6,6 +6,7 @@
 #include "ScheduleText.h"
 
 #include "Errors.h"
+#include "ScheduleLoans.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,10 @@
 
 namespace {
 
-ScheduleInputs loan(Cents amount, NanoPercent rate, int years, Cents payment, Cents extra = 0,
-                    CivilDate first = {2027, 1, 1})
-{
-    ScheduleInputs in;
-    in.Amount = amount;
-    in.Rate = rate;
-    in.Years = years;
-    in.Payment = payment;
-    in.Extra = extra;
-    in.FirstPayment = first;
-    return in;
-}
+using testloans::loan;
 
 // 100,000.00 at 8.75 % for 30 years, paying 786.70.
-const ScheduleInputs worked = loan(10'000'000, 8'750'000'000, 30, 78'670);
+const ScheduleInputs worked = loan(10'000'000, 8'750'000'000, 30, 78'670, 0, {2027, 1, 1});
 
 ScheduleDocument document(const ScheduleInputs &in)
 {

@@ -4,7 +4,7 @@
 # their title bars: the main window, which has a fixed size, a border, a title, the window menu
 # and minimise, and moving, minimising and closing, so no maximise button; the about box, opened
 # from the Help menu, a border and a title, moving only, and so no window menu and no minimise,
-# maximise or close button.
+# maximise or close button. Both carry the program's icon.
 # Usage: title-bars.sh path/to/ratemesh32
 set -euo pipefail
 
@@ -27,8 +27,20 @@ expect_hints() {
     echo "title-bars: the $what asks for $hints"
 }
 
+# The program's icon, as X11 carries it: its pixels at each size offered, which xprop lists as
+# "Icon (16 x 16):" and so on; the window manager picks one for the title bar and the task bar.
+expect_icon() {
+    local window=$1 what=$2 sizes
+    sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    for size in "16 x 16" "32 x 32" "48 x 48"; do
+        [[ "$sizes" == *"($size)"* ]] || fail "the $what offers no $size icon: '$sizes'"
+    done
+    echo "title-bars: the $what has the icon in $sizes"
+}
+
 find_main_window
 expect_hints "$win" "main window" "0x3, 0x2c, 0x3a"
+expect_icon "$win" "main window"
 
 xdotool key --window "$win" alt+h
 sleep 0.5
@@ -36,3 +48,4 @@ xdotool key a
 box=$(timeout 20 xdotool search --sync --name "^${about}\$" | head -n1) || fail "no about box"
 [ -n "$box" ] || fail "no about box"
 expect_hints "$box" "about box" "0x3, 0x4, 0xa"
+expect_icon "$box" "about box"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Drives the bash completion of ratemesh-table as bash does after Tab, and compares what it
 # offers with what the tool's --help lists: the same options, the values of --mode and
-# --format, the increment indices of the step options.
+# --format, the increment indices of the step options; after options that choose a kind of run
+# (--schedule, --apr, --mode, ...), only the options that the tool then takes.
 # Usage: check-completion.sh path/to/completion-script path/to/ratemesh-table
 set -euo pipefail
 
@@ -93,12 +94,59 @@ offers --loan-step 9 ::
 # The help shows the four placements of a positive amount one by one: 0 "$1" ... 3 "1 $".
 offers --positive-currency-pattern "" :: 0 1 2 3
 
+# A value the tool takes for each option, so that only how options go together is judged.
+sample_value() {
+    case $1 in
+        --mode) echo payments ;;
+        --format) echo text ;;
+        --method) echo us ;;
+        --loan-step | --rate-step | --payment-step | --positive-currency-pattern | \
+            --negative-currency-pattern) echo 0 ;;
+        --first-payment | --advance-date) echo 2027-01-01 ;;
+        --payments) echo 12:100:monthly:2027-02-01 ;;
+        --currency-symbol) echo X ;;
+        --thousands-separator) echo "'" ;;
+        --decimal-point) echo . ;;
+        --loan | --years | --rate | --payment | --extra | --advance) echo 1 ;;
+    esac
+}
+# The options the tool can go on to take after WORDS: those that some command line of WORDS,
+# the option and, where it needs one, the switch of its kind of run (--schedule, --apr) has
+# without a clash ("--mode does not apply to --schedule", "--extra needs --schedule"). What is
+# merely still missing ("--apr needs --advance") is no clash.
+accepted_after() {
+    local option value err kind
+    for option in "${options[@]}"; do
+        value=$(sample_value "$option")
+        for kind in "" --schedule --apr; do
+            err=$(LC_ALL=C "$tool" "$@" "$option" ${value:+"$value"} $kind 2>&1 >/dev/null) || true
+            if ! grep -qE -- "does not apply to|do not go together|needs --(schedule|apr)$" \
+                <<<"$err"; then
+                echo "$option"
+                break
+            fi
+        done
+    done
+}
+
+# What is offered after options that choose the kind of run, or rule others out, is what the
+# tool then takes.
+for words in "--schedule" "--by-year" "--apr" "--explain" "--mode payments" "--loan 1000" \
+    "--plain" "--currency-symbol X"; do
+    read -ra given <<<"$words"
+    mapfile -t after < <(accepted_after "${given[@]}")
+    offers "${given[@]}" "" :: "${after[@]}"
+done
+
 # Every entry of the help ("  --extra E    ..."): after an option with a value of its own (a
 # number, a symbol, a character, a date) nothing is offered, not even the options; after a
-# switch ("--by-year"), the options again.
+# switch ("--by-year"), the options that go with it.
 while read -r option value; do
     case $value in
-        '') offers "$option" "" :: "${options[@]}" ;;
+        '')
+            mapfile -t after < <(accepted_after "$option")
+            offers "$option" "" :: "${after[@]}"
+            ;;
         *'|'*) ;; # a fixed set of values, checked above
         *)
             [ -z "$(range_of "$option")" ] || continue

@@ -3,7 +3,8 @@
 # Builds the Debian package with scripts/package and checks it without installing anything on
 # this machine: its control fields, its files (all under /usr), the unpacked programs, the
 # desktop entry, the metainfo, the manual pages and the completion as installed, lintian's
-# verdict, and an install and a removal into a private dpkg database in a temporary folder.
+# verdict, an install and a removal into a private dpkg database in a temporary folder, and a
+# second build from a fresh copy of the sources that must give the same bytes.
 # Usage: check-package.sh SOURCE_DIR VERSION
 # Not -e: each check reports its failure and the others still run.
 set -uo pipefail
@@ -26,6 +27,10 @@ mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 TZ=UTC
 
+# The time scripts/package dates the package with: the commit's (taken before the build, in
+# case a commit lands while it runs).
+commit_time=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) || commit_time=
+
 section "scripts/package"
 deb=$("$source_dir/scripts/package" --no-install-deps --output "$work/out" | tail -n1) \
     || { echo "check-package: scripts/package failed"; exit 1; }
@@ -34,6 +39,31 @@ arch=$(dpkg --print-architecture)
     || fail "the package is called $(basename "$deb"), not ratemesh32_${version}_${arch}.deb"
 [ -f "$deb" ] || { echo "check-package: no package at '$deb'"; exit 1; }
 echo "$deb ($(stat -c %s "$deb") bytes)"
+
+section "reproducible: a second build of the same sources"
+# A copy of the sources made now (so every file has a new time) in another folder must give the
+# same package, byte for byte. The copy has no git history; it gets the commit's time that the
+# first build took from git.
+copy="$work/copy"
+mkdir -p "$copy"
+tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./out --exclude=./.git \
+    -cf - . | tar -C "$copy" -xmf -
+if deb2=$(SOURCE_DATE_EPOCH=${commit_time:-${SOURCE_DATE_EPOCH:-}} \
+    "$copy/scripts/package" --no-install-deps --output "$work/out2" | tail -n1); then
+    if ! cmp -s "$deb" "$deb2"; then
+        fail "two builds of the same sources give different packages"
+        ar tv "$deb"
+        ar tv "$deb2"
+        listing() { dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time; }
+        diff <(listing "$deb") <(listing "$deb2") | head -n 20
+        mkdir -p "$work/unpacked1" "$work/unpacked2"
+        dpkg-deb -R "$deb" "$work/unpacked1" && dpkg-deb -R "$deb2" "$work/unpacked2" \
+            && diff -r "$work/unpacked1" "$work/unpacked2" | head -n 20
+    fi
+else
+    fail "scripts/package failed on the copy of the sources"
+fi
+rm -rf "$copy"
 
 section "control fields"
 dpkg-deb -I "$deb" >"$work/info"
@@ -69,6 +99,9 @@ for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc
     grep -qE "(^|, )${library//+/\\+} \(>= [0-9][^)]*\)" <<<"$depends" \
         || fail "Depends lacks a versioned $library"
 done
+# The tool's completion works only with bash-completion installed.
+grep -qE '(^|, )bash-completion($|,| )' <<<"$(field Recommends)" \
+    || fail "Recommends '$(field Recommends)' lacks bash-completion"
 # Nothing in the control archive runs at install or removal: dpkg alone puts the files in
 # place and takes them away again.
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||;/^$/d' | sort >"$work/control-files"
@@ -83,6 +116,12 @@ outside=$(grep -v '^usr\(/\|$\)' "$work/paths"; grep '^usr/local\(/\|$\)' "$work
 [ -z "$outside" ] || fail "files outside /usr, or in /usr/local: $(tr "\n" " " <<<"$outside")"
 strangers=$(grep -v ' root/root ' "$work/listing")
 [ -z "$strangers" ] || fail "files not owned by root: $strangers"
+# Every entry carries the commit's time, not the time of the build.
+if [ -n "$commit_time" ]; then
+    stamp=$(date -u -d "@$commit_time" '+%Y-%m-%d %H:%M')
+    late=$(TZ=UTC dpkg-deb -c "$deb" | grep -vF " $stamp ")
+    [ -z "$late" ] || fail "entries not dated $stamp, the commit's time: $(head -n3 <<<"$late")"
+fi
 expected_files=(
     usr/bin/ratemesh32
     usr/bin/ratemesh-table
@@ -156,6 +195,14 @@ metainfo="$root/usr/share/metainfo/example.millbranch.ratemesh32.metainfo.xml"
 launchable=$(sed -n 's/.*<launchable type="desktop-id">\([^<]*\)<.*/\1/p' "$metainfo")
 [ -f "$root/usr/share/applications/$launchable" ] \
     || fail "the metainfo launches '$launchable', which the package lacks"
+# Software centres find the package by the commands it provides: every program in /usr/bin,
+# and nothing else.
+provided=$(sed -n 's/.*<binary>\([^<]*\)<.*/\1/p' "$metainfo" | sort | tr '\n' ' ')
+installed=$(ls "$root/usr/bin" | sort | tr '\n' ' ')
+[ "$provided" = "$installed" ] \
+    || fail "the metainfo provides the binaries '$provided', the package has '$installed'"
+sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -qi "schedule" \
+    || fail "the metainfo's description does not speak of the loan schedule"
 newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n1 \
     | sed 's/.*version="\([^"]*\)"/\1/')
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', not $version"

@@ -77,7 +77,8 @@ TEST_F(HelpViewerTest, ContentsShowsTheContentsPageAndListsEveryTopic)
               (QStringList {"Ratemesh 32 Help", "The three calculation modes", "Entering numbers",
                             "Increments", "Reading the loan grid", "The loan schedule",
                             "Printing and print preview", "The disclaimer",
-                            "Menus, toolbar and status line", "Using the help viewer"}));
+                            "Menus, toolbar and status line", "Files and settings",
+                            "Using the help viewer"}));
 }
 
 TEST_F(HelpViewerTest, EveryTopicOfTheContentsOpens)

@@ -12,6 +12,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -354,6 +355,35 @@ TEST_F(ChartFixture, CellTextsFitTheirBoxes)
     EXPECT_LE(QFontMetricsF(title->font).height(), title->rect.height());
 }
 
+// The boxes of the detail band, column by column, as the chart names them.
+constexpr std::array<const char *, 8> CellBoxes {"QRShape1",  "QRShape5",  "QRShape6", "QRShape7",
+                                                 "QRShape10", "QRShape11", "QRShape8", "QRShape9"};
+
+TEST_F(ChartFixture, YourLoanIsABandOfGreyCellsCrossingAtABoldCentre)
+{
+    // The window's yellow cross: column 4 and row 6 of the inner cells, never the headers.
+    // On paper the same cells are grey, and only cell (4, 6) is bold in a heavier frame.
+    build();
+    for (int c = 0; c < 8; ++c) {
+        const auto boxes = all(QLatin1String(CellBoxes[c]));
+        const auto cells = all(QStringLiteral("lblColumn%1").arg(c + 1));
+        ASSERT_EQ(boxes.size(), 12u);
+        ASSERT_EQ(cells.size(), 12u);
+        for (int r = 0; r < 12; ++r) {
+            const bool onBand = c >= 1 && r >= 1 && (c == 4 || r == 6);
+            const bool centre = c == 4 && r == 6;
+            EXPECT_EQ(boxes[r]->fill.isValid(), onBand) << c << "," << r;
+            if (onBand) {
+                EXPECT_EQ(boxes[r]->fill, QColor(0xdd, 0xdd, 0xdd)) << c << "," << r;
+            }
+            EXPECT_EQ(boxes[r]->penWidth, centre ? 2.0 : 1.0) << c << "," << r;
+            EXPECT_EQ(cells[r]->font.bold(), centre) << c << "," << r;
+            EXPECT_EQ(boxes[r]->color, QColor(Qt::black)) << c << "," << r;
+            EXPECT_EQ(cells[r]->color, QColor(Qt::black)) << c << "," << r;
+        }
+    }
+}
+
 TEST_F(ChartFixture, FooterPrintsTheTimeOfPrinting)
 {
     chart.QRDateTime->setClock(
@@ -380,6 +410,7 @@ protected:
         printer.setOutputFileName(pdf);
         chart.Rep->prepare(QRPrinter());
         placement = {QRPrinter().page(1).offset.x(), QRPrinter().page(1).scale};
+        placementY = QRPrinter().page(1).offset.y();
         QRPrinter().print();
         QRPrinter().clear();
     }
@@ -420,6 +451,7 @@ protected:
     QString pdf;
     QString saved;
     std::pair<double, double> placement; // the page's offset across and scale
+    double placementY = 0; // the page's offset down
 };
 
 TEST_F(ChartPdf, PdfHoldsTheTitleHeaderRowsAndFooter)
@@ -454,6 +486,42 @@ TEST_F(ChartPdf, CellTextsAreCentredInTheirBoxes)
     const auto [left, right] = wordEdges(QStringLiteral("9.25%"));
     ASSERT_GT(left, 0);
     EXPECT_NEAR((left + right) / 2, points(563 + 85 / 2.0), 1.5);
+}
+
+TEST_F(ChartPdf, YourLoanShowsOnABlackAndWhitePrint)
+{
+    // The page as a black-and-white printer gets it: grey levels only, at 96 dots per inch.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("96"),
+                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                  dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(20000) && render.exitCode() == 0);
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    // A point of the chart's layout on the rendered page (96 dots per inch: 1 point = 4/3 dot).
+    const auto level = [&](double x, double y) {
+        const double top = CurrentPrinter().pageLayout().margins(QPageLayout::Point).top()
+            + (placementY + y * placement.second) * 0.75;
+        return qGray(page.pixel(qRound(points(x) * 4 / 3), qRound(top * 4 / 3)));
+    };
+    // Inside a box, clear of its text (which starts 3 units down and is 15 high).
+    const auto cellLevel = [&](int boxX, int row) { return level(boxX + 4, DetailTop + 24 * row + 20); };
+    constexpr int Column2 = 219, Column4 = 391, Column6 = 563;
+    EXPECT_GE(cellLevel(Column2, 2), 250) << "a plain cell is white";
+    EXPECT_GE(cellLevel(Column4, 0), 250) << "the heading row stays white";
+    for (const auto &[x, row] : {std::pair {Column4, 2}, {Column4, 11}, {Column2, 6}, {Column6, 6}})
+        EXPECT_NEAR(cellLevel(x, row), 0xdd, 12) << x << "," << row;
+    // The centre cell's frame: two dots of black across its left edge where other boxes have
+    // one (at 96 dots per inch a report unit is one dot).
+    const auto frameDots = [&](int boxX) {
+        int dark = 0;
+        for (int dx = 0; dx < 5; ++dx)
+            dark += level(boxX + dx, DetailTop + 24 * 6 + 11) < 100 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_EQ(frameDots(Column4), 2);
+    EXPECT_EQ(frameDots(Column2), 1);
 }
 
 TEST_F(ChartPdf, PdfIsTitledAfterTheChart)

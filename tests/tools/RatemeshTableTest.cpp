@@ -189,7 +189,87 @@ TEST(RatemeshTable, ZeroTermIsCorrectedAndTold)
     const ToolRun run = runTool({"--years", "0", "--format", "tsv"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, startPayments);
-    EXPECT_NE(run.err.find("The number of years must be greater than 0."), std::string::npos);
+    EXPECT_EQ(run.err, "ratemesh-table: warning: The number of years must be greater than 0. A "
+                       "term of 0 is taken as 30 years, as the window takes it.\n");
+}
+
+// The window computes a term outside its range after its message; the tool warns and computes
+// the same table, with exit status 0.
+struct TermCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *warning; // empty: none
+    const char *centre; // cell (4, 6), worked out apart from the program
+};
+void PrintTo(const TermCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+class TermTest : public testing::TestWithParam<TermCase>
+{
+};
+
+TEST_P(TermTest, OutOfRangeTermsAreComputedWithAWarning)
+{
+    const TermCase &c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--format", "tsv"});
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(cells(run.out).size(), 12u);
+    EXPECT_EQ(cells(run.out)[6][4], c.centre);
+    EXPECT_EQ(run.err, std::string(c.warning));
+}
+
+// 100,000 at 8.75 %: r = 0.0875 / 12. For -5 years (-60 months) the formula gives
+// 100000 r / (1 - (1 + r)^60) = -1,334.56; for 1000 years (1 + r)^-12000 is nil and the
+// payment is the interest alone, 100000 r = 729.17; for one year 100000 r / (1 - (1 + r)^-12)
+// = 8,733.56.
+INSTANTIATE_TEST_SUITE_P(
+    RatemeshTable, TermTest,
+    testing::Values(
+        TermCase {"Negative", {"--years", "-5"},
+                  "ratemesh-table: warning: The number of years must be between 1 and 999. The "
+                  "table is computed for -5 years, as the window computes it.\n",
+                  " -$1,334.56"},
+        TermCase {"AThousandYears", {"--years", "1000"},
+                  "ratemesh-table: warning: The number of years must be between 1 and 999. The "
+                  "table is computed for 1000 years, as the window computes it.\n",
+                  " $729.17"},
+        TermCase {"OneYear", {"--years", "1"}, "", " $8,733.56"},
+        TermCase {"NineHundredNinetyNine", {"--years", "999"}, "", " $729.17"}),
+    [](const testing::TestParamInfo<TermCase> &row) { return std::string(row.param.name); });
+
+TEST(RatemeshTable, PlainWritesTheCellsAsPlainDecimals)
+{
+    // The start table, cell by cell as the window shows it, without symbol, "%", grouping
+    // and blanks.
+    const ToolRun run = runTool({"--plain", "--format", "tsv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = cells(run.out);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0], (std::vector<std::string> {"Loan / Rate", "8", "8.25", "8.5", "8.75", "9",
+                                                  "9.25", "9.5"}));
+    EXPECT_EQ(rows[6], (std::vector<std::string> {"100000", "733.76", "751.27", "768.91",
+                                                  "786.70", "804.62", "822.68", "840.85"}));
+    EXPECT_EQ(rows[11][7], "882.90");
+    // The same under German conventions, whose cells read "100.000 €" and "786,70 €".
+    const ToolRun german = runTool({"--plain", "--format", "tsv"}, "de_DE.UTF-8");
+    EXPECT_EQ(german.out, run.out);
+}
+
+TEST(RatemeshTable, PlainWritesNegativesWithAMinusAndRatesWithoutTheirSign)
+{
+    const ToolRun payments = runTool({"--plain", "--years", "-5", "--format", "tsv"});
+    ASSERT_EQ(cells(payments.out).size(), 12u);
+    EXPECT_EQ(cells(payments.out)[6][4], "-1334.56");
+    // 100,000 paying 786.70 over 30 years: 8.75 % (the rates mode writes three decimals).
+    const ToolRun rates = runTool({"--plain", "--mode", "rates", "--format", "tsv"});
+    const auto rows = cells(rates.out);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0][0], "Loan / Pmt");
+    EXPECT_EQ(rows[6][4], "8.750");
 }
 
 struct FailureCase
@@ -313,7 +393,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase {"TwoSigns", {"--loan", "+-5"}},
         UsageCase {"DigitAsDecimalPoint", {"--years", "2.5", "--decimal-point", "5"}},
         UsageCase {"MinusAsThousandsSeparator", {"--thousands-separator", "-"}},
-        UsageCase {"TabInTheCurrencySymbol", {"--currency-symbol", "\t"}}),
+        UsageCase {"TabInTheCurrencySymbol", {"--currency-symbol", "\t"}},
+        UsageCase {"PlainWithASymbol", {"--plain", "--currency-symbol", "EUR"}},
+        UsageCase {"PlainWithASeparator", {"--decimal-point", ",", "--plain"}},
+        UsageCase {"PlainWithTheSchedule", {"--schedule", "--plain"}}),
     [](const testing::TestParamInfo<UsageCase> &caseInfo) {
         return std::string(caseInfo.param.name);
     });
