@@ -22,10 +22,10 @@ QString filter()
 
 constexpr const char *RecentLoansKey = "RecentLoans";
 
-// The program's settings file in the user's configuration folder.
-QString settingsOwner()
+QString &settingsFile()
 {
-    return QStringLiteral("ratemesh32");
+    static QString path;
+    return path;
 }
 
 } // namespace
@@ -120,15 +120,24 @@ void RecentLoans::remove(const QString &path)
     m_paths.removeAll(path);
 }
 
+void RecentLoans::setSettingsFile(const QString &path)
+{
+    settingsFile() = path;
+}
+
 RecentLoans RecentLoans::stored()
 {
-    QSettings settings(settingsOwner(), settingsOwner());
+    if (settingsFile().isEmpty())
+        return RecentLoans();
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
     return RecentLoans(settings.value(QLatin1String(RecentLoansKey)).toStringList());
 }
 
 void RecentLoans::store() const
 {
-    QSettings settings(settingsOwner(), settingsOwner());
+    if (settingsFile().isEmpty())
+        return;
+    QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QLatin1String(RecentLoansKey), m_paths);
 }
 

@@ -43,8 +43,8 @@ struct LoanFileDialogs
     static LoanFileDialogs &current();
 };
 
-/// The loans opened or saved last, newest first, at most Capacity of them, each once, kept in
-/// the program's settings (the user's configuration folder) between runs.
+/// The loans opened or saved last, newest first, at most Capacity of them, each once, kept
+/// between runs in the settings file that the program names at start-up (KeptSettings).
 class RecentLoans
 {
 public:
@@ -52,7 +52,10 @@ public:
 
     explicit RecentLoans(QStringList paths = {});
 
-    /// The list as the settings hold it.
+    /// Where stored() and store() keep the list: an ini file, or empty (the default) to keep
+    /// nothing.
+    static void setSettingsFile(const QString &path);
+    /// The list as the settings file holds it.
     static RecentLoans stored();
     /// Keeps this list in the settings.
     void store() const;

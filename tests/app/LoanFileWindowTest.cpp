@@ -38,7 +38,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        RecentLoans().store();
+        RecentLoans::setSettingsFile(m_dir.filePath(QStringLiteral("recent-loans.ini")));
         m_dialogs = LoanFileDialogs::current();
         LoanFileDialogs::current().chooseToSave = [this](QWidget *, const QString &suggested) {
             suggestions << suggested;
@@ -50,6 +50,7 @@ protected:
     {
         LoanFileDialogs::current() = m_dialogs;
         MainWindowFixture::TearDown();
+        RecentLoans::setSettingsFile(QString());
     }
 
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
