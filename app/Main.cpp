@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -693,6 +694,10 @@ void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
         }
         CleanGrid(Sender);
         CalculatePaymentTable(Sender);
+    } catch (const EFileWriteError &e) {
+        // A PDF that could not be written: the user hears which file and why, as a warning.
+        ShowWarningMessage(QStringLiteral("The PDF could not be saved as \"%1\": %2.")
+                               .arg(QDir::toNativeSeparators(e.file()), e.reason()));
     } catch (...) {
         ShowInfoMessage(kUnidentifiedMessage);
     }

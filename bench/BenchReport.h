@@ -45,6 +45,8 @@ public:
         for (const Run &run : runs) {
             const bool single = run.run_type == Run::RT_Iteration;
             const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (run.error_occurred)
+                failures.push_back(run.run_name.str() + ": " + run.error_message);
             if (run.error_occurred || !(single || fastest))
                 continue;
             const double us = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
@@ -69,17 +71,45 @@ public:
 
     std::map<std::string, double> microseconds;
     std::map<std::string, double> peakMegabytes;
+    /// The benchmarks that stopped with an error, with it.
+    std::vector<std::string> failures;
 };
 
+/// Whether the command line chose only some of the benchmarks.
+inline bool filtered()
+{
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    return !(filter.empty() || filter == "." || filter == ".*" || filter == "all");
+}
+
+/// Prints the benchmarks that failed, and those of `expected` that did not run although no
+/// filter left them out; returns whether there were none.
+inline bool noneFailedOrMissing(const FastestReporter &reporter,
+                                const std::vector<std::string> &expected)
+{
+    bool ok = true;
+    for (const std::string &failure : reporter.failures) {
+        std::printf("FAILED %s\n", failure.c_str());
+        ok = false;
+    }
+    if (!filtered())
+        for (const std::string &name : expected)
+            if (!reporter.microseconds.count(name)) {
+                std::printf("MISSING %s: it did not run\n", name.c_str());
+                ok = false;
+            }
+    return ok;
+}
+
 /// Runs the benchmarks that the command line chooses into `reporter`; false, with nothing run,
-/// where the command line has arguments that no benchmark option takes.
+/// where the command line has arguments that no benchmark option takes. The filter stays readable
+/// (`filtered()`) until the program ends.
 inline bool runBenchmarks(int &argc, char **argv, FastestReporter &reporter)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return false;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     return true;
 }
 

@@ -88,5 +88,8 @@ int main(int argc, char **argv)
             continue; // filtered out
         within = bench::reportAgainstBudget(name, t->second, budget, "us") && within;
     }
+    within = bench::noneFailedOrMissing(reporter,
+                                        {"AprAndAprc30YearsMonthly", "AprAndAprc999YearsWeekly"})
+        && within;
     return within ? 0 : 1;
 }

@@ -229,6 +229,14 @@ int main(int argc, char **argv)
             std::printf("%-28s %10.2f %10.0f %10.2f %9.1f%s\n", l.build, b->second, l.budget,
                         f->second, b->second / f->second, verdict);
     }
+    std::vector<std::string> expected {"Floor/Payments", "Floor/Loans", "Floor/Rates"};
+    for (const Line &l : lines)
+        expected.push_back(l.build);
+#ifdef RATEMESH_TABLE_EXE
+    for (const char *index : {"0", "1", "2"})
+        expected.push_back(std::string("Process/ratemesh-table/") + index + "/real_time");
+#endif
+    withinBudget = bench::noneFailedOrMissing(reporter, expected) && withinBudget;
     for (const char *mode : {"payments", "loans", "rates"}) {
         const char *index = mode[0] == 'p' ? "0" : mode[0] == 'l' ? "1" : "2";
         const std::string name = std::string("Process/ratemesh-table/") + index + "/real_time";

@@ -74,5 +74,7 @@ int main(int argc, char **argv)
     if (const auto again = reporter.milliseconds("BM_PrintPreviewCommand"))
         within = bench::reportAgainstBudget("print preview command, again", *again, BudgetMs)
             && within;
+    within = bench::noneFailedOrMissing(reporter, {"BM_PrintPreviewCommand", "BM_BuildChartPages"})
+        && within;
     return within ? 0 : 1;
 }

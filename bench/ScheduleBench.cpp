@@ -60,8 +60,14 @@ ScheduleInputs weeklyLoan(InterestCompounding compounding)
 
 using bench::fastestOf;
 
-void run(benchmark::State &state, const ScheduleInputs &in)
+// Times the schedule of `in`, which must make `expectedMonths` payments: a benchmark times the loan
+// its name says or none.
+void run(benchmark::State &state, const ScheduleInputs &in, std::size_t expectedMonths)
 {
+    if (BuildSchedule(in).Months.size() != expectedMonths) {
+        state.SkipWithError("the loan does not run the months the benchmark is named for");
+        return;
+    }
     std::size_t months = 0;
     for (auto _ : state) {
         Schedule s = BuildSchedule(in);
@@ -73,14 +79,14 @@ void run(benchmark::State &state, const ScheduleInputs &in)
 
 void Schedule999Years(benchmark::State &state)
 {
-    run(state, longLoan(0));
+    run(state, longLoan(0), 11'988);
 }
 BENCHMARK(Schedule999Years)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
 
 // The extra payment ends the loan in month 1,178; the loan without it still runs 11,988 months.
 void Schedule999YearsWithExtra(benchmark::State &state)
 {
-    run(state, longLoan(5'000));
+    run(state, longLoan(5'000), 1'178);
 }
 BENCHMARK(Schedule999YearsWithExtra)
     ->Unit(benchmark::kMicrosecond)
@@ -88,13 +94,13 @@ BENCHMARK(Schedule999YearsWithExtra)
 
 void ScheduleWideBalloon(benchmark::State &state)
 {
-    run(state, balloon());
+    run(state, balloon(), 3'456);
 }
 BENCHMARK(ScheduleWideBalloon)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastestOf);
 
 void Schedule999YearsWeekly(benchmark::State &state)
 {
-    run(state, weeklyLoan(InterestCompounding::PerPayment));
+    run(state, weeklyLoan(InterestCompounding::PerPayment), 51'948);
 }
 BENCHMARK(Schedule999YearsWeekly)
     ->Unit(benchmark::kMicrosecond)
@@ -103,7 +109,7 @@ BENCHMARK(Schedule999YearsWeekly)
 // Compounded monthly: each week's interest is the balance times a rate held to 113 bits.
 void Schedule999YearsWeeklyCompoundedMonthly(benchmark::State &state)
 {
-    run(state, weeklyLoan(InterestCompounding::Monthly));
+    run(state, weeklyLoan(InterestCompounding::Monthly), 51'948);
 }
 BENCHMARK(Schedule999YearsWeeklyCompoundedMonthly)
     ->Unit(benchmark::kMicrosecond)
@@ -116,7 +122,7 @@ void Schedule999YearsWeeklyByTheDay(benchmark::State &state)
     ScheduleInputs in = weeklyLoan(InterestCompounding::Daily365);
     in.Amount = 36'500'000;
     in.Payment = 35'000;
-    run(state, in);
+    run(state, in, 51'948);
 }
 BENCHMARK(Schedule999YearsWeeklyByTheDay)
     ->Unit(benchmark::kMicrosecond)
@@ -141,6 +147,10 @@ BENCHMARK(SixPlans30Years)->Unit(benchmark::kMicrosecond)->ComputeStatistics("mi
 void ScheduleByYear999Years(benchmark::State &state)
 {
     const Schedule s = BuildSchedule(longLoan(0));
+    if (s.Months.size() != 11'988) {
+        state.SkipWithError("the loan does not run 999 years");
+        return;
+    }
     for (auto _ : state) {
         std::vector<ScheduleRow> years = ScheduleByYear(s);
         benchmark::DoNotOptimize(years);
@@ -176,5 +186,9 @@ int main(int argc, char **argv)
             continue; // filtered out
         within = bench::reportAgainstBudget(name, t->second, budgetMicroseconds, "us") && within;
     }
+    std::vector<std::string> expected {"ScheduleWideBalloon", "ScheduleByYear999Years"};
+    for (const auto &[name, budget] : budgets)
+        expected.emplace_back(name);
+    within = bench::noneFailedOrMissing(reporter, expected) && within;
     return within ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "Preview.h"
 #include "QuickReport.h"
+#include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
 #include "WindowBenchSetup.h"
@@ -58,8 +59,8 @@ void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
     for (auto _ : state) {
         QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
         auto open = window.findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
-        if (open.isEmpty()) {
-            state.SkipWithError("no schedule window opened");
+        if (open.isEmpty() || open.front()->document().Result.Months.size() != 360) {
+            state.SkipWithError("no schedule window of 30 years opened");
             break;
         }
         paintNow(open.front());
@@ -70,25 +71,51 @@ void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
 }
 BENCHMARK(BM_DoubleClickToPaintedSchedule)->Unit(benchmark::kMillisecond);
 
+// 100,000 at 8.75 % for 999 years paying only the interest (729.17, which is the first month's
+// interest after rounding): the balance never falls, so every one of the 11,988 months is laid
+// out and the last one repays the amount.
 ScheduleInputs longLoan()
 {
     ScheduleInputs in;
     in.Amount = 100'000'00;
     in.Rate = 8'750'000'000;
     in.Years = 999;
-    in.Payment = 729'17 + 1; // a cent above the first month's interest: it runs the whole term
+    in.Payment = 729'17;
     in.FirstPayment = {2027, 1, 1};
     return in;
+}
+
+constexpr std::size_t LongLoanMonths = 999 * 12;
+
+// The schedule window of the 999-year loan, shown and painted; nothing where the loan does not
+// run its whole term, so that no benchmark times a shorter loan than its name says.
+TfrmSchedule *longLoanWindow(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
+    if (s->document().Result.Months.size() != LongLoanMonths) {
+        state.SkipWithError("the 999-year loan does not run 11,988 months");
+        delete s;
+        return nullptr;
+    }
+    s->resize(1100, 700);
+    s->show();
+    paintNow(s);
+    return s;
+}
+
+void closeLongLoanWindow(TfrmSchedule *s)
+{
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Opening every year of a 999-year loan (11,988 months) and painting the table.
 void BM_ExpandAll999Years(benchmark::State &state)
 {
-    TfrmMain &window = mainWindowWithTable();
-    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
-    s->resize(1100, 700);
-    s->show();
-    paintNow(s);
+    TfrmSchedule *s = longLoanWindow(state);
+    if (!s)
+        return;
     for (auto _ : state) {
         s->btnExpandAll->click();
         s->tvSchedule->viewport()->repaint();
@@ -97,18 +124,34 @@ void BM_ExpandAll999Years(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeLongLoanWindow(s);
 }
 BENCHMARK(BM_ExpandAll999Years)->Unit(benchmark::kMillisecond);
+
+// Closing every year of the opened 999-year loan and painting the table.
+void BM_CollapseAll999Years(benchmark::State &state)
+{
+    TfrmSchedule *s = longLoanWindow(state);
+    if (!s)
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->btnExpandAll->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        s->btnCollapseAll->click();
+        s->tvSchedule->viewport()->repaint();
+    }
+    closeLongLoanWindow(s);
+}
+BENCHMARK(BM_CollapseAll999Years)->Unit(benchmark::kMillisecond);
 
 // One page of scrolling through the opened months of the 999-year loan, with its repaint.
 void BM_ScrollPage999Years(benchmark::State &state)
 {
-    TfrmMain &window = mainWindowWithTable();
-    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
-    s->resize(1100, 700);
-    s->show();
+    TfrmSchedule *s = longLoanWindow(state);
+    if (!s)
+        return;
     s->btnExpandAll->click();
     paintNow(s);
     QScrollBar *bar = s->tvSchedule->verticalScrollBar();
@@ -117,34 +160,31 @@ void BM_ScrollPage999Years(benchmark::State &state)
                                                           : QAbstractSlider::SliderPageStepAdd);
         s->tvSchedule->viewport()->repaint();
     }
-    s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeLongLoanWindow(s);
 }
 BENCHMARK(BM_ScrollPage999Years)->Unit(benchmark::kMicrosecond);
 
-// Each editing keystroke in the extra payment lays out the 999-year loan again.
-void BM_EditExtra999Years(benchmark::State &state)
+// Each change of the first payment date lays out the 999-year loan again.
+void BM_EditFirstPayment999Years(benchmark::State &state)
 {
-    TfrmMain &window = mainWindowWithTable();
-    auto *s = new TfrmSchedule(longLoan(), window.numberFormat(), &window);
-    s->show();
-    paintNow(s);
+    TfrmSchedule *s = longLoanWindow(state);
+    if (!s)
+        return;
     long i = 0;
     for (auto _ : state) {
         s->edtFirstPayment->setDate(QDate(2027, 1, 1 + int(i++ % 2)));
         s->tvSchedule->viewport()->repaint();
     }
-    s->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeLongLoanWindow(s);
 }
-BENCHMARK(BM_EditExtra999Years)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditFirstPayment999Years)->Unit(benchmark::kMillisecond);
 
 void BM_SchedulePrintPreview30Years(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
     QPointer<TfrmSchedule> s = window.openSchedule(4, 6);
-    if (!s) {
-        state.SkipWithError("no schedule window opened");
+    if (!s || s->document().Result.Months.size() != 360) {
+        state.SkipWithError("no schedule window of 30 years opened");
         return;
     }
     // The schedule's preview is a window of its own each time: the closer watches them all.
@@ -163,6 +203,7 @@ BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
 const std::map<std::string, double> BudgetsMs = {
     {"BM_DoubleClickToPaintedSchedule", 100},
     {"BM_ExpandAll999Years", 16},
+    {"BM_CollapseAll999Years", 16},
     {"BM_ScrollPage999Years", 16},
     {"BM_SchedulePrintPreview30Years", 300},
 };
@@ -200,9 +241,13 @@ int main(int argc, char **argv)
 
     bool within
         = bench::reportAgainstBudget("first double-click to painted schedule", firstMs, 100);
-    for (const auto &[name, budget] : BudgetsMs)
+    std::vector<std::string> expected {"BM_EditFirstPayment999Years"};
+    for (const auto &[name, budget] : BudgetsMs) {
+        expected.push_back(name);
         if (const auto ms = reporter.milliseconds(name))
             within = bench::reportAgainstBudget(name, *ms, budget) && within;
+    }
+    within = bench::noneFailedOrMissing(reporter, expected) && within;
     delete frmMain;
     return within ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // Whole-window timings: from a field losing the focus to the repainted grid, and building the
 // main window. The start of the real program to its first shown window is timed from outside:
 //   RATEMESH_QUIT_AFTER_SHOW=1 /usr/bin/time -v ratemesh32   (under Xvfb, several runs)
+#include "BenchReport.h"
 #include "FnpNumericEdit.h"
 #include "Main.h"
 #include "StringAlignGrid.h"
@@ -81,10 +82,19 @@ BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     const bench::WindowBenchApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    bench::FastestReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // From a field losing the focus to the repainted grid: 2 ms.
+    bool within = true;
+    for (const char *name :
+         {"BM_FieldExitToRepaintedGrid", "BM_FieldExitToRepaintedGridOfWideNumbers"})
+        if (const auto ms = reporter.milliseconds(name))
+            within = bench::reportAgainstBudget(name, *ms, 2) && within;
+    within = bench::noneFailedOrMissing(reporter,
+                                        {"BM_FieldExitToRepaintedGrid",
+                                         "BM_FieldExitToRepaintedGridOfWideNumbers",
+                                         "BM_CreateMainWindow"})
+        && within;
+    return within ? 0 : 1;
 }

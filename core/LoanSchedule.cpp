@@ -2,6 +2,7 @@
 // The loan schedule: a loan payment by payment in integer cents, with its totals and savings.
 #include "LoanSchedule.h"
 
+#include "ChangeTimeline.h"
 #include "Errors.h"
 #include "Formatters.h"
 #include "NumberFormat.h"
@@ -36,9 +37,11 @@ Cents checkedAdd(Cents a, Cents b)
 struct Plan
 {
     int payments = 0; // the full term
+    int perYear = 12;
+    InterestCompounding compounding = InterestCompounding::PerPayment;
     Cents payment = 0; // each regular payment
     std::optional<PeriodicRate> rate; // nothing: interest by the day
-    NanoPercent annualRate = 0; // by the day
+    NanoPercent annualRate = 0;
     int daysInYear = 0;
     CivilDate loanDate;
     long long oddDays = 0;
@@ -50,33 +53,92 @@ struct Plan
             return rate->interest(balance);
         return SimpleInterest(balance, annualRate, DaysBetween(from, to), daysInYear);
     }
+
+    // The same plan at another annual rate, from a rate change on.
+    void setRate(NanoPercent annual)
+    {
+        annualRate = annual;
+        if (rate)
+            rate.emplace(annual, perYear, compounding);
+    }
+
+    // The level payment for the rest of the term; by the day at rate / (100 p), as the
+    // default payment is.
+    Cents levelPayment(Cents balance, int remaining) const
+    {
+        if (rate)
+            return LevelPayment(balance, *rate, remaining);
+        return LevelPayment(balance, PeriodicRate(annualRate, perYear, InterestCompounding::PerPayment),
+                            remaining);
+    }
+};
+
+struct LaidOut
+{
+    ScheduleTotals Totals;
+    bool PaymentBelowInterest = false;
+    std::vector<ChangeEffect> Effects;
 };
 
 // The payment loop. Rows are kept only where `rows` is given (the comparison loan without the
-// extra needs its totals alone).
-ScheduleTotals layOut(const LoanTerms &in, const Plan &plan, std::vector<ScheduleRow> *rows,
-                      bool *paymentBelowInterest)
+// prepayments and the search for an extra need the totals alone).
+LaidOut layOut(const LoanTerms &in, const Plan &plan, std::vector<ScheduleRow> *rows)
 {
-    ScheduleTotals totals;
+    Plan current = plan;
+    ChangeTimeline timeline(in.Changes, in.Rate, plan.loanDate);
+    // The longest a kept payment may let the loan run past its term.
+    const int longest = 999 * plan.perYear;
+    int termEnd = plan.payments;
+    Cents level = plan.payment;
+    LaidOut result;
+    ScheduleTotals &totals = result.Totals;
     Cents balance = in.Amount;
     CivilDate previousDate = plan.loanDate;
-    for (int k = 1; k <= plan.payments; ++k) {
+    for (int k = 1;; ++k) {
         const CivilDate date = PaymentDate(in.Frequency, in.FirstPayment, k - 1);
-        Cents interest = plan.interest(balance, previousDate, date);
-        Cents regular = plan.payment;
-        if (k == 1) {
-            // A long (or short) first period: its odd days' interest is paid with it.
+        const ChangeTimeline::Period change = timeline.next(k, date);
+        if (change.Rate != current.annualRate)
+            current.setRate(change.Rate);
+        Cents interest = current.interest(balance, previousDate, date);
+        if (k == 1) // a long (or short) first period: its odd days' interest is paid with it
             interest = checkedAdd(interest, plan.oddInterest);
-            regular = std::max<Cents>(0, checkedAdd(regular, plan.oddInterest));
-        }
         const Cents due = checkedAdd(balance, interest);
         if (due < 0) // only a negative rate over a long period (by the day, or odd days) does this
             throw std::invalid_argument(
                 "the negative rate takes more than the whole balance in one period");
-        Cents payment = std::min(regular, due);
-        const Cents extra = std::min(in.Extra, due - payment);
-        if (k == plan.payments)
-            payment = due - extra;
+        Cents payment = 0;
+        Cents extra = 0;
+        unsigned marks = change.Marks;
+        if (change.Holiday) {
+            // The rest of the term repays what the holiday adds; on the term's last payment
+            // that takes one more payment.
+            if (k == termEnd) {
+                if (PaymentDate(in.Frequency, in.FirstPayment, k) > LastPaymentDay)
+                    throw std::invalid_argument("a payment holiday on the last payment would move "
+                                                "it past "
+                                                + FormatIsoDate(LastPaymentDay));
+                ++termEnd;
+            }
+        } else {
+            if (change.Recompute) {
+                level = current.levelPayment(balance, termEnd - k + 1);
+                marks |= ChangeMark::Recomputed;
+            }
+            Cents regular = change.InterestOnly ? std::max<Cents>(interest, 0) : level;
+            if (k == 1 && !change.InterestOnly)
+                regular = std::max<Cents>(0, checkedAdd(regular, plan.oddInterest));
+            payment = std::min(regular, due);
+            Cents extras = checkedAdd(change.LumpSums, change.YearlyExtras);
+            if (change.ExtraApplies)
+                extras = checkedAdd(extras, in.Extra);
+            extra = std::min(extras, due - payment);
+            // At the term's end the last payment settles the rest, unless a kept payment lets
+            // the loan run on while it still repays principal.
+            const bool runsOn = timeline.mayRunPastTerm() && payment + extra > interest
+                && k < longest && PaymentDate(in.Frequency, in.FirstPayment, k) <= LastPaymentDay;
+            if (k >= termEnd && !runsOn)
+                payment = due - extra;
+        }
         const Cents previous = balance;
         balance = due - payment - extra;
         const Cents principal = previous - balance;
@@ -87,8 +149,8 @@ ScheduleTotals layOut(const LoanTerms &in, const Plan &plan, std::vector<Schedul
         totals.Extra = checkedAdd(totals.Extra, extra);
         totals.Count = k;
         totals.Payoff = date;
-        if (k == 1 && paymentBelowInterest)
-            *paymentBelowInterest = principal < 0;
+        if (!change.Holiday && principal < 0)
+            result.PaymentBelowInterest = true;
         if (rows) {
             ScheduleRow row;
             row.Number = k;
@@ -98,13 +160,26 @@ ScheduleTotals layOut(const LoanTerms &in, const Plan &plan, std::vector<Schedul
             row.Principal = principal;
             row.Extra = extra;
             row.Balance = balance;
+            row.Rate = change.Rate;
+            row.Marks = marks;
             rows->push_back(row);
         }
         if (balance == 0)
             break;
         previousDate = date;
     }
-    return totals;
+    result.Effects = timeline.effects();
+    return result;
+}
+
+bool hasPrepayments(const LoanTerms &terms)
+{
+    return terms.Extra > 0
+        || std::any_of(terms.Changes.List.begin(), terms.Changes.List.end(),
+                       [](const LoanChange &c) {
+                           return c.Kind == LoanChangeKind::LumpSum
+                               || c.Kind == LoanChangeKind::YearlyExtra;
+                       });
 }
 
 std::int64_t roundedScaled(long double value, long double scale, long double limit)
@@ -267,8 +342,10 @@ Plan planFor(const LoanTerms &terms)
     plan.payments = TermPayments(terms);
     plan.payment = PeriodPayment(terms);
     plan.loanDate = EffectiveLoanDate(terms);
+    plan.perYear = perYear;
+    plan.compounding = terms.Compounding;
+    plan.annualRate = terms.Rate;
     if (IsDaily(terms.Compounding)) {
-        plan.annualRate = terms.Rate;
         plan.daysInYear = DaysInInterestYear(terms.Compounding);
     } else {
         plan.rate.emplace(terms.Rate, perYear, terms.Compounding);
@@ -294,12 +371,18 @@ Schedule BuildSchedule(const LoanTerms &terms)
     schedule.OddDays = plan.oddDays;
     schedule.OddDaysInterest = plan.oddInterest;
     schedule.Months.reserve(static_cast<std::size_t>(plan.payments));
-    schedule.Totals = layOut(terms, plan, &schedule.Months, &schedule.PaymentBelowInterest);
-    if (terms.Extra > 0) {
+    LaidOut laidOut = layOut(terms, plan, &schedule.Months);
+    schedule.Totals = laidOut.Totals;
+    schedule.PaymentBelowInterest = laidOut.PaymentBelowInterest;
+    schedule.ChangeEffects = std::move(laidOut.Effects);
+    if (hasPrepayments(terms)) {
         LoanTerms without = terms;
         without.Extra = 0;
+        std::erase_if(without.Changes.List, [](const LoanChange &c) {
+            return c.Kind == LoanChangeKind::LumpSum || c.Kind == LoanChangeKind::YearlyExtra;
+        });
         try {
-            const ScheduleTotals base = layOut(without, plan, nullptr, nullptr);
+            const ScheduleTotals base = layOut(without, plan, nullptr).Totals;
             schedule.Savings = ScheduleSavings {base.Count - schedule.Totals.Count,
                                                 base.Interest - schedule.Totals.Interest};
         } catch (const EOverflow &) {
@@ -307,6 +390,13 @@ Schedule BuildSchedule(const LoanTerms &terms)
         }
     }
     return schedule;
+}
+
+ScheduleTotals ScheduleTotalsOnly(const LoanTerms &terms)
+{
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(terms))
+        throw std::invalid_argument(*problem);
+    return layOut(terms, planFor(terms), nullptr).Totals;
 }
 
 Cents DefaultPayment(const LoanTerms &terms)
@@ -319,6 +409,7 @@ Cents DefaultPayment(const LoanTerms &terms)
     level.LoanDate.reset(); // the level payment knows regular periods only
     level.Payment = 1; // checked apart: the payment is what is worked out here
     level.Extra = 0;
+    level.Changes = {}; // the payment as signed, before anything changes
     if (const std::optional<std::string> problem = ScheduleInputsProblem(level))
         throw std::invalid_argument(*problem);
     const Plan plan = planFor(level);
@@ -344,6 +435,8 @@ template<typename Group> std::vector<ScheduleRow> grouped(const Schedule &schedu
         sum.Principal += row.Principal;
         sum.Extra += row.Extra;
         sum.Balance = row.Balance;
+        sum.Rate = row.Rate;
+        sum.Marks |= row.Marks;
     }
     return groups;
 }
@@ -398,10 +491,19 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
         return "the payment plan is not one the program knows";
     if (static_cast<std::size_t>(inputs.Compounding) >= AllCompoundings.size())
         return "the compounding is not one the program knows";
+    try {
+        CheckLoanChanges(inputs.Changes);
+    } catch (const std::invalid_argument &e) {
+        return e.what();
+    }
     if (!IsDaily(inputs.Compounding)) {
         const int periods = rateLimitPeriods(inputs);
-        if (inputs.Rate <= -static_cast<NanoPercent>(periods) * 100 * NanoPerPercent)
+        const NanoPercent lowest = -static_cast<NanoPercent>(periods) * 100 * NanoPerPercent;
+        if (inputs.Rate <= lowest)
             return "the rate must be above " + std::to_string(-100LL * periods) + " %";
+        for (const LoanChange &change : inputs.Changes.List)
+            if (change.Kind == LoanChangeKind::RateChange && change.Rate <= lowest)
+                return "a new rate must be above " + std::to_string(-100LL * periods) + " %";
     }
     if (inputs.Payment < 0 || inputs.Extra < 0
         || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra

@@ -94,6 +94,8 @@ struct ScheduleRow
     Cents Principal = 0; ///< Payment + Extra - Interest
     Cents Extra = 0;
     Cents Balance = 0; ///< owed after this payment
+    NanoPercent Rate = 0; ///< the annual rate of this payment's interest (a year's: its last)
+    unsigned Marks = 0; ///< ChangeMark bits: what changed at this payment (a year's: at any)
 };
 
 struct ScheduleTotals
@@ -106,7 +108,8 @@ struct ScheduleTotals
     CivilDate Payoff; ///< the last payment's date
 };
 
-/// What an extra payment saves against the same loan without it.
+/// What the prepayments (the extra, lump sums and yearly extras) save against the same loan
+/// without them, with the same rate changes, payment holidays and interest-only payments.
 struct ScheduleSavings
 {
     int PaymentsSaved = 0; ///< payments
@@ -128,12 +131,15 @@ struct Schedule
     /// one, and their simple interest, already in the first row; 0 under interest by the day.
     long long OddDays = 0;
     Cents OddDaysInterest = 0;
-    /// The first month's payment (with the extra) did not cover its interest, so the balance
-    /// grew and the last payment repays it (a balloon).
+    /// A payment that was made (with its extras) did not cover its interest, so the balance
+    /// grew and the last payment repays it (a balloon). Without changes, the first payment
+    /// decides.
     bool PaymentBelowInterest = false;
-    /// Only where Extra is above 0, and not where the loan without the extra cannot be laid
-    /// out (its balloon leaves the 64-bit range of cents while the loan with the extra does not).
+    /// Only where there are prepayments, and not where the loan without them cannot be laid
+    /// out (its balloon leaves the 64-bit range of cents while the loan with them does not).
     std::optional<ScheduleSavings> Savings;
+    /// Where each change of Terms.Changes took effect, in the list's order.
+    std::vector<ChangeEffect> ChangeEffects;
 };
 
 /// Lays the loan out payment by payment. For payment k on PaymentDate(k - 1): interest
@@ -145,7 +151,21 @@ struct Schedule
 /// left. The schedule ends at the first payment whose balance is 0. Raises
 /// std::invalid_argument for terms outside their ranges (the reason in what()), EOverflow where
 /// an interest, a balance or a total leaves the 64-bit range of cents.
+///
+/// The changes during the loan (terms.Changes, see LoanChanges.h): each payment's interest at
+/// the rate of its date; lump sums, yearly extras and the extra (within its range) paid
+/// together, at most what is due after the regular payment; a payment holiday pays nothing and
+/// adds its interest to the balance; interest-only payments pay the period's interest (0 where
+/// it is negative). The payment is recomputed with LevelPayment for the rest of the term after
+/// a holiday, at a rate change (unless KeepPayment), at the end of interest-only payments and
+/// after a lump sum (with LowerPayment). A holiday on the term's last payment adds one payment
+/// to the term. With KeepPayment after a rate change the loan runs past its term while its
+/// payments repay principal (up to 999 years of payments and LastPaymentDay); otherwise the
+/// term's last payment settles.
 Schedule BuildSchedule(const LoanTerms &terms);
+/// The totals of BuildSchedule(terms) alone, without its rows and savings (for searches that
+/// lay a loan out many times).
+ScheduleTotals ScheduleTotalsOnly(const LoanTerms &terms);
 
 /// The payment to put in LoanTerms::Payment where the user names none: the level payment
 /// A * i / (1 - (1 + i)^-n) for n = Years * p payments, rounded half away from zero to the cent
@@ -156,7 +176,7 @@ Schedule BuildSchedule(const LoanTerms &terms);
 Cents DefaultPayment(const LoanTerms &terms);
 
 /// One row per loan year of PaymentsPerYear payments: the year's index, its last payment date,
-/// its sums and the balance at its end.
+/// its sums and the balance at its end, the rate of its last payment and the marks of all.
 std::vector<ScheduleRow> ScheduleByYear(const Schedule &schedule);
 
 /// One row per calendar year of the payment dates (what tax statements report): Number is the

@@ -3,17 +3,14 @@
 // schedule window, the command-line tool and a loan file all fill.
 #pragma once
 
+#include "Amounts.h"
 #include "CivilDate.h"
+#include "LoanChanges.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-/// An annual rate in percent held exactly as billionths of a percent (8.75 % is 8'750'000'000).
-using NanoPercent = std::int64_t;
-/// An amount of money in cents.
-using Cents = std::int64_t;
 
 /// How often the borrower pays. The accelerated plans pay every two weeks half (weekly a
 /// quarter) of the monthly payment of the same loan, which comes to one more monthly payment a
@@ -103,6 +100,9 @@ struct LoanTerms
     /// taken from) the first interest and the first payment. By the day, the first period simply
     /// counts its days from here.
     std::optional<CivilDate> LoanDate;
+    /// What changes during the loan: lump sums, yearly extras, rate changes, payment holidays,
+    /// interest-only payments, the extra's range (see LoanChanges.h). None by default.
+    LoanChanges Changes;
 
     friend bool operator==(const LoanTerms &, const LoanTerms &) = default;
 };

@@ -4,12 +4,18 @@
 
 #include "Errors.h"
 
+#include <algorithm>
+
 ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const NumberFormat &format,
                                          const DateFormat &dates)
 {
     ScheduleDocument d;
     d.Inputs = inputs;
     d.Result = BuildSchedule(inputs);
+    const std::vector<LoanChange> &changes = inputs.Changes.List;
+    d.RateColumn = std::any_of(changes.begin(), changes.end(), [](const LoanChange &c) {
+        return c.Kind == LoanChangeKind::RateChange;
+    });
     d.Years = ScheduleByYear(d.Result);
     const ScheduleTotals &t = d.Result.Totals;
     if (__builtin_add_overflow(t.Payments, t.Extra, &d.TotalPaid))

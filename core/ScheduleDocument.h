@@ -23,9 +23,13 @@ struct ScheduleDocument
     Cents TotalPaid = 0;
     NumberFormat Format; ///< the amounts and the counts people read
     DateFormat Dates; ///< the dates people read
+    /// Whether the table shows each payment's annual rate: where the loan has a rate change
+    /// (and in the tool, with --with-rate).
+    bool RateColumn = false;
 
     /// Lays out `inputs`; raises what BuildSchedule raises, and EOverflow where everything paid
     /// together leaves the 64-bit range of cents.
     static ScheduleDocument build(const ScheduleInputs &inputs, const NumberFormat &format,
                                   const DateFormat &dates = DateFormat::iso());
+
 };

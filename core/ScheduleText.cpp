@@ -5,6 +5,7 @@
 #include "Formatters.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -112,10 +113,36 @@ std::string ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &form
 
 // ---- the table
 
-std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &)
+namespace {
+
+// The conventions of files: no symbol, no grouping, "." as the decimal point ("10000.00").
+NumberFormat plainFormat()
+{
+    NumberFormat format;
+    format.CurrencySymbol.clear();
+    format.ThousandsSeparator.clear();
+    format.DecimalPoint = ".";
+    format.NegativeCurrencyPattern = 1; // "-1.1"
+    return format;
+}
+
+} // namespace
+
+std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &d)
+{
+    std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
+    if (!d.Inputs.Changes.List.empty())
+        columns.push_back({ScheduleColumnId::Note, "Note", "Note",
+                           "What changed at the payment: a lump sum, a new rate, a payment "
+                           "holiday",
+                           false});
+    return columns;
+}
+
+std::vector<ScheduleColumn> SchedulePlainColumns(const ScheduleDocument &d)
 {
     using Id = ScheduleColumnId;
-    return {
+    std::vector<ScheduleColumn> columns = {
         {Id::Number, "No", "No", "The payment's number, or the year", false},
         {Id::Date, "Date", "Date", "The payment's date", false},
         {Id::Payment, "Payment", "Payment",
@@ -127,6 +154,10 @@ std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &)
         {Id::Extra, "Extra", "Extra", "The extra payment", true},
         {Id::Balance, "Balance", "Balance", "What is still owed after the payment", true},
     };
+    if (d.RateColumn)
+        columns.push_back({Id::Rate, "Rate", "Rate", "The annual rate of the payment's interest",
+                           true});
+    return columns;
 }
 
 std::vector<ScheduleLine> ScheduleLines(const ScheduleDocument &d, ScheduleLineSet set)
@@ -174,6 +205,8 @@ Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row)
         return row.Balance;
     case ScheduleColumnId::Number:
     case ScheduleColumnId::Date:
+    case ScheduleColumnId::Rate:
+    case ScheduleColumnId::Note:
         break;
     }
     return 0;
@@ -203,6 +236,14 @@ std::string ScheduleCellText(const ScheduleDocument &d, ScheduleColumnId column,
         if (kind == ScheduleLineKind::Total)
             return {};
         break;
+    case ScheduleColumnId::Rate: {
+        if (kind == ScheduleLineKind::Total)
+            return {};
+        const std::string rate = ScheduleRateText(row.Rate, plain ? plainFormat() : d.Format);
+        return plain ? rate.substr(0, rate.size() - 1) : rate; // without "%" in files
+    }
+    case ScheduleColumnId::Note:
+        return kind == ScheduleLineKind::Total ? std::string() : ScheduleRowNote(row.Marks);
     default:
         break;
     }
@@ -249,6 +290,60 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &d)
     return items;
 }
 
+// ---- the changes during the loan
+
+std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &d, ScheduleTextKind text)
+{
+    const bool plain = text == ScheduleTextKind::Plain;
+    std::vector<ScheduleChangeRow> rows;
+    for (const ChangeLine &line :
+         ChangeLines(d.Inputs.Changes, d.Result.ChangeEffects, plain ? plainFormat() : d.Format))
+        rows.push_back({plain ? FormatIsoDate(line.Date) : ScheduleDateText(d, line.Date),
+                        line.Kind, line.Value, line.Effect});
+    return rows;
+}
+
+std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &d)
+{
+    std::vector<std::string> sentences;
+    for (const ScheduleChangeRow &row : ScheduleChangeRows(d)) {
+        std::string effect = row.Effect;
+        if (!effect.empty())
+            effect[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(effect[0])));
+        sentences.push_back(row.Date + ": " + row.Kind + (row.Value.empty() ? "" : " " + row.Value)
+                            + (effect.empty() ? "" : " (" + effect + ")"));
+    }
+    if (!sentences.empty())
+        for (std::string &choice : ChangeChoicesText(d.Inputs.Changes))
+            sentences.push_back(std::move(choice));
+    return sentences;
+}
+
+std::string ScheduleChangesDelimitedText(const ScheduleDocument &d, char separator,
+                                         std::string_view lineEnd)
+{
+    const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d, ScheduleTextKind::Plain);
+    if (rows.empty())
+        return {};
+    std::string out(lineEnd);
+    auto line = [&](std::initializer_list<std::string_view> fields) {
+        bool first = true;
+        for (const std::string_view f : fields) {
+            if (!first)
+                out += separator;
+            out += DelimitedField(f, separator);
+            first = false;
+        }
+        out += lineEnd;
+    };
+    line({"Date", "Change", "Amount or rate", "Applies"});
+    for (const ScheduleChangeRow &row : rows)
+        line({row.Date, row.Kind, row.Value, row.Effect});
+    for (const std::string &choice : ChangeChoicesText(d.Inputs.Changes))
+        line({choice});
+    return out;
+}
+
 // ---- notices
 
 std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
@@ -268,7 +363,9 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
                                 {lastText, lastDate})});
         return notices;
     }
-    if (months.size() > 1 && months.front().Principal == 0) {
+    // Interest-only payments that the user asked for are no surprise.
+    if (months.size() > 1 && months.front().Principal == 0
+        && !(months.front().Marks & ChangeMark::InterestOnly)) {
         notices.push_back({ScheduleNoticeId::NoPrincipal,
                            fill("The payment only pays the interest and repays nothing of the "
                                 "loan: the last payment repays all of it, %1 on %2.",
@@ -370,7 +467,7 @@ namespace {
 template<class Line>
 void forEachPlainLine(const ScheduleDocument &d, ScheduleLineSet set, Line &&line)
 {
-    const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
+    const std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
     std::vector<std::string> fields;
     fields.reserve(columns.size());
     for (const ScheduleColumn &c : columns)

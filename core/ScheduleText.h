@@ -3,6 +3,7 @@
 // the printed schedule, the clipboard, the CSV file and the command-line tool.
 #pragma once
 
+#include "ChangeText.h"
 #include "ScheduleDocument.h"
 
 #include <optional>
@@ -46,7 +47,7 @@ std::string ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &form
 // ---- the table
 
 /// What a column holds.
-enum class ScheduleColumnId { Number, Date, Payment, Interest, Principal, Extra, Balance };
+enum class ScheduleColumnId { Number, Date, Payment, Interest, Principal, Extra, Balance, Rate, Note };
 
 struct ScheduleColumn
 {
@@ -57,8 +58,13 @@ struct ScheduleColumn
     bool Amount = false; ///< an amount: right-aligned; otherwise left-aligned
 };
 
-/// The table's columns in order (No, Date, Payment, Interest, Principal, Extra, Balance).
+/// The table's columns in order (No, Date, Payment, Interest, Principal, Extra, Balance), then
+/// Rate where the document has a RateColumn, then Note (what changed at each payment) where
+/// the loan has changes.
 std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &document);
+/// The columns of files and of the clipboard: the table's without the Note, whose words the
+/// change lines after the table carry.
+std::vector<ScheduleColumn> SchedulePlainColumns(const ScheduleDocument &document);
 
 /// The kind of one line of the table.
 enum class ScheduleLineKind {
@@ -89,7 +95,8 @@ enum class ScheduleTextKind {
 };
 
 /// The text of `row` in `column` for a line of `kind`. The Total line has "Total" in the number
-/// column and nothing in the date and balance columns.
+/// column and nothing in the date, balance, rate and note columns. The rate reads "8.75%", in
+/// files "8.75"; the note is ScheduleRowNote of the row's marks (a year's: of all its months).
 std::string ScheduleCellText(const ScheduleDocument &document, ScheduleColumnId column,
                              ScheduleLineKind kind, const ScheduleRow &row,
                              ScheduleTextKind text = ScheduleTextKind::Readable);
@@ -133,6 +140,28 @@ struct ScheduleSummaryItem
 /// extra costs interest (under a negative rate) the InterestSaved item says so in its caption
 /// and shows how much.
 std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &document);
+
+// ---- the changes during the loan
+/// One change as the summaries list it, by date.
+struct ScheduleChangeRow
+{
+    std::string Date; ///< in the document's date format, or ISO for files
+    std::string Kind; ///< "Lump sum"
+    std::string Value; ///< "$10,000.00", "7.25%", or empty
+    std::string Effect; ///< "Payment 43", "After the last payment: changes nothing"
+};
+/// The loan's changes by date, with their effect in this schedule.
+std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &document,
+                                                  ScheduleTextKind text
+                                                  = ScheduleTextKind::Readable);
+/// The changes as the summaries write them, one line each: "6/15/2030: Lump sum $10,000.00
+/// (payment 43)", then the choices (ChangeChoicesText); empty without changes.
+std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &document);
+/// "Changes" and the change rows after the table of a file or the clipboard: an empty line, a
+/// heading line (Date, Change, Amount or rate, Applies) and one line per change, then one per
+/// choice; empty without changes.
+std::string ScheduleChangesDelimitedText(const ScheduleDocument &document, char separator,
+                                         std::string_view lineEnd);
 
 // ---- notices
 

@@ -30,7 +30,10 @@ QString InfoMessageDisplayText(const QString &text)
     return t;
 }
 
-void ShowInfoMessage(const QString &text, QWidget *owner)
+namespace {
+
+void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                 QWidget *owner)
 {
     if (hook()) {
         hook()(text);
@@ -40,9 +43,9 @@ void ShowInfoMessage(const QString &text, QWidget *owner)
     // that window managers keep that window under it; parentless, some raise the program's main
     // window over a schedule window that asked for the message. It lives on the heap: should that
     // window go while the box is open, it takes the box along.
-    QPointer<QMessageBox> box = new QMessageBox(
-        QMessageBox::Information, QStringLiteral("Information"), InfoMessageDisplayText(text),
-        QMessageBox::Ok, owner ? owner->window() : QApplication::activeWindow());
+    QPointer<QMessageBox> box
+        = new QMessageBox(icon, caption, InfoMessageDisplayText(text), QMessageBox::Ok,
+                          owner ? owner->window() : QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     // Centred on the screen the user is working on, not on the window that raised it.
@@ -56,4 +59,16 @@ void ShowInfoMessage(const QString &text, QWidget *owner)
     }
     box->exec();
     delete box.data();
+}
+
+} // namespace
+
+void ShowInfoMessage(const QString &text, QWidget *owner)
+{
+    showMessage(QMessageBox::Information, QStringLiteral("Information"), text, owner);
+}
+
+void ShowWarningMessage(const QString &text, QWidget *owner)
+{
+    showMessage(QMessageBox::Warning, QStringLiteral("Warning"), text, owner);
 }

@@ -14,6 +14,10 @@ class QWidget;
 /// where that is null to the active window: window managers keep that window under it.
 void ShowInfoMessage(const QString &text, QWidget *owner = nullptr);
 
+/// Shows a failure (a file that could not be written) as ShowInfoMessage shows information, but
+/// with the caption "Warning" and the warning icon. Tests' hooks receive it as any message.
+void ShowWarningMessage(const QString &text, QWidget *owner = nullptr);
+
 /// The text as the box shows it: every "\n\r", "\r\n" or lone "\r" becomes one "\n", because
 /// Qt's text layout draws a carriage return as a visible gap instead of ignoring it.
 QString InfoMessageDisplayText(const QString &text);

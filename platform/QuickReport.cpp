@@ -3,6 +3,7 @@
 #include "QuickReport.h"
 
 #include "QRPreview.h"
+#include "WholeFile.h"
 
 #include <cups/cups.h>
 
@@ -10,11 +11,13 @@
 #include <cmath>
 #include <memory>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -462,6 +465,48 @@ void checkJobAccepted(const QPrinter &printer)
 
 } // namespace
 
+void TQRPrinter::paintPages(QPainter &painter, QPagedPaintDevice &device) const
+{
+    const double scaleX = device.logicalDpiX() / ReportUnitsPerInch;
+    const double scaleY = device.logicalDpiY() / ReportUnitsPerInch;
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            throw EPrintError("the printer could not start a new page");
+        }
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        PaintReportPage(painter, m_pages[i]);
+        painter.restore();
+    }
+}
+
+// Qt's printer writes its PDF straight into the file and does not notice a failed write: a full
+// disk left a truncated file that looked saved. The same pages go through a PDF writer of the
+// printer's page, resolution and names into memory instead, and the file is written whole or
+// not at all.
+void TQRPrinter::printToPdfFile(QPrinter &printer)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EPrintError("the PDF could not be started");
+        paintPages(painter, writer);
+        painter.end();
+    }
+    const QString fileName = printer.outputFileName();
+    if (const QString reason = WriteWholeFile(fileName, pdf.data()); !reason.isEmpty())
+        throw EFileWriteError(fileName, reason);
+}
+
 void TQRPrinter::print(QPrinter &printer)
 {
     if (m_pages.empty())
@@ -472,22 +517,15 @@ void TQRPrinter::print(QPrinter &printer)
     // The print system names the job after it (a PDF printer names its file so), and a PDF
     // carries it as its title.
     printer.setDocName(m_title);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        printToPdfFile(printer);
+        return;
+    }
 
     QPainter painter;
     if (!painter.begin(&printer))
         throw EPrintError("the printer could not start the job");
-    const double scaleX = printer.logicalDpiX() / ReportUnitsPerInch;
-    const double scaleY = printer.logicalDpiY() / ReportUnitsPerInch;
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            throw EPrintError("the printer could not start a new page");
-        }
-        painter.save();
-        painter.scale(scaleX, scaleY);
-        PaintReportPage(painter, m_pages[i]);
-        painter.restore();
-    }
+    paintPages(painter, printer);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error)
         throw EPrintError("the printer failed while printing");

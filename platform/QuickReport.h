@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class TQRBand;
@@ -29,6 +30,26 @@ class EPrintError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A document that could not be written to its file (a PDF): which file, and why in the words of
+/// the system ("No space left on device"). No file is left half written: the old one (or none)
+/// stays as it was.
+class EFileWriteError : public EPrintError
+{
+public:
+    EFileWriteError(const QString &file, const QString &reason)
+        : EPrintError("cannot write " + file.toStdString() + ": " + reason.toStdString())
+        , m_file(file)
+        , m_reason(reason)
+    { }
+
+    QString file() const { return m_file; }
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_file;
+    QString m_reason;
 };
 
 /// Reports are laid out in units of 1/96 inch, the pixels the reports were designed in.
@@ -308,7 +329,8 @@ public:
 
     /// Sends all stored pages, in order, to the current printer as one job named after the
     /// store's title, without a dialog. Raises EPrintError when the printer or the print system
-    /// refuses the job.
+    /// refuses the job. A printer that writes a PDF file writes it whole or not at all: it raises
+    /// EFileWriteError where the file cannot be written, and leaves the old file (or none).
     void print();
     void print(QPrinter &printer);
 
@@ -317,6 +339,9 @@ public:
     void setJobStartHook(std::function<void(QPrinter &)> hook) { m_jobStartHook = std::move(hook); }
 
 private:
+    void paintPages(QPainter &painter, QPagedPaintDevice &device) const;
+    void printToPdfFile(QPrinter &printer);
+
     std::vector<TQRPage> m_pages;
     QString m_title;
     std::function<void()> m_previewHook;

@@ -2,12 +2,13 @@
 // Loan files in the window.
 #include "LoanFiles.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <stdexcept>
@@ -30,31 +31,10 @@ QString &settingsFile()
 
 } // namespace
 
-QString SaveWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile out(path);
-    // Unbuffered, and every write's count checked: a buffered QSaveFile takes a short write
-    // (the disk filled up after part of the file) for success and commits the cut-off file.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return out.errorString();
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = out.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = out.errorString();
-            out.cancelWriting();
-            return reason;
-        }
-        done += written;
-    }
-    if (!out.commit())
-        return out.errorString();
-    return {};
-}
-
 void SaveLoanFileAt(const QString &path, const LoanFile &file)
 {
     const std::string text = WriteLoanFile(file);
-    const QString failure = SaveWholeFile(path, QByteArray::fromStdString(text));
+    const QString failure = WriteWholeFile(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty())
         throw LoanFileError(LoanFileProblem::Unwritable,
                             QDir::toNativeSeparators(path).toStdString(),

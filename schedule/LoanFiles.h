@@ -14,14 +14,8 @@
 class QMenu;
 class QWidget;
 
-/// Writes `bytes` to `path` through QSaveFile: a temporary file beside it, renamed over the old
-/// one only once every byte is written. Returns the system's reason for a failure (the old file
-/// then stays as it was), empty on success.
-QString SaveWholeFile(const QString &path, const QByteArray &bytes);
-
-/// Writes `file` to `path` through QSaveFile: a temporary file beside it, renamed over the old
-/// one only once it is complete, so that a failed save (a full disk, a read-only folder) leaves
-/// the old file as it was. Raises LoanFileError (Unwritable) with the system's reason, and
+/// Writes `file` to `path` whole or not at all (WriteWholeFile: through QSaveFile), so that a
+/// failed save (a full disk, a read-only folder) leaves the old file as it was. Raises LoanFileError (Unwritable) with the system's reason, and
 /// std::invalid_argument where the loan cannot be written (see WriteLoanFile).
 void SaveLoanFileAt(const QString &path, const LoanFile &file);
 

@@ -2,13 +2,11 @@
 // The loan schedule for other programs: the clipboard and CSV files.
 #include "ScheduleExport.h"
 
-#include "LoanFiles.h"
-
 #include "ScheduleText.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 #include <QMimeData>
-#include <QSaveFile>
 
 QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &caption)
 {
@@ -20,5 +18,6 @@ QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &cap
 
 QString SaveScheduleCsv(const ScheduleDocument &document, const QString &file)
 {
-    return SaveWholeFile(file, QByteArray::fromStdString(ScheduleCsv(document)));
+    const std::string csv = ScheduleCsv(document);
+    return WriteWholeFile(file, QByteArray(csv.data(), qsizetype(csv.size())));
 }

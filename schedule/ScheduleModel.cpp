@@ -62,6 +62,17 @@ int ScheduleModel::columnCount(const QModelIndex &) const
     return m_document ? int(m_columns.size()) : ColumnCount;
 }
 
+Qt::ItemFlags ScheduleModel::flags(const QModelIndex &index) const
+{
+    // Without this the view remembers every month as opened too when Expand All opens the
+    // years; Qt keeps those in a hash that the months' indexes fill unevenly, and Collapse All
+    // then took minutes for a 999-year loan.
+    Qt::ItemFlags result = QAbstractItemModel::flags(index);
+    if (index.isValid() && index.internalId() != YearId)
+        result |= Qt::ItemNeverHasChildren;
+    return result;
+}
+
 const ScheduleRow *ScheduleModel::rowAt(const QModelIndex &index) const
 {
     if (!m_document || !index.isValid())

@@ -393,8 +393,9 @@ void TfrmSchedule::btnSaveCsvClick()
         return;
     const QString failure = SaveScheduleCsv(*m_document, file);
     if (!failure.isEmpty())
-        ShowInfoMessage(QStringLiteral("The schedule could not be saved as \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(file), failure));
+        ShowWarningMessage(QStringLiteral("The schedule could not be saved as \"%1\": %2.")
+                               .arg(QDir::toNativeSeparators(file), failure),
+                           this);
 }
 
 void TfrmSchedule::btnCopyClick()

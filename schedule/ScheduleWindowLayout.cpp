@@ -7,6 +7,7 @@
 #include "FnpNumericEdit.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
+#include "UserDateFormat.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -29,15 +30,6 @@ template<class T> T *named(T *object, const QString &name)
 {
     object->setObjectName(name);
     return object;
-}
-
-// The user's date format with four-digit years, for the date field.
-QString dateFieldFormat()
-{
-    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QLatin1String("yyyy")))
-        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return pattern;
 }
 
 QString text(const std::string &utf8)
@@ -92,7 +84,7 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
         QWidget *value = nullptr;
         if (item.Id == ScheduleSummaryId::FirstPayment) {
             edtFirstPayment = named(new QDateEdit(summary), QStringLiteral("edtFirstPayment"));
-            edtFirstPayment->setDisplayFormat(dateFieldFormat());
+            edtFirstPayment->setDisplayFormat(UserDateFieldPattern());
             edtFirstPayment->setCalendarPopup(true);
             // No payment of the term may fall after the last day the program writes and reads.
             const CivilDate latest = LatestFirstPayment(m_inputs.Years);

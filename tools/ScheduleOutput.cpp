@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -101,6 +102,35 @@ ScheduleInputs scheduleInputs(const Options &o)
     return in;
 }
 
+namespace {
+
+// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
+// it applies), then the choices; nothing for a loan without changes.
+std::string changesBlock(const ScheduleDocument &d)
+{
+    const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d);
+    if (rows.empty())
+        return {};
+    std::size_t kind = 0;
+    std::size_t value = 0;
+    for (const ScheduleChangeRow &row : rows) {
+        kind = std::max(kind, displayWidth(row.Kind));
+        value = std::max(value, displayWidth(row.Value));
+    }
+    std::string out = "\nChanges:\n";
+    for (const ScheduleChangeRow &row : rows) {
+        std::string line = "  " + row.Date + "  " + row.Kind;
+        line.append(kind - displayWidth(row.Kind) + 2 + value - displayWidth(row.Value), ' ');
+        line += row.Value + "  " + row.Effect;
+        out += line + '\n';
+    }
+    for (const std::string &choice : ChangeChoicesText(d.Inputs.Changes))
+        out += "  " + choice + '\n';
+    return out;
+}
+
+} // namespace
+
 std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
     const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
@@ -128,8 +158,9 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
             if (c > 0)
                 line += "  ";
             const std::size_t pad = widths[c] - displayWidth(text);
-            // The date reads best left-aligned, the number and the amounts right-aligned.
-            if (columns[c].Id == ScheduleColumnId::Date) {
+            // The date and the note read best left-aligned, the number and the amounts
+            // right-aligned.
+            if (columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note) {
                 line += text;
                 line.append(pad, ' ');
             } else {
@@ -145,6 +176,7 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
     for (const ScheduleSummaryItem &item : ScheduleSummary(d))
         if (item.Shown)
             out += item.Caption + ": " + item.Value + "\n";
+    out += changesBlock(d);
     const std::vector<ScheduleNotice> notices = ScheduleNotices(d);
     if (!notices.empty())
         out += '\n';
@@ -159,12 +191,18 @@ int runSchedule(const Options &options, const NumberFormat &format)
     try {
         const ScheduleInputs in = scheduleInputs(options);
         // The text report's dates are ISO dates, as its --first-payment reads them.
-        const ScheduleDocument d = ScheduleDocument::build(in, format, DateFormat::iso());
+        const ChangedSchedule laidOut
+            = LayOutWithChanges(in, options.changes, format, DateFormat::iso());
+        const ScheduleDocument &d = laidOut.Document;
+        for (const std::string &warning : laidOut.Warnings)
+            complain("warning: " + warning);
         const ScheduleLineSet set
             = options.byYear ? ScheduleLineSet::Years : ScheduleLineSet::Months;
         switch (options.output) {
         case OutputFormat::Text:
-            out = ScheduleTextReport(d, set);
+            if (laidOut.PayoffLine)
+                out = *laidOut.PayoffLine + "\n\n";
+            out += ScheduleTextReport(d, set);
             break;
         case OutputFormat::Tsv:
         case OutputFormat::Csv:
@@ -176,6 +214,11 @@ int runSchedule(const Options &options, const NumberFormat &format)
         }
     } catch (const UsageError &e) {
         complain(e.reason);
+        return ExitUsage;
+    } catch (const std::invalid_argument &e) {
+        // A change the engine cannot lay out (a holiday that would move the last payment past
+        // the last day the program writes).
+        complain(e.what());
         return ExitUsage;
     } catch (const EOverflow &) {
         complain(ScheduleOverflowMessage());

@@ -13,7 +13,7 @@
 const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
   or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
                       [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
-                      [OPTION]...
+                      [CHANGE]... [OPTION]...
   or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
                       --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
                       [--method us|eu] [--explain] [--format text|tsv|csv]
@@ -59,6 +59,41 @@ rounded half away from zero, and the last payment of the term settles what is le
   payment that does not cover the first month's interest is allowed: the balance grows and
   the last payment repays it, which the text report says under its summary (tsv and csv:
   standard error). --mode and the step options do not apply.
+
+Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
+decimals; a change dated after the loan is paid, or before it, is a warning on standard
+error and changes nothing):
+  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
+                                or after the date; may be given more than once
+  --recast                      after each payment that carried a lump sum, lower the payment
+                                to the level payment for the rest of the term, so that the
+                                loan ends on its date (by default the payment stays and the
+                                loan ends sooner)
+  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
+  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
+  --yearly AMOUNT               an extra paid each year with the first payment of the month
+                                that --yearly-month gives (the two go together)
+  --yearly-month M              that month, 1..12
+  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
+                                and the payment is recomputed for the rest of the term at the
+                                first of them; may be given more than once
+  --keep-payment                at a rate change keep the payment and let the end date move
+  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
+                                date is not made, its interest adds to the balance and the
+                                next payment is recomputed; may be given more than once
+  --interest-only-until YYYY-MM-DD
+                                payments dated on or before the date pay the interest only;
+                                the first one after it is recomputed for the rest of the term
+  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
+                                off by the date (with the other changes; it replaces --extra):
+                                text prints it on a line of its own before the report, tsv and
+                                csv the schedule with it; a date that no extra reaches is bad
+                                usage, naming the earliest date that can be reached
+  --with-rate                   an eighth column, Rate: each payment's annual rate in percent
+                                as a plain decimal
+  All extras of one payment together never pay more than is owed after the regular payment.
+  The savings compare the loan with the same loan without the extra, the lump sums and the
+  yearly extras, keeping its rate changes, holidays and interest-only payments.
 
 Annual percentage rate of a payment stream:
   --apr                         print the annual percentage rate at which the payments repay
@@ -284,7 +319,8 @@ Options parseOptions(const std::vector<std::string_view> &args)
             if (!o.loanOption)
                 o.loanOption = std::string(name);
         }
-        if (name == "--extra" || name == "--first-payment" || arg == "--by-year") {
+        if (name == "--extra" || name == "--first-payment" || arg == "--by-year"
+            || ChangeOptions::isChangeOption(name)) {
             if (!o.scheduleOnlyOption)
                 o.scheduleOnlyOption = std::string(name);
         }
@@ -304,6 +340,10 @@ Options parseOptions(const std::vector<std::string_view> &args)
             o.version = true;
         } else if (arg == "--schedule") {
             o.schedule = true;
+        } else if (ChangeOptions::isChangeOption(name)) {
+            if (!ChangeOptions::takesValue(name) && inlineValue)
+                throw UsageError {std::string(name) + " takes no value"};
+            o.changes.take(name, ChangeOptions::takesValue(name) ? value() : std::string_view());
         } else if (arg == "--by-year") {
             o.byYear = true;
         } else if (arg == "--apr") {

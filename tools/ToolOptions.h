@@ -2,6 +2,7 @@
 // ratemesh-table's options: what the command line asks for, read and checked.
 #pragma once
 
+#include "ChangeOptions.h"
 #include "NumberFormat.h"
 #include "SpreadTable.h"
 #include "ToolMessages.h"
@@ -45,6 +46,7 @@ struct Options
     std::optional<std::string> paymentText;
     std::optional<std::string> extraText;
     std::optional<std::string> firstPaymentText;
+    ChangeOptions changes; ///< lump sums, rate changes, holidays, "pay off by", ...
     std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
     std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads
 

@@ -425,9 +425,12 @@ TEST_F(PrintSetupWithPrinters, CancelAfterChoosingThePdfFileKeepsThePrinter)
     EXPECT_EQ(CurrentPrinter().printerName(), QStringLiteral("Office"));
 }
 
-TEST_F(PrintCommandTest, FailedPrintShowsTheUnidentifiedErrorAndKeepsThePreview)
+// A PDF that cannot be written is told with its file and the reason, not as an unidentified
+// error; the preview stays open with its pages for another try.
+TEST_F(PrintCommandTest, FailedPrintToAFileSaysWhyAndKeepsThePreview)
 {
-    CurrentPrinter().setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/chart.pdf")));
+    const QString file = dir.filePath(QStringLiteral("no/such/folder/chart.pdf"));
+    CurrentPrinter().setOutputFileName(file);
     bool stillOpen = false;
     int pages = 0;
     const QCursor *cursor = nullptr;
@@ -439,7 +442,10 @@ TEST_F(PrintCommandTest, FailedPrintShowsTheUnidentifiedErrorAndKeepsThePreview)
         cursor = QApplication::overrideCursor();
         messagesWhileOpen = messages;
     }));
-    EXPECT_EQ(messagesWhileOpen, QStringList({"An unidentified error has occurred."}));
+    EXPECT_EQ(messagesWhileOpen,
+              QStringList({QStringLiteral("The PDF could not be saved as \"%1\": No such file or "
+                                          "directory.")
+                               .arg(QDir::toNativeSeparators(file))}));
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(cursor, nullptr) << "the busy cursor stayed";

@@ -3,6 +3,8 @@
 // recomputed as the user edits, copied, saved, previewed, closed; several at once.
 #include "MainWindowFixture.h"
 
+#include "FullDisk.h"
+
 #include "HelpViewer.h"
 #include "InfoMessage.h"
 #include "Preview.h"
@@ -12,6 +14,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -32,6 +35,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -420,6 +425,70 @@ TEST_F(ScheduleWindowTest, TableGroupsMonthsUnderYears)
     }
 }
 
+// 100,000 at 8.75 % for 999 years paying only the interest (729.17): all 11,988 months.
+ScheduleInputs interestOnly999Years()
+{
+    ScheduleInputs in;
+    in.Amount = 100'000'00;
+    in.Rate = 8'750'000'000;
+    in.Years = 999;
+    in.Payment = 729'17;
+    in.FirstPayment = {2027, 1, 31};
+    return in;
+}
+
+// A row of the table as a screen reader reads it: its first cell's text and states.
+struct Row
+{
+    QString text;
+    bool expandable;
+    bool expanded;
+    friend bool operator==(const Row &, const Row &) = default;
+    friend void PrintTo(const Row &r, std::ostream *out)
+    {
+        *out << r.text.toStdString() << (r.expandable ? " expandable" : "")
+             << (r.expanded ? " expanded" : "");
+    }
+};
+
+// Expand All and Collapse All on the longest loan finish (Collapse All used to take minutes),
+// and a screen reader reads the rows that are shown afterwards, each with its state: a year
+// opened or closed, a month that cannot be opened.
+TEST_F(ScheduleWindowTest, ExpandAllAndCollapseAllOfA999YearLoanAsAScreenReaderReadsThem)
+{
+    auto *s = new TfrmSchedule(interestOnly999Years(), window->numberFormat(), window.get());
+    ASSERT_EQ(s->document().Result.Months.size(), 11'988u);
+    s->show();
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(s->tvSchedule);
+    ASSERT_TRUE(tree && tree->tableInterface());
+    QAccessibleTableInterface *table = tree->tableInterface();
+    const auto row = [&](int r) {
+        QAccessibleInterface *cell = table->cellAt(r, 0);
+        if (!cell)
+            return Row {QStringLiteral("(none)"), false, false};
+        return Row {cell->text(QAccessible::Name), bool(cell->state().expandable),
+                    bool(cell->state().expanded)};
+    };
+    const Row closedYear2 {QStringLiteral("Year 2"), true, false};
+    EXPECT_EQ(row(1), closedYear2);
+    EXPECT_EQ(row(13), (Row {QStringLiteral("Year 14"), true, false}));
+    EXPECT_EQ(table->rowCount(), 999);
+
+    s->btnExpandAll->click();
+    EXPECT_EQ(table->rowCount(), 999 + 11'988);
+    EXPECT_EQ(row(0), (Row {QStringLiteral("Year 1"), true, true}));
+    EXPECT_EQ(row(1), (Row {QStringLiteral("1"), false, false}));
+    EXPECT_EQ(row(13), (Row {QStringLiteral("Year 2"), true, true}));
+    EXPECT_EQ(row(13 * 998), (Row {QStringLiteral("Year 999"), true, true}));
+    EXPECT_EQ(row(13 * 999 - 1), (Row {QStringLiteral("11988"), false, false}));
+
+    s->btnCollapseAll->click();
+    EXPECT_EQ(table->rowCount(), 999);
+    EXPECT_EQ(row(1), closedYear2);
+    EXPECT_EQ(row(998), (Row {QStringLiteral("Year 999"), true, false}));
+    EXPECT_FALSE(s->tvSchedule->isExpanded(s->model()->index(998, 0)));
+}
+
 TEST_F(ScheduleWindowTest, CopyPutsTabSeparatedTextAndAnHtmlTable)
 {
     TfrmSchedule *s = centreSchedule();
@@ -686,6 +755,123 @@ TEST_F(SchedulePdfFileTest, TheUserIsToldOverTheScheduleWindow)
     SetInfoMessageHook(previous);
     ASSERT_EQ(shown, 1);
     EXPECT_EQ(owner, s) << (owner ? owner->objectName().toStdString() : std::string("none"));
+}
+
+// ---- saves onto a full disk and onto special files
+
+// With the documents folder on a full disk, neither the schedule's PDF nor the chart's is left
+// half written, and the user hears that it failed and why, never that it was saved. A PDF file
+// the user named in Print Setup keeps its old contents.
+TEST_F(SchedulePdfFileTest, OnAFullDiskNoPdfIsLeftAndTheUserIsToldWhy)
+{
+    const FullDisk disk;
+    if (!disk.unavailable().empty())
+        GTEST_SKIP() << disk.unavailable();
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QDir().mkpath(disk.path(QStringLiteral("Documents"))));
+    qputenv("HOME", QFile::encodeName(disk.path(QString())));
+    const QString mine = disk.path(QStringLiteral("mine.pdf"));
+    {
+        QFile kept(mine);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("the user's own");
+    }
+    const auto failed = [](const QString &file) {
+        return QStringLiteral("The PDF could not be saved as \"%1\": No space left on device.")
+            .arg(QDir::toNativeSeparators(file));
+    };
+
+    printFrom(s->btnPrint);
+    printFrom(window->btnPrint);
+    CurrentPrinter().setOutputFileName(mine);
+    printFrom(window->btnPrint);
+
+    EXPECT_EQ(readMessages(),
+              (QStringList {failed(disk.path(QStringLiteral("Documents/Loan Schedule.pdf"))),
+                            failed(disk.path(QStringLiteral("Documents/Payment Chart.pdf"))),
+                            failed(mine)}));
+    EXPECT_EQ(disk.entries(QStringLiteral("Documents")), QStringList())
+        << "no file and no temporary file is left";
+    EXPECT_EQ(disk.entries(), (QStringList {QStringLiteral("Documents"), QStringLiteral("mine.pdf")}));
+    EXPECT_EQ(contents(mine), QByteArray("the user's own"));
+}
+
+TEST_F(ScheduleWindowTest, SaveAsCsvOnAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const FullDisk disk;
+    if (!disk.unavailable().empty())
+        GTEST_SKIP() << disk.unavailable();
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    const QString old = disk.path(QStringLiteral("old.csv"));
+    {
+        QFile kept(old);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("the user's own");
+    }
+    const QString fresh = disk.path(QStringLiteral("new.csv"));
+
+    for (const QString &file : {old, fresh}) {
+        chosenFile = file;
+        s->btnSaveCsv->click();
+    }
+    const auto failed = [](const QString &file) {
+        return QStringLiteral("The schedule could not be saved as \"%1\": No space left on "
+                              "device.")
+            .arg(QDir::toNativeSeparators(file));
+    };
+
+    EXPECT_EQ(messages, (QStringList {failed(old), failed(fresh)}));
+    EXPECT_EQ(disk.entries(), QStringList {QStringLiteral("old.csv")});
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's own"));
+}
+
+// Saving over a pipe (or a device) after the dialog's replace question leaves it as it is, and
+// the failure comes as a warning, not as information.
+TEST_F(ScheduleWindowTest, SaveAsCsvNeverReplacesAPipeAndWarns)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    chosenFile = dir.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosenFile).constData(), 0600), 0);
+
+    // The real message box this time, answered at once.
+    const InfoMessageHook previous = SetInfoMessageHook({});
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            icon = box->icon();
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    s->btnSaveCsv->click();
+    answer.stop();
+    SetInfoMessageHook(previous);
+
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(title, QStringLiteral("Warning"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The schedule could not be saved as \"%1\": it is "
+                                               "not a regular file")
+                                    .arg(QDir::toNativeSeparators(chosenFile))))
+        << text.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(chosenFile).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe was replaced";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
+                                         | QDir::Hidden),
+              QStringList {QStringLiteral("pipe.csv")});
 }
 
 TEST_F(ScheduleWindowTest, EscapeClosesTheWindowAlsoFromTheExtraField)

@@ -84,7 +84,7 @@ for option in --mode --format; do
     offers "$option" "=" "${values[1]:0:2}" :: "${values[1]}"
 done
 
-for option in --loan-step --rate-step --payment-step --negative-currency-pattern; do
+for option in --loan-step --rate-step --payment-step --negative-currency-pattern --yearly-month; do
     mapfile -t range < <(range_of "$option")
     [ ${#range[@]} -gt 0 ] || { echo "check-completion: no range of $option in the help"; exit 1; }
     offers "$option" "" :: "${range[@]}"
@@ -103,6 +103,11 @@ sample_value() {
         --loan-step | --rate-step | --payment-step | --positive-currency-pattern | \
             --negative-currency-pattern) echo 0 ;;
         --first-payment | --advance-date) echo 2027-01-01 ;;
+        --extra-from | --extra-until | --skip | --interest-only-until | --payoff-by) echo 2030-01-01 ;;
+        --lump) echo 2030-01-01:100 ;;
+        --rate-change) echo 2030-01-01:5 ;;
+        --yearly-month) echo 4 ;;
+        --yearly) echo 100 ;;
         --payments) echo 12:100:monthly:2027-02-01 ;;
         --currency-symbol) echo X ;;
         --thousands-separator) echo "'" ;;

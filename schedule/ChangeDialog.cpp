@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// ChangeDialog: adds or edits one change during the loan.
+#include "ChangeDialog.h"
+
+#include "ChangeText.h"
+#include "Errors.h"
+#include "UserDateFormat.h"
+#include "FnpNumericEdit.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr LoanChangeKind Kinds[] = {
+    LoanChangeKind::LumpSum,        LoanChangeKind::YearlyExtra,       LoanChangeKind::RateChange,
+    LoanChangeKind::PaymentHoliday, LoanChangeKind::InterestOnlyUntil, LoanChangeKind::ExtraFrom,
+    LoanChangeKind::ExtraUntil,
+};
+
+bool hasAmount(LoanChangeKind kind)
+{
+    return kind == LoanChangeKind::LumpSum || kind == LoanChangeKind::YearlyExtra;
+}
+
+bool onlyOnce(LoanChangeKind kind)
+{
+    return kind == LoanChangeKind::InterestOnlyUntil || kind == LoanChangeKind::ExtraFrom
+        || kind == LoanChangeKind::ExtraUntil;
+}
+
+TFnpNumericEdit *numberField(QWidget *parent, const char *name, int decimals, const QString &accessible)
+{
+    auto *field = new TFnpNumericEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setLoading(true);
+    field->setDecimals(decimals);
+    field->setLoading(false);
+    field->setMinimumWidth(
+        QFontMetrics(field->font()).horizontalAdvance(QStringLiteral("0000000000.00")) + 12);
+    field->setAccessibleName(accessible);
+    return field;
+}
+
+} // namespace
+
+ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> others,
+                           QWidget *parent)
+    : QDialog(parent)
+    , m_change(change)
+    , m_others(std::move(others))
+{
+    setObjectName(QStringLiteral("dlgChange"));
+    setWindowTitle(QStringLiteral("Change during the Loan"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+
+    cmbKind = new QComboBox(this);
+    cmbKind->setObjectName(QStringLiteral("cmbKind"));
+    for (const LoanChangeKind kind : Kinds)
+        cmbKind->addItem(QString::fromStdString(ChangeKindText(kind)), static_cast<int>(kind));
+    cmbKind->setCurrentIndex(cmbKind->findData(static_cast<int>(change.Kind)));
+    cmbKind->setAccessibleName(QStringLiteral("Kind of change"));
+    form->addRow(QStringLiteral("&Kind:"), cmbKind);
+
+    edtChangeDate = new QDateEdit(this);
+    edtChangeDate->setObjectName(QStringLiteral("edtChangeDate"));
+    edtChangeDate->setDisplayFormat(UserDateFieldPattern());
+    edtChangeDate->setCalendarPopup(true);
+    edtChangeDate->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    edtChangeDate->setDate(QDate(change.Date.Year, change.Date.Month, change.Date.Day));
+    edtChangeDate->setAccessibleName(QStringLiteral("Date of the change"));
+    m_dateCaption = new QLabel(QStringLiteral("&Date:"), this);
+    m_dateCaption->setBuddy(edtChangeDate);
+    form->addRow(m_dateCaption, edtChangeDate);
+
+    edtChangeAmount = numberField(this, "edtChangeAmount", 2, QStringLiteral("Amount"));
+    edtChangeAmount->setValue(static_cast<double>(change.Amount) / 100.0);
+    m_amountCaption = new QLabel(QStringLiteral("&Amount:"), this);
+    m_amountCaption->setBuddy(edtChangeAmount);
+    form->addRow(m_amountCaption, edtChangeAmount);
+
+    edtChangeRate = numberField(this, "edtChangeRate", 3, QStringLiteral("New annual rate in percent"));
+    edtChangeRate->setValue(static_cast<double>(change.Rate) / 1e9);
+    m_rateCaption = new QLabel(QStringLiteral("New &rate (%):"), this);
+    m_rateCaption->setBuddy(edtChangeRate);
+    form->addRow(m_rateCaption, edtChangeRate);
+
+    lblChangeProblem = new QLabel(this);
+    lblChangeProblem->setObjectName(QStringLiteral("lblChangeProblem"));
+    lblChangeProblem->setWordWrap(true);
+    QPalette warn = lblChangeProblem->palette();
+    warn.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    lblChangeProblem->setPalette(warn);
+    lblChangeProblem->hide();
+    layout->addWidget(lblChangeProblem);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChangeDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ChangeDialog::reject);
+    connect(cmbKind, &QComboBox::currentIndexChanged, this, &ChangeDialog::showKind);
+    showKind();
+}
+
+void ChangeDialog::showKind()
+{
+    const auto kind = static_cast<LoanChangeKind>(cmbKind->currentData().toInt());
+    m_amountCaption->setVisible(hasAmount(kind));
+    edtChangeAmount->setVisible(hasAmount(kind));
+    m_rateCaption->setVisible(kind == LoanChangeKind::RateChange);
+    edtChangeRate->setVisible(kind == LoanChangeKind::RateChange);
+    m_dateCaption->setText(kind == LoanChangeKind::YearlyExtra ? QStringLiteral("&From (month):")
+                                                               : QStringLiteral("&Date:"));
+    lblChangeProblem->hide();
+}
+
+void ChangeDialog::accept()
+{
+    LoanChange change;
+    change.Kind = static_cast<LoanChangeKind>(cmbKind->currentData().toInt());
+    const QDate d = edtChangeDate->date();
+    change.Date = CivilDate {d.year(), d.month(), d.day()};
+    auto problem = [this](const QString &text) {
+        lblChangeProblem->setText(text);
+        lblChangeProblem->show();
+    };
+    try {
+        if (hasAmount(change.Kind)) {
+            change.Amount = CentsFromValue(static_cast<long double>(edtChangeAmount->Value()));
+            if (change.Amount <= 0)
+                return problem(QStringLiteral("The amount must be more than 0."));
+        }
+        if (change.Kind == LoanChangeKind::RateChange)
+            change.Rate = NanoPercentFromValue(static_cast<long double>(edtChangeRate->Value()));
+    } catch (const EMathError &) {
+        return problem(QStringLiteral("That number is too large."));
+    } catch (const EConvertError &) {
+        return problem(QStringLiteral("That is not a number."));
+    }
+    if (onlyOnce(change.Kind))
+        for (const LoanChange &other : m_others)
+            if (other.Kind == change.Kind)
+                return problem(QStringLiteral("The loan already has “%1”: edit that one instead.")
+                                   .arg(QString::fromStdString(ChangeKindText(change.Kind))));
+    LoanChanges check;
+    check.List = {change};
+    try {
+        CheckLoanChanges(check);
+    } catch (const std::invalid_argument &) {
+        return problem(QStringLiteral("The amount must be more than 0 and the rate above -1200%."));
+    }
+    m_change = change;
+    QDialog::accept();
+}

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+// The schedule window's list of changes during the loan: added, edited and removed from the
+// keyboard, read through the accessibility interface, and its dialog.
+#include "ChangeDialog.h"
+#include "ChangesList.h"
+#include "PayoffByPanel.h"
+#include "UserDateFormat.h"
+
+#include "FnpNumericEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+LoanChange lump(CivilDate on, Cents amount)
+{
+    return {LoanChangeKind::LumpSum, on, amount, 0};
+}
+
+class ChangesListTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        list = std::make_unique<ChangesList>(NumberFormat::unitedStates(), nullptr);
+        // The dialog's answers, in turn; each call records what it was shown.
+        ChangesList::setChangeEditor([this](QWidget *, const LoanChange &shown,
+                                            const std::vector<LoanChange> &others)
+                                         -> std::optional<LoanChange> {
+            shownChanges.push_back(shown);
+            shownOthers.push_back(others.size());
+            if (answers.empty())
+                return std::nullopt;
+            const std::optional<LoanChange> answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        list->show();
+        list->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(list.get()));
+        list->tvChanges->setFocus();
+    }
+
+    void TearDown() override
+    {
+        ChangesList::setChangeEditor({});
+        list.reset();
+    }
+
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(list->windowHandle(), key);
+    }
+
+    QString cell(int row, int column) const
+    {
+        return list->tvChanges->model()->index(row, column).data().toString();
+    }
+
+    std::unique_ptr<ChangesList> list;
+    std::deque<std::optional<LoanChange>> answers;
+    std::vector<LoanChange> shownChanges;
+    std::vector<std::size_t> shownOthers;
+};
+
+TEST_F(ChangesListTest, InsertEnterAndDeleteAddEditAndRemoveInDateOrder)
+{
+    QSignalSpy edited(list.get(), &ChangesList::changesEdited);
+    list->setNewChangeDate({2028, 3, 1});
+
+    answers.push_back(lump({2030, 6, 15}, 10'000'00));
+    press(Qt::Key_Insert);
+    ASSERT_EQ(shownChanges.size(), 1u);
+    EXPECT_EQ(shownChanges[0].Date, (CivilDate {2028, 3, 1})) << "a new change starts there";
+    answers.push_back(LoanChange {LoanChangeKind::PaymentHoliday, {2028, 12, 1}, 0, 0});
+    press(Qt::Key_Insert);
+    ASSERT_EQ(list->changes().List.size(), 2u);
+    EXPECT_EQ(edited.count(), 2);
+    // Sorted by date, the added one current.
+    EXPECT_EQ(cell(0, 1), "Payment holiday");
+    EXPECT_EQ(cell(1, 1), "Lump sum");
+    EXPECT_EQ(cell(1, 2), "$10,000.00");
+    EXPECT_EQ(list->tvChanges->currentIndex().row(), 0);
+
+    // Enter edits the current row; the dialog sees the other changes.
+    press(Qt::Key_Down);
+    answers.push_back(lump({2027, 6, 15}, 2'500'00));
+    press(Qt::Key_Return);
+    ASSERT_EQ(shownChanges.size(), 3u);
+    EXPECT_EQ(shownChanges[2], lump({2030, 6, 15}, 10'000'00));
+    EXPECT_EQ(shownOthers[2], 1u);
+    EXPECT_EQ(cell(0, 2), "$2,500.00") << "the edited lump sum moves before the holiday";
+    EXPECT_EQ(list->tvChanges->currentIndex().row(), 0);
+
+    // A cancelled edit changes nothing.
+    press(Qt::Key_Return);
+    EXPECT_EQ(edited.count(), 3);
+
+    press(Qt::Key_Delete);
+    ASSERT_EQ(list->changes().List.size(), 1u);
+    EXPECT_EQ(list->changes().List[0].Kind, LoanChangeKind::PaymentHoliday);
+    EXPECT_EQ(edited.count(), 4);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(list->changes().List.empty());
+    EXPECT_FALSE(list->btnRemoveChange->isEnabled());
+    EXPECT_FALSE(list->btnEditChange->isEnabled());
+}
+
+TEST_F(ChangesListTest, TheChoicesAreChangesToo)
+{
+    QSignalSpy edited(list.get(), &ChangesList::changesEdited);
+    list->chkLowerPayment->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(list->changes().LowerPayment);
+    list->chkKeepPayment->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(list->changes().KeepPayment);
+    EXPECT_EQ(edited.count(), 2);
+
+    // Shown from a loan, they raise nothing.
+    list->setChanges(LoanChanges {});
+    EXPECT_FALSE(list->chkLowerPayment->isChecked());
+    EXPECT_EQ(edited.count(), 2);
+}
+
+TEST_F(ChangesListTest, ScreenReadersSeeATableWithHeadersAndEachRowsEffect)
+{
+    list->setChanges({{lump({2060, 1, 1}, 100'00),
+                       LoanChange {LoanChangeKind::RateChange, {2031, 6, 15}, 0, 7'250'000'000}}});
+    // The list is by date: the rate change first.
+    std::vector<ChangeEffect> effects(2);
+    effects[0] = {ChangeEffect::Status::Applies, 55};
+    effects[1] = {ChangeEffect::Status::AfterPayoff, 0};
+    list->setEffects(effects);
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list->tvChanges);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Changes");
+    QAccessibleTableInterface *t = table->tableInterface();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->columnCount(), 4);
+    ASSERT_EQ(t->rowCount(), 2);
+    const QStringList headings {"Date", "Change", "Amount or rate", "Applies"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(t->columnDescription(c), headings[c]);
+    QAccessibleInterface *applies = t->cellAt(1, 3);
+    ASSERT_NE(applies, nullptr);
+    EXPECT_EQ(applies->text(QAccessible::Name), "After the last payment: changes nothing");
+    QAccessibleTableCellInterface *c = applies->tableCellInterface();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->columnHeaderCells().size(), 1);
+    EXPECT_EQ(c->columnHeaderCells().at(0)->text(QAccessible::Name), "Applies");
+    EXPECT_EQ(t->cellAt(0, 2)->text(QAccessible::Name), "7.25%");
+    EXPECT_EQ(t->cellAt(0, 3)->text(QAccessible::Name), "Payment 55");
+
+    for (QWidget *w : std::initializer_list<QWidget *> {list->btnAddChange, list->btnEditChange,
+                                                        list->btnRemoveChange,
+                                                        list->chkLowerPayment,
+                                                        list->chkKeepPayment}) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << w->objectName().toStdString();
+    }
+}
+
+class ChangeDialogTest : public testing::Test
+{
+protected:
+    static void type(QWidget *field, const QString &text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(ChangeDialogTest, ReadsTheKindItsDateAndItsAmountOrRate)
+{
+    ChangeDialog dialog(lump({2030, 6, 15}, 0), {}, nullptr);
+    dialog.show();
+    EXPECT_TRUE(dialog.edtChangeAmount->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.edtChangeRate->isVisibleTo(&dialog));
+
+    // An amount of 0 is refused in the dialog's own words.
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.lblChangeProblem->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.lblChangeProblem->text(), "The amount must be more than 0.");
+
+    type(dialog.edtChangeAmount, QStringLiteral("10000"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.change(), lump({2030, 6, 15}, 10'000'00));
+
+    // A rate change shows the rate field in place of the amount.
+    dialog.cmbKind->setCurrentIndex(dialog.cmbKind->findText("Rate change"));
+    EXPECT_FALSE(dialog.edtChangeAmount->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.edtChangeRate->isVisibleTo(&dialog));
+    type(dialog.edtChangeRate, QStringLiteral("7.25"));
+    dialog.accept();
+    EXPECT_EQ(dialog.change().Kind, LoanChangeKind::RateChange);
+    EXPECT_EQ(dialog.change().Rate, 7'250'000'000);
+}
+
+TEST_F(ChangeDialogTest, RefusesASecondInterestOnlyDate)
+{
+    ChangeDialog dialog(LoanChange {LoanChangeKind::InterestOnlyUntil, {2029, 1, 1}, 0, 0},
+                        {LoanChange {LoanChangeKind::InterestOnlyUntil, {2028, 1, 1}, 0, 0}},
+                        nullptr);
+    dialog.show();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.lblChangeProblem->text(),
+              "The loan already has “Interest only until”: edit that one instead.");
+    // Every field is named for a screen reader and reached by its caption's letter.
+    for (QWidget *w : std::initializer_list<QWidget *> {dialog.cmbKind, dialog.edtChangeDate,
+                                                        dialog.edtChangeAmount,
+                                                        dialog.edtChangeRate})
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
+}
+
+TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 1};
+    PayoffByPanel panel(NumberFormat::unitedStates(), nullptr);
+    QSignalSpy used(&panel, &PayoffByPanel::useExtra);
+    panel.setDate({2045, 12, 31});
+    panel.setLoan(loan);
+    // 114.41 a month pays it off on 2045-12-01; 114.40 would not (the engine's tests check it).
+    EXPECT_EQ(panel.lblPayoffExtra->text(),
+              QStringLiteral("Extra needed: $114.41 each payment (paid off on %1).")
+                  .arg(QString::fromStdString(FormatDate({2045, 12, 1}, UserDateFormat()))));
+    ASSERT_TRUE(panel.btnUseExtra->isEnabled());
+    QTest::mouseClick(panel.btnUseExtra, Qt::LeftButton);
+    ASSERT_EQ(used.count(), 1);
+    EXPECT_EQ(used.at(0).at(0).value<Cents>(), 114'41);
+
+    // A date before the first payment cannot be reached; the panel names the earliest one.
+    panel.setDate({2026, 12, 31});
+    EXPECT_EQ(panel.lblPayoffExtra->text(),
+              QStringLiteral("No extra pays it off by then; the earliest is %1.")
+                  .arg(QString::fromStdString(FormatDate({2027, 1, 1}, UserDateFormat()))));
+    EXPECT_FALSE(panel.btnUseExtra->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// The tool's options for changes during the loan.
+#include "ChangeOptions.h"
+
+#include "PayoffBy.h"
+#include "ScheduleText.h"
+#include "ToolMessages.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+// The options that may be given more than once: the flags, and the dated changes that add up.
+constexpr std::array<std::string_view, 6> repeatable {
+    "--recast", "--keep-payment", "--with-rate", "--lump", "--rate-change", "--skip"};
+constexpr std::array<std::string_view, 12> allOptions {
+    "--lump",      "--recast",       "--extra-from", "--extra-until",
+    "--yearly",    "--yearly-month", "--rate-change", "--keep-payment",
+    "--skip",      "--interest-only-until", "--payoff-by", "--with-rate"};
+
+CivilDate readDate(std::string_view option, std::string_view text)
+{
+    const std::optional<CivilDate> date = ParseIsoDate(text);
+    if (!date)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                                 + "' is not a date of the form YYYY-MM-DD"};
+    return *date;
+}
+
+Cents readAmount(std::string_view option, std::string_view text)
+{
+    const std::optional<Cents> amount = ParseCents(text);
+    if (!amount || *amount <= 0)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                                 + "' is not a plain decimal amount above 0"};
+    return *amount;
+}
+
+// "YYYY-MM-DD:VALUE", split at the colon.
+std::pair<CivilDate, std::string_view> readDated(std::string_view option, std::string_view text,
+                                                 const char *what)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        throw UsageError {std::string(option) + ": '" + std::string(text)
+                                 + "' is not of the form YYYY-MM-DD:" + what};
+    return {readDate(option, text.substr(0, colon)), text.substr(colon + 1)};
+}
+
+} // namespace
+
+bool ChangeOptions::isChangeOption(std::string_view name)
+{
+    return std::find(allOptions.begin(), allOptions.end(), name) != allOptions.end();
+}
+
+bool ChangeOptions::takesValue(std::string_view name)
+{
+    return isChangeOption(name) && name != "--recast" && name != "--keep-payment"
+        && name != "--with-rate";
+}
+
+void ChangeOptions::take(std::string_view name, std::string_view value)
+{
+    if (std::find(repeatable.begin(), repeatable.end(), name) == repeatable.end()) {
+        if (std::find(m_given.begin(), m_given.end(), name) != m_given.end())
+            throw UsageError {std::string(name) + " can be given only once"};
+        m_given.emplace_back(name);
+    }
+    const std::string origin = std::string(name) + " " + std::string(value);
+    auto add = [&](const LoanChange &change) {
+        m_changes.List.push_back(change);
+        m_origins.push_back(origin);
+    };
+    if (name == "--lump") {
+        const auto [date, amount] = readDated(name, value, "AMOUNT");
+        add({LoanChangeKind::LumpSum, date, readAmount(name, amount), 0});
+    } else if (name == "--rate-change") {
+        const auto [date, rateText] = readDated(name, value, "RATE");
+        const std::optional<NanoPercent> rate = ParseNanoPercent(rateText);
+        if (!rate || *rate <= LowestScheduleRate)
+            throw UsageError {std::string(name) + ": '" + std::string(rateText)
+                                     + "' is not a plain decimal percentage above -1200"};
+        add({LoanChangeKind::RateChange, date, 0, *rate});
+    } else if (name == "--skip") {
+        add({LoanChangeKind::PaymentHoliday, readDate(name, value), 0, 0});
+    } else if (name == "--interest-only-until") {
+        add({LoanChangeKind::InterestOnlyUntil, readDate(name, value), 0, 0});
+    } else if (name == "--extra-from") {
+        m_extraFrom = readDate(name, value);
+        add({LoanChangeKind::ExtraFrom, *m_extraFrom, 0, 0});
+    } else if (name == "--extra-until") {
+        m_extraUntil = readDate(name, value);
+        add({LoanChangeKind::ExtraUntil, *m_extraUntil, 0, 0});
+    } else if (name == "--yearly") {
+        m_yearly = readAmount(name, value);
+        m_yearlyOrigin = origin;
+    } else if (name == "--yearly-month") {
+        int month = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), month);
+        if (value.empty() || ec != std::errc() || end != value.data() + value.size() || month < 1
+            || month > 12)
+            throw UsageError {std::string(name) + ": '" + std::string(value)
+                                     + "' is not a month from 1 to 12"};
+        m_yearlyMonth = month;
+    } else if (name == "--payoff-by") {
+        m_payoffBy = readDate(name, value);
+    } else if (name == "--recast") {
+        m_changes.LowerPayment = true;
+    } else if (name == "--keep-payment") {
+        m_changes.KeepPayment = true;
+    } else if (name == "--with-rate") {
+        m_withRate = true;
+    }
+}
+
+LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
+{
+    if (m_yearly.has_value() != m_yearlyMonth.has_value())
+        throw UsageError {"--yearly and --yearly-month go together"};
+    if (m_extraFrom && m_extraUntil && *m_extraUntil < *m_extraFrom)
+        throw UsageError {"--extra-until " + FormatIsoDate(*m_extraUntil)
+                                 + " is before --extra-from " + FormatIsoDate(*m_extraFrom)};
+    LoanChanges changes = m_changes;
+    if (m_yearly) {
+        // Every year of the loan: from the first of that month in the first payment's year.
+        changes.List.push_back({LoanChangeKind::YearlyExtra,
+                                CivilDate {firstPayment.Year, *m_yearlyMonth, 1}, *m_yearly, 0});
+    }
+    return changes;
+}
+
+std::vector<std::string> ChangeOptions::origins() const
+{
+    std::vector<std::string> origins = m_origins;
+    if (m_yearly)
+        origins.push_back(m_yearlyOrigin);
+    return origins;
+}
+
+std::vector<std::string> ChangeWarnings(const ChangeOptions &options, const Schedule &schedule)
+{
+    std::vector<std::string> warnings;
+    const std::vector<std::string> origins = options.origins();
+    for (std::size_t i = 0; i < origins.size() && i < schedule.ChangeEffects.size(); ++i) {
+        switch (schedule.ChangeEffects[i].State) {
+        case ChangeEffect::Status::Applies:
+            break;
+        case ChangeEffect::Status::AfterPayoff:
+            warnings.push_back(origins[i] + " is dated after the loan's last payment, on "
+                               + FormatIsoDate(schedule.Totals.Payoff) + "; it changes nothing");
+            break;
+        case ChangeEffect::Status::BeforeFirstPayment:
+            warnings.push_back(origins[i] + " is dated before the loan's first payment, on "
+                               + FormatIsoDate(schedule.Months.front().Date)
+                               + "; it changes nothing");
+            break;
+        }
+    }
+    return warnings;
+}
+
+ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
+                                  const NumberFormat &format, const DateFormat &dates)
+{
+    ScheduleInputs in = inputs;
+    in.Changes = options.changes(in.FirstPayment);
+    ChangedSchedule laidOut;
+    if (const std::optional<CivilDate> by = options.payoffBy()) {
+        const PayoffExtra found = FindPayoffExtra(in, *by);
+        if (!found.Reachable)
+            throw UsageError {"--payoff-by: no extra pays the loan off by " + FormatIsoDate(*by)
+                              + "; the earliest date it can be paid off is "
+                              + FormatIsoDate(found.Payoff)};
+        in.Extra = found.Extra;
+        laidOut.PayoffLine = "Extra needed to pay off by " + FormatIsoDate(*by) + ": "
+            + ScheduleMoneyText(found.Extra, format) + " each payment";
+    }
+    laidOut.Document = ScheduleDocument::build(in, format, dates);
+    laidOut.Document.RateColumn = options.withRate();
+    laidOut.Warnings = ChangeWarnings(options, laidOut.Document.Result);
+    return laidOut;
+}
