@@ -465,16 +465,23 @@ void checkJobAccepted(const QPrinter &printer)
 
 } // namespace
 
-void TQRPrinter::paintPages(QPainter &painter, QPagedPaintDevice &device) const
+void TQRPrinter::paintPages(QPainter &painter, QPagedPaintDevice &device, bool fromMargins) const
 {
     const double scaleX = device.logicalDpiX() / ReportUnitsPerInch;
     const double scaleY = device.logicalDpiY() / ReportUnitsPerInch;
+    // A page of the whole sheet starts at the paper's corner, which lies up and left of where
+    // the device's margins put the painter's origin.
+    const QPoint paperCorner = fromMargins
+        ? -device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft()
+        : QPoint();
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         if (i > 0 && !device.newPage()) {
             painter.end();
             throw EPrintError("the printer could not start a new page");
         }
         painter.save();
+        if (m_pages[i].wholeSheet)
+            painter.translate(paperCorner);
         painter.scale(scaleX, scaleY);
         PaintReportPage(painter, m_pages[i]);
         painter.restore();
@@ -499,7 +506,7 @@ void TQRPrinter::printToPdfFile(QPrinter &printer)
         QPainter painter;
         if (!painter.begin(&writer))
             throw EPrintError("the PDF could not be started");
-        paintPages(painter, writer);
+        paintPages(painter, writer, true);
         painter.end();
     }
     const QString fileName = printer.outputFileName();
@@ -525,7 +532,7 @@ void TQRPrinter::print(QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw EPrintError("the printer could not start the job");
-    paintPages(painter, printer);
+    paintPages(painter, printer, !printer.fullPage());
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error)
         throw EPrintError("the printer failed while printing");

@@ -86,6 +86,9 @@ struct TQRPage
     std::vector<TQRPageItem> items;
     double scale = 1.0;
     QPointF offset;
+    /// `size` is the whole sheet, margins included, rather than the printer's page area: the
+    /// preview shows the paper's edges, and printing places the page from the paper's corner.
+    bool wholeSheet = false;
 };
 
 /// Draws a built page on any painter whose coordinates are report units (the preview scales
@@ -310,6 +313,7 @@ public:
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     /// The page numbered `number`, 1 .. pageCount().
     const TQRPage &page(int number) const { return m_pages.at(number - 1); }
+    TQRPage &page(int number) { return m_pages.at(number - 1); }
     void addPage(TQRPage page) { m_pages.push_back(std::move(page)); }
     /// Empties the store, its title included.
     void clear()
@@ -339,7 +343,9 @@ public:
     void setJobStartHook(std::function<void(QPrinter &)> hook) { m_jobStartHook = std::move(hook); }
 
 private:
-    void paintPages(QPainter &painter, QPagedPaintDevice &device) const;
+    // `fromMargins`: the device's painter starts at its page layout's margins, not at the
+    // paper's corner.
+    void paintPages(QPainter &painter, QPagedPaintDevice &device, bool fromMargins) const;
     void printToPdfFile(QPrinter &printer);
 
     std::vector<TQRPage> m_pages;

@@ -7,6 +7,7 @@
 #include "PreviewPictures.h"
 #include "QRPreview.h"
 #include "QuickReport.h"
+#include "TextFit.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -146,6 +147,9 @@ void TfrmPreview::showPageLabel()
     const QString text
         = QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount());
     Label1->setText(text);
+    // The label keeps its designed box; a count of three or more digits shows in a smaller size
+    // of its font rather than losing its last digits.
+    Label1->setFont(FontToFit(ArialFont(11, true), text, Label1->contentsRect().width()));
     // Renaming the focused page is what tells a screen reader that the page changed.
     QRPreview1->setAccessibleName(text);
 }

@@ -281,9 +281,20 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
                            yp.bottom() + metrics.ascent() + metrics.height() * 0.2),
                    label);
     }
-    QPointF at(yp.left(), bounds.bottom() - metrics.descent() - 1);
-    legendEntry(p, at, BalanceColour, QString::fromStdString(words.Balance), metrics);
-    legendEntry(p, at, PrincipalColour, QString::fromStdString(words.Principal), metrics);
-    legendEntry(p, at, InterestColour, QString::fromStdString(words.Interest), metrics);
+    // The legend starts under the bars where it fits there, further left where wide axis labels
+    // have pushed the bars too far right for it, and never left of the chart.
+    const std::pair<QColor, QString> entries[] = {
+        {BalanceColour, QString::fromStdString(words.Balance)},
+        {PrincipalColour, QString::fromStdString(words.Principal)},
+        {InterestColour, QString::fromStdString(words.Interest)},
+    };
+    const double box = metrics.ascent() * 0.8;
+    double legendWidth = -box;
+    for (const auto &[colour, text] : entries)
+        legendWidth += box * 2.5 + metrics.horizontalAdvance(text);
+    QPointF at(std::max(bounds.left(), std::min(yp.left(), bounds.right() - legendWidth)),
+               bounds.bottom() - metrics.descent() - 1);
+    for (const auto &[colour, text] : entries)
+        legendEntry(p, at, colour, text, metrics);
     p.restore();
 }

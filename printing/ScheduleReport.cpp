@@ -263,7 +263,39 @@ void TQRSchedule::prepare(TQRPrinter &store)
 {
     QPrinter &printer = CurrentPrinter();
     printer.setPageOrientation(Rep->orientation());
-    prepare(store, TQuickReport::pageAreaOf(printer));
+    prepare(store, printer.pageLayout());
+}
+
+QMarginsF TQRSchedule::sheetMargins(const QPageLayout &sheet)
+{
+    constexpr double ReportMargin = 15.0; // millimetres
+    const QMarginsF set = sheet.margins(QPageLayout::Millimeter);
+    const double side = std::max({ReportMargin, set.left(), set.right()});
+    const QMarginsF mm(side, std::max(ReportMargin, set.top()), side,
+                       std::max(ReportMargin, set.bottom()));
+    return mm * (ReportUnitsPerInch / 25.4);
+}
+
+void TQRSchedule::prepare(TQRPrinter &store, const QPageLayout &sheet)
+{
+    const QSizeF paper = sheet.fullRect(QPageLayout::Inch).size() * ReportUnitsPerInch;
+    const QMarginsF margins = sheetMargins(sheet);
+    const QSizeF area(paper.width() - margins.left() - margins.right(),
+                      paper.height() - margins.top() - margins.bottom());
+    // The schedule is designed for a line from Left to Right; within narrower margins it is
+    // drawn smaller, alike across and down, and on wider paper it stands in the middle.
+    const double scale = std::min(1.0, area.width() / (Right - Left));
+    prepare(store, area / scale);
+    const QPointF offset(margins.left() + (area.width() - (Right - Left) * scale) / 2
+                             - Left * scale,
+                         margins.top());
+    for (int p = 1; p <= store.pageCount(); ++p) {
+        TQRPage &page = store.page(p);
+        page.offset = offset + page.offset * scale;
+        page.scale *= scale;
+        page.size = paper;
+        page.wholeSheet = true;
+    }
 }
 
 void TQRSchedule::prepare(TQRPrinter &store, QSizeF pageSize)

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include <QMarginsF>
 #include <QObject>
+#include <QPageLayout>
 #include <QString>
 
 /// A printable that paints itself through a routine, in report units.
@@ -43,10 +45,16 @@ public:
 
     void setDocument(std::shared_ptr<const ScheduleDocument> document);
 
-    /// Builds the pages into `store` on the current printer's page area, or on `pageSize`
+    /// Builds the pages into `store` for the current printer's sheet (whole sheets, with
+    /// sheetMargins() around the schedule), or laid out as designed on an area of `pageSize`
     /// report units. Two runs: the first counts the pages for "Page 1 of N".
     void prepare(TQRPrinter &store);
+    void prepare(TQRPrinter &store, const QPageLayout &sheet);
     void prepare(TQRPrinter &store, QSizeF pageSize);
+
+    /// The margins of the printed schedule on `sheet`, in report units: those of a printed
+    /// report, 15 mm, or the page setup's where it sets wider ones; the same left and right.
+    static QMarginsF sheetMargins(const QPageLayout &sheet);
 
     TQuickReport *Rep;
     TQRBand *Title;

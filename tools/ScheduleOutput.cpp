@@ -19,9 +19,6 @@
 
 namespace {
 
-// The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
-// schedule that cannot be laid out, with the reason; EMathError where the payment that the
-// grid would show cannot be computed.
 // An amount of 0 or more, by the one rule for every number the schedule reads: a "-" makes it
 // negative also where it rounds to 0 ("-0.001").
 std::optional<Cents> amountOf(const std::string &text)
@@ -73,18 +70,10 @@ ScheduleInputs scheduleInputs(const Options &o)
             throw UsageError {"--payment: '" + *o.paymentText
                               + "' is not a plain decimal amount of 0 or more"};
         in.Payment = *payment;
-    } else {
-        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
-        SpreadInputs grid;
-        grid.Mode = CalcMode::Payments;
-        grid.Loan = R6(o.loan);
-        grid.Years = in.Years;
-        grid.Rate = R6(o.rate);
-        in.Payment
-            = CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+        if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra
+            || in.Payment + in.Extra <= 0)
+            throw UsageError {"the payment and the extra payment must add up to more than 0"};
     }
-    if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra || in.Payment + in.Extra <= 0)
-        throw UsageError {"the payment and the extra payment must add up to more than 0"};
 
     if (o.firstPaymentText) {
         const std::optional<CivilDate> first = ParseIsoDate(*o.firstPaymentText);
@@ -96,9 +85,36 @@ ScheduleInputs scheduleInputs(const Options &o)
         in.FirstPayment = DefaultFirstPayment(LocalToday());
     }
     // What the engine refuses beyond the forms of the texts: a term that runs past the last
-    // day the program writes and reads.
-    if (const std::optional<std::string> problem = ScheduleInputsProblem(in))
+    // day the program writes and reads. Judged before the payment the grid would show is worked
+    // out, so that bad usage is told as such also where that payment cannot be.
+    ScheduleInputs judged = in;
+    if (!o.paymentText)
+        judged.Payment = 1;
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(judged))
         throw UsageError {*problem};
+
+    if (!o.paymentText) {
+        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
+        SpreadInputs grid;
+        grid.Mode = CalcMode::Payments;
+        grid.Loan = R6(o.loan);
+        grid.Years = in.Years;
+        grid.Rate = R6(o.rate);
+        try {
+            in.Payment = CentsFromValue(
+                LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+        } catch (const EMathError &) {
+            throw NoDefaultPayment {"the monthly payment of this loan cannot be computed from "
+                                    "its amount, rate and term; give one with --payment"};
+        }
+        if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra)
+            throw NoDefaultPayment {"the monthly payment of this loan is too large to hold; "
+                                    "give one with --payment"};
+        if (in.Payment + in.Extra <= 0)
+            throw NoDefaultPayment {"the monthly payment of this loan comes to "
+                                    + FormatPlainCents(in.Payment)
+                                    + ", which repays nothing; give one with --payment"};
+    }
     return in;
 }
 
@@ -215,6 +231,9 @@ int runSchedule(const Options &options, const NumberFormat &format)
     } catch (const UsageError &e) {
         complain(e.reason);
         return ExitUsage;
+    } catch (const NoDefaultPayment &e) {
+        complain(e.reason);
+        return ExitMathError;
     } catch (const std::invalid_argument &e) {
         // A change the engine cannot lay out (a holiday that would move the last payment past
         // the last day the program writes).

@@ -6,9 +6,16 @@
 #include "ScheduleText.h"
 #include "ToolOptions.h"
 
+/// Without --payment, the payment that the grid would show for the loan cannot be used: it
+/// cannot be computed, or it comes to nothing. The reason says so and what to give instead.
+struct NoDefaultPayment
+{
+    std::string reason;
+};
+
 /// The loan schedule's inputs, read exactly from the option texts. Raises UsageError for a
-/// schedule that cannot be laid out, with the reason; EMathError where the payment that the
-/// grid would show cannot be computed.
+/// schedule that cannot be laid out, with the reason (every option is judged before the payment
+/// is worked out); NoDefaultPayment where the payment that the grid would show cannot be used.
 ScheduleInputs scheduleInputs(const Options &options);
 
 /// The text report: the title, an aligned table of the lines of `set` with the number and the
@@ -16,6 +23,7 @@ ScheduleInputs scheduleInputs(const Options &options);
 std::string ScheduleTextReport(const ScheduleDocument &document, ScheduleLineSet set);
 
 /// Lays out the schedule of `options` and prints it in their output format. Returns the exit
-/// status: 2 for inputs that cannot be laid out, 3 where the amounts outgrow the cents (nothing
-/// is printed then: a schedule cut short would read as a loan that ends there).
+/// status: 2 for inputs that cannot be laid out, 3 where the amounts outgrow the cents or the
+/// payment the grid would show cannot be used (nothing is printed then: a schedule cut short
+/// would read as a loan that ends there).
 int runSchedule(const Options &options, const NumberFormat &format);

@@ -54,6 +54,18 @@ bool isControl(char32_t point)
     return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
 }
 
+namespace {
+
+// The marks, embeddings, overrides and isolates that reorder the text around them: shown in a
+// message they could make it read differently from what it says.
+bool isBidiControl(char32_t point)
+{
+    return point == 0x061C || point == 0x200E || point == 0x200F
+        || (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+} // namespace
+
 std::string printable(std::string_view text)
 {
     static constexpr char hex[] = "0123456789abcdef";
@@ -65,7 +77,8 @@ std::string printable(std::string_view text)
             length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         const std::string_view piece = text.substr(i, std::min(length, text.size() - i));
         const std::optional<std::u32string> point = decodeUtf8(piece);
-        if (point && point->size() == 1 && !isControl((*point)[0])) {
+        if (point && point->size() == 1 && !isControl((*point)[0])
+            && !isBidiControl((*point)[0])) {
             shown += piece;
             i += piece.size();
         } else {

@@ -33,7 +33,8 @@ std::optional<std::u32string> decodeUtf8(std::string_view text);
 bool isControl(char32_t point);
 
 /// `text` with every byte that is not printable UTF-8 written as \xHH, so that a message never
-/// passes on an argument's escape sequences or broken characters to the terminal.
+/// passes on an argument's escape sequences, bidirectional controls (which reorder the text
+/// around them) or broken characters to the terminal.
 std::string printable(std::string_view text);
 /// "ratemesh-table: <message>" on standard error, made printable.
 void complain(const std::string &message);

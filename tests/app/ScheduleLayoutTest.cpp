@@ -18,7 +18,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QHeaderView>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
@@ -141,6 +147,35 @@ TEST_P(ScheduleChartLabelTest, AxisLabelsStayInsideTheChart)
     const QImage shot = s->chtSchedule->grab().toImage();
     EXPECT_EQ(inkLeftOf(shot, 3, 0, shot.height()), 0);
     s->close();
+}
+
+// The legend under the bars stays whole inside the chart at the window's least chart size,
+// however wide the axis labels are that push the plots to the right: "Interest" came last and
+// ran off the right edge.
+TEST_P(ScheduleChartLabelTest, LegendStaysWholeInsideTheChart)
+{
+    const ChartCase &c = GetParam();
+    const auto d = document(c.huge ? hugeLoan(c.years) : ordinaryLoan());
+    // Painted with a white margin of 40 pixels on its right: nothing may fall into it.
+    QImage image(280, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRectF bounds(4, 4, 232, 192);
+    {
+        QPainter p(&image);
+        PaintScheduleChart(p, bounds, *d, ArialFont(11));
+    }
+    int inkRight = 0;
+    int interestBox = 0;
+    const QFontMetricsF metrics(ArialFont(11));
+    for (int row = 0; row < image.height(); ++row)
+        for (int col = 0; col < image.width(); ++col) {
+            const QColor pixel(image.pixel(col, row));
+            inkRight += col > int(bounds.right()) + 1 && pixel.lightness() < 200;
+            // The legend's row is below the years: the interest box is there.
+            interestBox += row > bounds.bottom() - metrics.height() && pixel == QColor(214, 96, 77);
+        }
+    EXPECT_EQ(inkRight, 0);
+    EXPECT_GT(interestBox, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, ScheduleChartLabelTest, ::testing::ValuesIn(chartCases),
@@ -367,5 +402,134 @@ TEST_F(ScheduleLayoutTest, HelpOpensBesideTheScheduleWindow)
     EXPECT_EQ(viewer->pos(), moved);
     s->close();
 }
+
+} // namespace
+
+namespace {
+
+// ---- the schedule on paper: the margins of a printed report, the whole sheet in the preview
+
+struct SheetCase
+{
+    const char *name;
+    QPageSize::PageSizeId size;
+    QMarginsF setUp; // the page setup's margins, in millimetres
+    double side; // what the schedule keeps left and right, in millimetres
+    double top; // ... and at the top and the bottom
+    friend void PrintTo(const SheetCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ScheduleOnPaperTest : public ScheduleLayoutTest, public ::testing::WithParamInterface<SheetCase>
+{
+protected:
+    QPageLayout sheet() const
+    {
+        return QPageLayout(QPageSize(GetParam().size), QPageLayout::Portrait, GetParam().setUp,
+                           QPageLayout::Millimeter);
+    }
+};
+
+// The words of a PDF page with their boxes in points, as pdftotext -bbox reads them.
+std::vector<QRectF> pdfWords(const QString &pdf, int page)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    std::vector<QRectF> words;
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"));
+    auto it = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back(QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return words;
+}
+
+TEST_P(ScheduleOnPaperTest, PrintsWithinTheMarginsOfAPrintedReport)
+{
+    const SheetCase &c = GetParam();
+    TQRSchedule report;
+    report.setDocument(document(ordinaryLoan()));
+    TQRPrinter store;
+    report.prepare(store, sheet());
+    ASSERT_GE(store.pageCount(), 2);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schedule.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(sheet());
+    store.print(printer);
+
+    const QSizeF paper = QPageSize(c.size).size(QPageSize::Point);
+    const double margin = c.side * 72 / 25.4;
+    const double topMargin = c.top * 72 / 25.4;
+    for (int p : {1, store.pageCount()}) {
+        const std::vector<QRectF> words = pdfWords(pdf, p);
+        ASSERT_GT(words.size(), 20u) << "page " << p;
+        QRectF ink = words.front();
+        for (const QRectF &w : words)
+            ink |= w;
+        const double left = ink.left(), right = paper.width() - ink.right();
+        const double top = ink.top(), bottom = paper.height() - ink.bottom();
+        // Glyphs start a little inside their boxes; a text box's top and bottom have room for
+        // accents and descenders; the footer's text ends a few points above its band.
+        EXPECT_NEAR(left, margin, 2.0) << "page " << p;
+        EXPECT_NEAR(right, margin, 3.0) << "page " << p;
+        EXPECT_NEAR(left, right, 2.0) << "left and right alike, page " << p;
+        EXPECT_GE(top, topMargin - 1.0) << "page " << p;
+        EXPECT_LE(top, topMargin + 6.0) << "page " << p;
+        EXPECT_GE(bottom, topMargin - 1.0) << "page " << p;
+        EXPECT_LE(bottom, topMargin + 8.0) << "page " << p;
+    }
+}
+
+TEST_P(ScheduleOnPaperTest, PreviewShowsTheWholeSheet)
+{
+    const SheetCase &c = GetParam();
+    TQRSchedule report;
+    report.setDocument(document(ordinaryLoan()));
+    TQRPrinter store;
+    report.prepare(store, sheet());
+    ASSERT_GE(store.pageCount(), 1);
+    const QSizeF paper = QPageSize(c.size).size(QPageSize::Inch) * ReportUnitsPerInch;
+    const TQRPage &page = store.page(1);
+    EXPECT_TRUE(page.wholeSheet);
+    EXPECT_NEAR(page.size.width(), paper.width(), 0.5);
+    EXPECT_NEAR(page.size.height(), paper.height(), 0.5);
+    // The title starts at the margin, not at the paper's edge.
+    EXPECT_NEAR(page.offset.y(), c.top * ReportUnitsPerInch / 25.4, 0.5);
+    // Drawn as the preview draws it: nothing within the margins.
+    QImage image(page.size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintReportPage(painter, page);
+    }
+    const int edge = int(c.side * ReportUnitsPerInch / 25.4) - 2;
+    EXPECT_EQ(inkLeftOf(image, edge, 0, image.height()), 0);
+    QImage turned = image.mirrored(true, true);
+    EXPECT_EQ(inkLeftOf(turned, edge, 0, turned.height()), 0) << "right margin";
+    const int topEdge = int(c.top * ReportUnitsPerInch / 25.4) - 2;
+    EXPECT_EQ(inkLeftOf(image.transformed(QTransform().rotate(-90)), topEdge, 0, image.width()), 0)
+        << "top margin";
+    EXPECT_EQ(inkLeftOf(image.transformed(QTransform().rotate(90)), topEdge, 0, image.width()), 0)
+        << "bottom margin";
+}
+
+// Qt's own PDF margins are 10 points (3.5 mm): the schedule keeps 15 mm. A page setup with
+// wider margins keeps them, the wider of left and right on both sides.
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, ScheduleOnPaperTest,
+    ::testing::Values(SheetCase {"Letter", QPageSize::Letter, QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
+                      SheetCase {"A4", QPageSize::A4, QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
+                      SheetCase {"A4WideMargins", QPageSize::A4, QMarginsF(20, 20, 25, 20), 25, 20}),
+    [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

@@ -555,10 +555,12 @@ TEST_F(ScheduleWindowTest, SaveAsCsvIntoAMissingFolderSaysSo)
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The schedule could not be saved")));
 }
 
-// Page area 8 x 10.5 inches (Letter less quarter-inch margins) = 768 x 1008 units. The footer
-// (28) leaves 980 for the rest. Page 1: the title block (520) and the headings (24) leave room
-// for 27 rows of 16; later pages: the loan line and headings (62) leave 57 rows. 360 months and
-// 30 year lines are 390 rows: 27 + 6 x 57 = 369, and 21 on an eighth page.
+// Letter is 816 x 1056 units; the schedule keeps 15 mm (56.69 units) all round, wider than the
+// quarter-inch margins set here, which leaves 702.6 x 942.6. The design's line of 735 units is
+// drawn at 702.6 / 735 = 0.9559 of its size, so the pages hold 986.1 units of the design. The
+// footer (28) leaves 958.1 for the rest. Page 1: the title block (520) and the headings (24)
+// leave room for 25 rows of 16; later pages: the loan line and headings (62) leave 56 rows. 360
+// months and 30 year lines are 390 rows: 25 + 6 x 56 = 361, and 29 on an eighth page.
 TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
 {
     TfrmSchedule *s = centreSchedule();

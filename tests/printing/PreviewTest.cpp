@@ -126,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonDesign {"bbClose", 564, 66, " &Close", "Exit print preview", true}),
     [](const ::testing::TestParamInfo<ButtonDesign> &param) { return param.param.name; });
 
+// The label keeps its box; "Page 210 of 210" (a 999-year schedule) shows whole in it.
+TEST_F(PreviewFixture, PageLabelShowsThreeDigitCountsWhole)
+{
+    showWith(210);
+    press(Qt::Key_End);
+    ASSERT_EQ(label(), QStringLiteral("Page 210 of 210"));
+    EXPECT_EQ(window.Label1->geometry(), QRect(15, 8, 72, 15));
+    EXPECT_LE(QFontMetrics(window.Label1->font()).horizontalAdvance(label()),
+              window.Label1->contentsRect().width());
+    EXPECT_GE(window.Label1->font().pixelSize(), 8) << "still readable";
+    press(Qt::Key_Home);
+    EXPECT_LE(QFontMetrics(window.Label1->font()).horizontalAdvance(label()),
+              window.Label1->contentsRect().width());
+}
+
 TEST_F(PreviewFixture, WindowHasItsCaptionToolBarAndPageLabel)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Print Preview - Ratemesh 32, 1.2"));

@@ -357,7 +357,64 @@ INSTANTIATE_TEST_SUITE_P(
                  "the first payment can be 9999-01-31 at the latest"},
         BadCase {"UnreadableNumberFormat",
                  {"--schedule", "--decimal-point", ",", "--thousands-separator", ","},
-                 "both ','"}),
+                 "both ','"},
+        // Usage is judged first, also where the payment the grid would show cannot be used.
+        BadCase {"BadDateWhereNoPaymentCanBeComputed",
+                 {"--schedule", "--rate", "-11.1331", "--years", "999", "--loan", "81.22",
+                  "--first-payment", "2027-02-30"},
+                 "--first-payment: '2027-02-30' is not a date"},
+        BadCase {"LateDateWhereThePaymentComesToNothing",
+                 {"--schedule", "--loan", "1000", "--rate", "-0.5", "--years", "999",
+                  "--first-payment", "9999-12-31"},
+                 "would run past 9999-12-31"}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+struct NoPaymentCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    const char *reason;
+};
+
+void PrintTo(const NoPaymentCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ScheduleWithoutItsPayment : public testing::TestWithParam<NoPaymentCase>
+{
+};
+
+// Without --payment the tool takes the payment the grid shows; where that cannot be computed or
+// repays nothing, it says so and asks for one, in words of the loan and not of the arithmetic,
+// and without blaming a payment the user never gave. With any --payment the loan is laid out.
+TEST_P(ScheduleWithoutItsPayment, SaysThePaymentCannotBeUsedAndAsksForOne)
+{
+    const NoPaymentCase &c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--schedule", "--first-payment", "2027-01-31"});
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("ratemesh-table: the monthly payment of this loan ") + c.reason
+                  + "; give one with --payment\n");
+    args.insert(args.end(), {"--payment", "1", "--format", "tsv"});
+    EXPECT_EQ(runTool(args).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RatemeshSchedule, ScheduleWithoutItsPayment,
+    testing::Values(
+        NoPaymentCase {"FormulaOverflows",
+                       {"--rate", "-11.1331", "--years", "999", "--loan", "81.22"},
+                       "cannot be computed from its amount, rate and term"},
+        NoPaymentCase {"FormulaDividesByZero",
+                       {"--rate", "-1199.9999999994", "--loan", "382921.3", "--years", "15"},
+                       "cannot be computed from its amount, rate and term"},
+        // 1,000 at -0.5 % over 999 years: the annuity's payment is far below a cent.
+        NoPaymentCase {"PaymentRoundsToNothing",
+                       {"--loan", "1000", "--rate", "-0.5", "--years", "999"},
+                       "comes to 0.00, which repays nothing"}),
     [](const auto &p) { return std::string(p.param.name); });
 
 // The same rule reads every number: a "+" is allowed on the years as on the amounts.

@@ -241,8 +241,8 @@ class MessageEscapes : public testing::TestWithParam<EscapeCase>
 {
 };
 
-// An argument's terminal escape sequences and broken bytes are shown, not obeyed; readable
-// characters of other scripts stay as they are.
+// An argument's terminal escape sequences, bidirectional controls and broken bytes are shown,
+// not obeyed; readable characters of other scripts stay as they are.
 TEST_P(MessageEscapes, UnknownOptionIsShownEscaped)
 {
     const EscapeCase &c = GetParam();
@@ -262,6 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1m",
                                 "--\\xc2\\x9b1m"},
                     EscapeCase {"LineSeparator", "--a\xE2\x80\xA8", "--a\\xe2\\x80\\xa8"},
+                    // Bidirectional controls would turn the rest of the line around.
+                    EscapeCase {"RightToLeftOverride", "--x\xE2\x80\xAEtxt.exe",
+                                "--x\\xe2\\x80\\xaetxt.exe"},
+                    EscapeCase {"RightToLeftIsolate", "--x\xE2\x81\xA7y", "--x\\xe2\\x81\\xa7y"},
+                    EscapeCase {"RightToLeftMark", "--x\xE2\x80\x8Fy", "--x\\xe2\\x80\\x8fy"},
+                    EscapeCase {"ArabicLetterMark", "--x\xD8\x9Cy", "--x\\xd8\\x9cy"},
                     EscapeCase {"ReadableUtf8",
                                 "--gr\xC3\xB6\xC3\x9F"
                                 "e",
