@@ -10,6 +10,7 @@
 #include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
 #include "WindowBenchSetup.h"
+#include "DateEdit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPrinter>
@@ -172,7 +172,7 @@ void BM_EditFirstPayment999Years(benchmark::State &state)
         return;
     long i = 0;
     for (auto _ : state) {
-        s->edtFirstPayment->setDate(QDate(2027, 1, 1 + int(i++ % 2)));
+        s->edtFirstPayment->chooseDate({2027, 1, 1 + int(i++ % 2)});
         s->tvSchedule->viewport()->repaint();
     }
     closeLongLoanWindow(s);

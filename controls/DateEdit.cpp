@@ -29,6 +29,15 @@ void TDateEdit::setDate(const CivilDate &date)
     showDate(date);
 }
 
+void TDateEdit::chooseDate(const CivilDate &date)
+{
+    const bool changed = !(date == m_date);
+    m_date = date;
+    showDate(m_date);
+    if (changed)
+        emit dateChanged(m_date);
+}
+
 void TDateEdit::setRules(const DateTextRules &rules)
 {
     m_rules = rules;
@@ -50,11 +59,7 @@ void TDateEdit::take()
         emit dateRefused(reading.reason);
         return;
     }
-    const bool changed = !(*reading.date == m_date);
-    m_date = *reading.date;
-    showDate(m_date);
-    if (changed)
-        emit dateChanged(m_date);
+    chooseDate(*reading.date);
 }
 
 void TDateEdit::onTextChanged()
@@ -122,7 +127,9 @@ void TDateEdit::showCalendar()
     cal->setObjectName(QStringLiteral("calDate"));
     cal->setAccessibleName(accessibleName().isEmpty() ? QStringLiteral("Calendar")
                                                       : accessibleName());
-    cal->setDateRange(QDate(DateTextRules::MinYear, 1, 1), QDate(DateTextRules::MaxYear, 12, 31));
+    const CivilDate latest = m_rules.latest();
+    cal->setDateRange(QDate(DateTextRules::MinYear, 1, 1),
+                      QDate(latest.Year, latest.Month, latest.Day));
     cal->setSelectedDate(QDate(at.Year, at.Month, at.Day));
     cal->setGridVisible(true);
     layout->addWidget(cal);
@@ -132,11 +139,7 @@ void TDateEdit::showCalendar()
         if (popup)
             popup->close();
         setFocus(Qt::PopupFocusReason);
-        const bool changed = !(chosen == m_date);
-        m_date = chosen;
-        showDate(m_date);
-        if (changed)
-            emit dateChanged(m_date);
+        chooseDate(chosen);
     };
     connect(cal, &QCalendarWidget::activated, this, choose);
     connect(cal, &QCalendarWidget::clicked, this, choose);

@@ -28,6 +28,8 @@ public:
     CivilDate date() const { return m_date; }
     /// Shows `date`; raises no signal.
     void setDate(const CivilDate &date);
+    /// Takes `date` as the user's choice: shows it and raises dateChanged where it differs.
+    void chooseDate(const CivilDate &date);
 
     const DateTextRules &rules() const { return m_rules; }
     /// The format of the texts; re-shows the date in it.

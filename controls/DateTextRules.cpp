@@ -100,5 +100,9 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
                            .arg(year)
                            .arg(days)
                            .arg(day));
-    return Reading {CivilDate {year, month, day}, QString()};
+    const CivilDate date {year, month, day};
+    if (m_latest < date)
+        return refused(QStringLiteral("%1 is too late here: the latest date is %2.")
+                           .arg(format(date), format(m_latest)));
+    return Reading {date, QString()};
 }

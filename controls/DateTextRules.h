@@ -18,7 +18,7 @@ class DateTextRules
 {
 public:
     static constexpr int MinYear = 1900;
-    static constexpr int MaxYear = 7999;
+    static constexpr int MaxYear = 9999;
 
     /// `shortFormat` is the user's short date format as a Qt date pattern ("M/d/yy",
     /// "dd.MM.yyyy", "yyyy-MM-dd"); a two-digit year is shown with four digits.
@@ -40,8 +40,14 @@ public:
     /// How a date is typed, with an example in the user's format and in ISO form.
     QString howToType() const;
 
+    /// The latest date the field takes (by default 31 December of MaxYear); a later one is
+    /// refused with that date as the reason.
+    CivilDate latest() const { return m_latest; }
+    void setLatest(const CivilDate &latest) { m_latest = latest; }
+
 private:
     enum class Part { Day, Month, Year };
     Part m_order[3];
     QString m_pattern;
+    CivilDate m_latest {MaxYear, 12, 31};
 };

@@ -74,6 +74,9 @@ public:
     {
         if (t == QAccessible::Value)
             return content();
+        // Without a name of its own (a notice), the label is named by what it says.
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return content();
         return QAccessibleWidget::text(t);
     }
     void *interface_cast(QAccessible::InterfaceType t) override

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStandardPaths>
-#include <QTextBoundaryFinder>
 
 #include <utility>
 
@@ -62,22 +61,6 @@ QString ProposePdfFile(QPrinter &printer, const QString &baseName)
     return proposed;
 }
 
-QString UnbreakableText(const QString &text)
-{
-    // Qt's text layout breaks at every space but a no-break space; elsewhere (after a slash, a
-    // hyphen, ...) an invisible word joiner closes each place where the line breaker may break.
-    QString result = text;
-    result.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, result);
-    QList<qsizetype> positions;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < result.size();
-         at = breaks.toNextBoundary())
-        positions.append(at);
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it)
-        result.insert(*it, QChar(0x2060));
-    return result;
-}
-
 PdfFileOfCommand::PdfFileOfCommand(QPrinter &printer, QString baseName, QString document)
     : m_printer(printer)
     , m_baseName(std::move(baseName))
@@ -106,7 +89,7 @@ void PdfFileOfCommand::tellWhereItWent(QWidget *owner)
     discardUnfilled();
     if (!m_reserved.isEmpty() && QFileInfo::exists(m_reserved))
         ShowInfoMessage(QStringLiteral("The %1 was saved as \"%2\".")
-                            .arg(m_document, UnbreakableText(QDir::toNativeSeparators(m_reserved))),
+                            .arg(m_document, QDir::toNativeSeparators(m_reserved)),
                         owner);
 }
 

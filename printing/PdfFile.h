@@ -16,9 +16,6 @@ QString DocumentsFolder();
 /// changes nothing when the printer prints on paper or to the user's own file.
 QString ProposePdfFile(QPrinter &printer, const QString &baseName);
 
-/// `text` with no place where a line may break: a file name in a message stays on one line.
-QString UnbreakableText(const QString &text);
-
 /// The PDF file of one print command, for as long as the command runs: names the program as the
 /// PDF's creator, takes the file the document goes to when its job starts (made new and empty
 /// then, so that nothing written since the proposal is replaced), and at the end removes a file

@@ -126,10 +126,9 @@ void ScheduleChart::keyPressEvent(QKeyEvent *event)
         return;
     }
     setHighlightedYear(year);
-    // A screen reader hears the year's figures as the chart's new value.
+    // A screen reader hears the year's figures as the chart's new description (setting it
+    // tells it once).
     setAccessibleDescription(yearText());
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void ScheduleChart::focusInEvent(QFocusEvent *event)

@@ -2,7 +2,9 @@
 // TfrmSchedule: one loan of the grid month by month, with its totals, chart and commands.
 #include "ScheduleWindow.h"
 
+#include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "DateEdit.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
@@ -18,10 +20,11 @@
 #include "ScheduleReport.h"
 #include "UserDateFormat.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -41,6 +44,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -55,11 +59,6 @@ TfrmSchedule::FileChooser &fileChooser()
                                             QStringLiteral("CSV files (*.csv);;All files (*)"));
     };
     return chooser;
-}
-
-CivilDate civil(const QDate &d)
-{
-    return CivilDate {d.year(), d.month(), d.day()};
 }
 
 QString text(const std::string &utf8)
@@ -92,6 +91,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
     m_clean.Loan = m_inputs;
     createComponents();
+    setUpAccessibility();
     updateTitle();
     showDocument();
     reserveSummaryWidths();
@@ -154,6 +154,76 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
 
 TfrmSchedule::~TfrmSchedule() = default;
 
+namespace {
+
+constexpr const char *kScheduleRole = "ratemeshScheduleRole";
+
+// The window is a frame of its own, as the main window is; its summary a named group; the
+// chart a chart.
+QAccessibleInterface *scheduleFactory(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || !w->property(kScheduleRole).isValid())
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Role(w->property(kScheduleRole).toInt()));
+}
+
+} // namespace
+
+void TfrmSchedule::setUpAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(scheduleFactory);
+        return true;
+    }();
+    (void)installed;
+    InstallLabelTextAccessible();
+    auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
+    summary->setAccessibleName(QStringLiteral("Summary"));
+    const std::pair<QWidget *, QAccessible::Role> roles[] = {
+        {this, QAccessible::Window}, {summary, QAccessible::Grouping}, {chtSchedule, QAccessible::Chart}};
+    for (const auto &[w, role] : roles) {
+        w->setProperty(kScheduleRole, int(role));
+        DropEarlyAccessibleInterface(w, role);
+    }
+    for (const auto &[id, labels] : m_summaryLabels)
+        MarkLabelAsText(labels.second, labels.second->accessibleName());
+    // The notice is named by what it says, and shows as an alert.
+    MarkLabelAsText(lblNotice, QString(), QAccessible::AlertMessage);
+    MarkLabelAsText(lblChartYear, lblChartYear->accessibleName());
+
+    // The tree view opens and closes a year without a word to assistive technology: the rows
+    // it shows change, and so does the year's expanded state.
+    auto tell = [this](const QModelIndex &year, bool open) {
+        if (!QAccessible::isActive() || year.parent().isValid())
+            return;
+        int row = 0;
+        for (int y = 0; y < year.row(); ++y) {
+            const QModelIndex before = m_model->index(y, 0);
+            row += 1 + (tvSchedule->isExpanded(before) ? m_model->rowCount(before) : 0);
+        }
+        const int months = m_model->rowCount(year);
+        QAccessibleTableModelChangeEvent rows(tvSchedule,
+                                              open ? QAccessibleTableModelChangeEvent::RowsInserted
+                                                   : QAccessibleTableModelChangeEvent::RowsRemoved);
+        rows.setFirstRow(row + 1);
+        rows.setLastRow(row + months);
+        QAccessible::updateAccessibility(&rows);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tvSchedule);
+        if (QAccessibleInterface *cell
+            = table && table->tableInterface() ? table->tableInterface()->cellAt(row, 0) : nullptr) {
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent state(cell, changed);
+            QAccessible::updateAccessibility(&state);
+        }
+    };
+    connect(tvSchedule, &QTreeView::expanded, this, [tell](const QModelIndex &i) { tell(i, true); });
+    connect(tvSchedule, &QTreeView::collapsed, this,
+            [tell](const QModelIndex &i) { tell(i, false); });
+}
+
 void TfrmSchedule::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -186,7 +256,8 @@ void TfrmSchedule::arrangeTableAndChart()
 void TfrmSchedule::Recalculate()
 {
     ScheduleInputs next = m_inputs;
-    next.FirstPayment = civil(edtFirstPayment->date());
+    next.FirstPayment = edtFirstPayment->date();
+    QString refused;
     try {
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
         auto document = std::make_shared<const ScheduleDocument>(
@@ -195,15 +266,32 @@ void TfrmSchedule::Recalculate()
         m_document = std::move(document);
         updateTitle();
     } catch (const EMathError &) {
-        lblNotice->setText(text(ScheduleExtraOverflowMessage()));
-        lblNotice->show();
-        return;
+        refused = text(ScheduleExtraOverflowMessage());
     } catch (const std::invalid_argument &) {
-        lblNotice->setText(text(ScheduleExtraRefusedMessage()));
-        lblNotice->show();
+        refused = text(ScheduleExtraRefusedMessage());
+    }
+    if (!refused.isEmpty()) {
+        // The fields go back to the loan the schedule shows, prints and saves, so that what
+        // the user reads there is always what the figures are of; the notice says why.
+        edtFirstPayment->setDate(m_inputs.FirstPayment);
+        edtExtra->setLoading(true);
+        edtExtra->setValue(double(m_inputs.Extra) / 100.0);
+        edtExtra->setLoading(false);
+        tellRefusal(refused);
         return;
     }
     showDocument();
+}
+
+void TfrmSchedule::tellRefusal(const QString &reason)
+{
+    // Shown anew, so that a screen reader announces the alert even where its text is the same
+    // as the last one.
+    lblNotice->hide();
+    lblNotice->setText(reason);
+    lblNotice->show();
+    QAccessibleEvent alert(lblNotice, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void TfrmSchedule::showDocument()
@@ -216,7 +304,11 @@ void TfrmSchedule::showDocument()
         auto [caption, figure] = labels->second;
         caption->setText(text(item.Caption) + QLatin1Char(':'));
         figure->setText(text(item.Value));
-        figure->setAccessibleName(text(item.SpokenName));
+        // Heard as caption and figure together: "Total interest: $183,212.97"; the figure
+        // alone is the text. Renaming tells a screen reader that the figure changed.
+        const QString spoken = text(item.SpokenName) + QStringLiteral(": ") + text(item.Value);
+        if (figure->accessibleName() != spoken)
+            figure->setAccessibleName(spoken);
         caption->setVisible(item.Shown);
         figure->setVisible(item.Shown);
     }
@@ -422,6 +514,7 @@ void TfrmSchedule::btnHelpClick()
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    viewer->browser()->setFocus();
 }
 
 void TfrmSchedule::btnCloseClick()

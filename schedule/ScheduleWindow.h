@@ -19,7 +19,6 @@ class QAction;
 class QBoxLayout;
 class QMenu;
 class QMenuBar;
-class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -27,6 +26,7 @@ class QSplitter;
 class QTreeView;
 class ScheduleChart;
 class ScheduleModel;
+class TDateEdit;
 class TFnpNumericEdit;
 class TQRSchedule;
 
@@ -87,7 +87,7 @@ public:
     QLabel *lblRate;
     QLabel *lblTerm;
     QLabel *lblPayment;
-    QDateEdit *edtFirstPayment;
+    TDateEdit *edtFirstPayment;
     TFnpNumericEdit *edtExtra;
     QLabel *lblCount;
     QLabel *lblPayoff;
@@ -151,6 +151,9 @@ private:
     void setTabOrders();
 
     void showDocument();
+    /// Tells the user why the fields' last change was not laid out, as an alert.
+    void tellRefusal(const QString &reason);
+    void setUpAccessibility();
     void placeOnScreen();
     void sizeColumns();
     void arrangeTableAndChart();

@@ -2,15 +2,15 @@
 // TfrmSchedule's parts, section by section: the summary, the table and the chart, the commands.
 #include "ScheduleWindow.h"
 
+#include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "DateEdit.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
-#include "UserDateFormat.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -83,15 +83,18 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
                               QStringLiteral("lbl") + text(item.Name) + QStringLiteral("Caption"));
         QWidget *value = nullptr;
         if (item.Id == ScheduleSummaryId::FirstPayment) {
-            edtFirstPayment = named(new QDateEdit(summary), QStringLiteral("edtFirstPayment"));
-            edtFirstPayment->setDisplayFormat(UserDateFieldPattern());
-            edtFirstPayment->setCalendarPopup(true);
+            edtFirstPayment = named(new TDateEdit(summary), QStringLiteral("edtFirstPayment"));
             // No payment of the term may fall after the last day the program writes and reads.
-            const CivilDate latest = LatestFirstPayment(m_inputs.Years);
-            edtFirstPayment->setDateRange(QDate(1900, 1, 1),
-                                          QDate(latest.Year, latest.Month, latest.Day));
-            const CivilDate first = m_inputs.FirstPayment;
-            edtFirstPayment->setDate(QDate(first.Year, first.Month, first.Day));
+            DateTextRules rules(QLocale().dateFormat(QLocale::ShortFormat));
+            rules.setLatest(LatestFirstPayment(m_inputs.Years));
+            edtFirstPayment->setRules(rules);
+            edtFirstPayment->setDate(m_inputs.FirstPayment);
+            edtFirstPayment->setMinimumWidth(
+                QFontMetrics(edtFirstPayment->font())
+                    .horizontalAdvance(rules.format(CivilDate {2028, 12, 28}) + QStringLiteral("00"))
+                + 12);
+            edtFirstPayment->setAccessibleDescription(rules.howToType()
+                                                      + QStringLiteral(" F4 opens a calendar."));
             value = edtFirstPayment;
         } else if (item.Id == ScheduleSummaryId::Extra) {
             edtExtra = named(new TFnpNumericEdit(summary), QStringLiteral("edtExtra"));
@@ -245,8 +248,9 @@ void TfrmSchedule::connectCommands()
 
     connect(edtExtra, &TFnpNumericEdit::OnChange, this,
             [this] { RunGuarded(edtExtra, [this] { Recalculate(); }); });
-    connect(edtFirstPayment, &QDateEdit::dateChanged, this,
+    connect(edtFirstPayment, &TDateEdit::dateChanged, this,
             [this] { RunGuarded(edtFirstPayment, [this] { Recalculate(); }); });
+    connect(edtFirstPayment, &TDateEdit::dateRefused, this, &TfrmSchedule::tellRefusal);
 }
 
 void TfrmSchedule::setTabOrders()

@@ -99,15 +99,9 @@ protected:
         return f ? f->objectName() : QStringLiteral("(none)");
     }
 
-    // The messages as the user reads them: the invisible joiners and no-break spaces that keep
-    // a file name on one line as plain ones.
-    QStringList readMessages() const
-    {
-        QStringList result;
-        for (QString m : messages)
-            result << m.remove(QChar(0x2060)).replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-        return result;
-    }
+    // The messages exactly as shown and as a screen reader reads them: plain text, with no
+    // invisible characters.
+    QStringList readMessages() const { return messages; }
 
     std::unique_ptr<TfrmMain> window;
     QStringList messages;

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <vector>
@@ -262,33 +261,18 @@ TEST_F(ChartFileTest, EachChartGoesToTheFirstFreeNameAndNoFileIsReplaced)
     EXPECT_EQ(QDir(documents).entryList(QDir::Files).size(), 3);
 }
 
-TEST_F(ChartFileTest, MessageNeverBreaksTheFileNameAcrossLines)
+// The message names the file as plain text, as a screen reader reads it and as it is copied:
+// no invisible joiners or no-break spaces inside the path.
+TEST_F(ChartFileTest, MessageNamesTheFileInPlainText)
 {
     useHome(dir.filePath(QStringLiteral("home of a user/with-a-long-folder name")));
     ASSERT_TRUE(runPrintCommand([] { QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton); }));
     ASSERT_EQ(messages.size(), 1);
     const QString shown = messages.front();
-    EXPECT_EQ(readMessages().front(), savedMessage(document("Payment Chart.pdf")));
-
-    // Laid out as the message box lays out its text, on lines far narrower than the name.
-    const qsizetype nameStart = shown.indexOf(QLatin1Char('"')) + 1;
-    const qsizetype nameEnd = shown.lastIndexOf(QLatin1Char('"'));
-    QTextLayout layout(shown, QApplication::font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    std::vector<std::pair<qsizetype, qsizetype>> lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(60);
-        lines.emplace_back(line.textStart(), line.textStart() + line.textLength());
-    }
-    layout.endLayout();
-    ASSERT_GT(lines.size(), 1u) << "the sentence itself wraps";
-    for (const auto &[start, end] : lines)
-        EXPECT_FALSE(start > nameStart && start < nameEnd)
-            << "a line starts inside the file name: "
-            << shown.mid(start, end - start).toStdString();
+    EXPECT_EQ(shown, savedMessage(document("Payment Chart.pdf")));
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(document("Payment Chart.pdf"))));
+    for (QChar c : shown)
+        EXPECT_TRUE(c.isPrint() && c != QChar(QChar::Nbsp)) << "U+" << std::hex << int(c.unicode());
 }
 
 TEST_F(ChartFileTest, PrintSetupShowsTheFileTheChartWillGoToAndConfirmsWithOK)

@@ -6,6 +6,7 @@
 // Each view is compared with the others; a few figures of each loan are checked against values
 // worked out apart from the program (exact arithmetic, each month's interest rounded half away
 // from zero to the cent).
+#include "DateEdit.h"
 #include "InfoMessage.h"
 #include "NumberFormat.h"
 #include "QuickReport.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -456,9 +456,14 @@ TEST(ScheduleFirstPaymentField, RangeEndsWhereTheLastPaymentIsTheLastDay)
         TfrmSchedule s(loan(Cents(years) * 12 * 100, 0, years, 100), NumberFormat::unitedStates(),
                        nullptr);
         s.setAttribute(Qt::WA_DeleteOnClose, false);
-        EXPECT_EQ(s.edtFirstPayment->maximumDate(), latest) << years;
-        s.edtFirstPayment->setDate(latest.addDays(1));
-        EXPECT_EQ(s.edtFirstPayment->date(), latest) << years;
+        const CivilDate last {latest.year(), latest.month(), latest.day()};
+        EXPECT_EQ(s.edtFirstPayment->rules().latest(), last) << years;
+        const QDate after = latest.addDays(1);
+        s.edtFirstPayment->setText(
+            s.edtFirstPayment->rules().format({after.year(), after.month(), after.day()}));
+        EXPECT_EQ(s.edtFirstPayment->date(), s.inputs().FirstPayment) << "refused: " << years;
+        s.edtFirstPayment->chooseDate(last);
+        EXPECT_EQ(s.inputs().FirstPayment, last) << years;
         const CivilDate end = s.document().Result.Months.back().Date;
         EXPECT_EQ(QDate(end.Year, end.Month, end.Day), QDate(9999, 12, 31)) << years;
     }

@@ -12,8 +12,8 @@
 #include "ScheduleChartPainter.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
+#include "DateEdit.h"
 
-#include <QDateEdit>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>

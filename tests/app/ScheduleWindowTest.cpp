@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The loan schedule window: opened from the grid and the menus with the loan behind the cell,
 // recomputed as the user edits, copied, saved, previewed, closed; several at once.
-#include "MainWindowFixture.h"
+#include "ScheduleWindowFixture.h"
 
 #include "FullDisk.h"
 
@@ -13,11 +13,11 @@
 #include "ScheduleModel.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
+#include "DateEdit.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,65 +39,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class ScheduleWindowTest : public MainWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        TfrmSchedule::setFileChooser([this](QWidget *, const QString &) { return chosenFile; });
-    }
-
-    void TearDown() override
-    {
-        TfrmSchedule::setFileChooser({});
-        MainWindowFixture::TearDown();
-    }
-
-    QList<TfrmSchedule *> schedules() const
-    {
-        return window->findChildren<TfrmSchedule *>(QString(), Qt::FindDirectChildrenOnly);
-    }
-
-    void doubleClickCell(int col, int row)
-    {
-        TStringAlignGrid *g = window->grdLS;
-        const QPoint at = g->viewport()->mapTo(window.get(),
-                                               g->visualRect(g->model()->index(row, col)).center());
-        // Through the window system, as a user's double-click arrives: press, release, then a
-        // second press that Qt turns into a double click, and its release.
-        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
-    }
-
-    // The window of the centre loan with the first payment on 31 January 2027.
-    TfrmSchedule *centreSchedule()
-    {
-        press(Qt::Key_Tab); // leaving the loan field computes the table
-        TfrmSchedule *s = window->openSchedule(4, 6);
-        if (s)
-            s->edtFirstPayment->setDate(QDate(2027, 1, 31));
-        return s;
-    }
-
-    // Waits until `w` is the active window itself: a window that belongs to the active main
-    // window reports itself active before the activation has arrived.
-    static bool activate(QWidget *w)
-    {
-        w->activateWindow();
-        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
-    }
-
-    void typeExtra(TfrmSchedule *s, const QString &digits)
-    {
-        (void)activate(s);
-        s->edtExtra->setFocus(Qt::TabFocusReason);
-        s->edtExtra->selectAll();
-        QTest::keyClicks(s->edtExtra, digits);
-    }
-
-    QString chosenFile;
-};
 
 bool isInner(const QPoint &cell)
 {
@@ -246,7 +187,7 @@ TEST_F(ScheduleWindowTest, ExtraPaymentUpdatesTotalsAndSavings)
     ASSERT_TRUE(s);
     EXPECT_EQ(s->lblTotalInterest->text(), QStringLiteral("$183,212.97"));
     EXPECT_FALSE(s->lblSaved->isVisibleTo(s));
-    s->edtFirstPayment->setDate(QDate(2027, 1, 1));
+    s->edtFirstPayment->chooseDate({2027, 1, 1});
     typeExtra(s, QStringLiteral("200"));
     EXPECT_EQ(s->inputs().Extra, 200'00);
     // Worked apart from the program: with 200.00 more a month the loan ends in month 185,
@@ -378,7 +319,7 @@ TEST_F(ScheduleWindowTest, FirstPaymentStartsOnTheFirstOfNextMonth)
     press(Qt::Key_Tab);
     TfrmSchedule *s = window->openSchedule(4, 6);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->edtFirstPayment->date(), expected);
+    EXPECT_EQ(s->edtFirstPayment->date(), (CivilDate {expected.year(), expected.month(), 1}));
     EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {expected.year(), expected.month(), 1}));
 }
 
@@ -689,8 +630,8 @@ TEST_F(SchedulePdfFileTest, PrintedWithoutAChosenFileTheScheduleGoesToANewFileAn
 
 // The chart and the schedule share one printer: after the chart went to the second free name,
 // the printer names that file, and the schedule must still get a file of its own. A link that
-// points nowhere is taken too; the PDF names the program; the message keeps the file name on
-// one line.
+// points nowhere is taken too; the PDF names the program; the message names the file in plain
+// text, without invisible characters inside its path.
 TEST_F(SchedulePdfFileTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
 {
     TfrmSchedule *s = centreSchedule();
@@ -716,8 +657,6 @@ TEST_F(SchedulePdfFileTest, PrintedAfterTheChartTheScheduleNeverReplacesAFile)
     EXPECT_FALSE(QFileInfo::exists(nowhere)) << "nothing is written through the link";
     EXPECT_TRUE(contents(schedule).startsWith("%PDF"));
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_FALSE(messages.back().contains(QLatin1Char(' ') + QDir::toNativeSeparators(dir.path())))
-        << "no place to break inside the file name: " << messages.back().toStdString();
     EXPECT_EQ(readMessages().back(),
               QStringLiteral("The schedule was saved as \"%1\".")
                   .arg(QDir::toNativeSeparators(schedule)));

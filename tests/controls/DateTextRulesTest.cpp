@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateText {"TwoParts", us, "3/15", {}, "is not a date"},
         DateText {"Empty", us, "", {}, "The date is empty"},
         DateText {"ThreeDigitYear", us, "3/15/202", {}, "four digits"},
-        DateText {"YearBeforeTheRange", us, "3/15/1899", {}, "between 1900 and 7999"},
-        DateText {"YearAfterTheRange", us, "3/15/8000", {}, "between 1900 and 7999"}),
+        DateText {"YearBeforeTheRange", us, "3/15/1899", {}, "between 1900 and 9999"},
+        DateText {"FiveDigitYear", us, "3/15/10000", {}, "four digits"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(DateTextRules, ShowsDatesInTheUsersFormatWithFourDigitYears)
@@ -92,10 +92,20 @@ TEST(DateTextRules, TheReasonShowsHowToTypeADate)
         "Type the date as 15.03.2028 or 2028-03-15."));
 }
 
+TEST(DateTextRules, ADateAfterTheLatestIsRefusedWithTheLatest)
+{
+    DateTextRules rules("M/d/yy");
+    rules.setLatest({9969, 12, 1});
+    EXPECT_TRUE(rules.read("12/1/9969").date.has_value());
+    const auto late = rules.read("12/2/9969");
+    EXPECT_FALSE(late.date.has_value());
+    EXPECT_EQ(late.reason, "12/2/9969 is too late here: the latest date is 12/1/9969.");
+}
+
 TEST(DateTextRules, EveryShownDateReadsBack)
 {
     const DateTextRules rules("dd.MM.yy");
-    for (CivilDate d : {CivilDate {1900, 1, 1}, CivilDate {2028, 2, 29}, CivilDate {7999, 12, 31}}) {
+    for (CivilDate d : {CivilDate {1900, 1, 1}, CivilDate {2028, 2, 29}, CivilDate {9999, 12, 31}}) {
         const auto reading = rules.read(rules.format(d));
         ASSERT_TRUE(reading.date.has_value());
         EXPECT_EQ(*reading.date, d);

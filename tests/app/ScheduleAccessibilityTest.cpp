@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// The schedule window as a screen reader and a keyboard-only user meet it: its controls'
+// roles, names and values, the summary read with its captions, the two fields through the
+// accessible text interface and the keyboard, refusals told as alerts, the table's years
+// opened and closed with their events.
+#include "ScheduleWindowFixture.h"
+
+#include "AccessibleNumberTexts.h"
+#include "ScheduleModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QLabel>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QWidget *top, const char *name)
+{
+    QWidget *w = top->objectName() == QLatin1String(name)
+        ? top
+        : top->findChild<QWidget *>(QLatin1String(name));
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+class ScheduleAccessibility : public ScheduleWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ScheduleWindowTest::SetUp();
+        s = centreSchedule();
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(activate(s));
+    }
+
+    // The Extra column of the first month, as the table shows it.
+    QString firstMonthExtra() const
+    {
+        ScheduleModel *m = s->model();
+        const QModelIndex firstYear = m->index(0, 0);
+        return m->index(0, ScheduleModel::ColExtra, firstYear).data().toString();
+    }
+
+    // A key as the user presses it in the schedule window.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(s->windowHandle(), k, modifiers);
+    }
+
+    TfrmSchedule *s = nullptr;
+};
+
+struct ScheduleControl
+{
+    const char *objectName;
+    QAccessible::Role role;
+    const char *name;
+    const char *value; // nullptr: not checked
+    bool invisible;
+};
+
+[[maybe_unused]] void PrintTo(const ScheduleControl &c, std::ostream *os)
+{
+    *os << c.objectName;
+}
+
+class ScheduleControls : public ScheduleAccessibility,
+                         public ::testing::WithParamInterface<ScheduleControl>
+{ };
+
+TEST_P(ScheduleControls, HaveTheirRoleNameAndValue)
+{
+    const ScheduleControl &c = GetParam();
+    QAccessibleInterface *iface = accessibleOf(s, c.objectName);
+    ASSERT_NE(iface, nullptr) << c.objectName;
+    EXPECT_EQ(iface->role(), c.role);
+    const QString name = QString::fromUtf8(c.name);
+    if (name == QLatin1String("<title>")) {
+        EXPECT_EQ(iface->text(QAccessible::Name), s->windowTitle());
+    } else {
+        EXPECT_EQ(iface->text(QAccessible::Name), name);
+    }
+    if (c.value) {
+        EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value));
+    }
+    EXPECT_EQ(bool(iface->state().invisible), c.invisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScheduleControls,
+    ::testing::Values(
+        ScheduleControl {"frmSchedule", QAccessible::Window, "<title>", nullptr, false},
+        ScheduleControl {"pnlSummary", QAccessible::Grouping, "Summary", nullptr, false},
+        ScheduleControl {"edtFirstPayment", QAccessible::EditableText, "First payment date",
+                         "1/31/2027", false},
+        ScheduleControl {"edtExtra", QAccessible::EditableText, "Extra payment each month",
+                         "0.00", false},
+        ScheduleControl {"lblAmount", QAccessible::StaticText, "Loan amount: $100,000.00",
+                         "$100,000.00", false},
+        ScheduleControl {"lblTotalInterest", QAccessible::StaticText,
+                         "Total interest: $183,212.97", "$183,212.97", false},
+        ScheduleControl {"lblCount", QAccessible::StaticText, "Number of payments: 360", "360",
+                         false},
+        ScheduleControl {"tvSchedule", QAccessible::Tree, "Schedule", nullptr, false},
+        ScheduleControl {"chtSchedule", QAccessible::Chart, "Chart of the schedule", nullptr,
+                         false},
+        ScheduleControl {"lblChartYear", QAccessible::StaticText,
+                         "Figures of the year shown in the chart",
+                         "Rest the pointer on a year to see its figures.", false},
+        ScheduleControl {"lblNotice", QAccessible::AlertMessage, "", "", true},
+        ScheduleControl {"btnPrint", QAccessible::Button, "Print Preview...", nullptr, false}),
+    [](const auto &row) { return std::string(row.param.objectName); });
+
+// Every figure of the summary is heard with its caption; the figure is the text.
+TEST_F(ScheduleAccessibility, TheSummaryIsReadWithItsCaptions)
+{
+    for (QLabel *figure : {s->lblAmount, s->lblRate, s->lblTerm, s->lblPayment, s->lblCount,
+                           s->lblPayoff, s->lblTotalPaid, s->lblTotalInterest}) {
+        SCOPED_TRACE(figure->objectName().toStdString());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(figure);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->textInterface(), nullptr);
+        const QString shown = figure->text();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(iface->text(QAccessible::Name).endsWith(QStringLiteral(": ") + shown))
+            << iface->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                  shown);
+    }
+    // A new figure renames its label, which tells the screen reader.
+    typeExtra(s, QStringLiteral("200"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s->lblTotalInterest)->text(QAccessible::Name),
+              "Total interest: $82,424.73");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s->lblInterestSaved)->text(QAccessible::Name),
+              "Interest saved: $100,788.24");
+}
+
+// The extra payment set through the accessible text interface is the amount asked for, and the
+// schedule is laid out with it.
+class ScheduleExtraTexts : public ScheduleAccessibility,
+                           public ::testing::WithParamInterface<AccessibleNumberText>
+{ };
+
+TEST_P(ScheduleExtraTexts, LayTheScheduleOutWithTheAmountSet)
+{
+    const AccessibleNumberText &row = GetParam();
+    s->edtExtra->setValue(row.start);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(s->edtExtra);
+    iface->setText(QAccessible::Value, QString::fromLatin1(row.set));
+    const QString shows = QString::fromLatin1(row.shows);
+    EXPECT_EQ(s->edtExtra->text(), shows);
+    EXPECT_EQ(s->inputs().Extra, Cents(std::llround(shows.toDouble() * 100)));
+    // The table's Extra column shows the amount with the currency's grouping.
+    QLocale us(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(firstMonthExtra(), us.toCurrencyString(shows.toDouble(), QStringLiteral("$"), 2));
+    EXPECT_EQ(messages, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ScheduleExtraTexts, ::testing::ValuesIn(kAccessibleNumberTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// An extra payment too large to lay out: the field goes back to the amount the schedule is
+// laid out with, the refusal is an alert, and a later date change lays the loan out again.
+TEST_F(ScheduleAccessibility, ARefusedExtraPaymentIsToldAndTheFieldShowsWhatTheScheduleUses)
+{
+    QAccessibleInterface *extra = QAccessible::queryAccessibleInterface(s->edtExtra);
+    extra->setText(QAccessible::Value, QStringLiteral("10000000000000"));
+    ASSERT_EQ(s->inputs().Extra, Cents(10'000'000'000'000'00));
+    extra->setText(QAccessible::Value, QStringLiteral("100000000000000"));
+    EXPECT_EQ(s->edtExtra->text(), "10000000000000.00");
+    EXPECT_EQ(s->inputs().Extra, Cents(10'000'000'000'000'00));
+    EXPECT_EQ(s->document().Inputs.Extra, Cents(10'000'000'000'000'00))
+        << "the schedule, the page and the files are of the loan the field shows";
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(s->lblNotice);
+    EXPECT_EQ(notice->role(), QAccessible::AlertMessage);
+    EXPECT_FALSE(notice->state().invisible);
+    EXPECT_EQ(notice->text(QAccessible::Name),
+              "The extra payment is too large to lay the loan out.");
+    // Typed keys meet the same rule: the digit that makes the amount too large goes.
+    typeExtra(s, QStringLiteral("999999999999999"));
+    EXPECT_EQ(s->inputs().Extra, Cents(std::llround(s->edtExtra->Value() * 100)));
+    // The date field is not held back by the refused amount.
+    s->edtFirstPayment->chooseDate({2028, 3, 1});
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2028, 3, 1}));
+    EXPECT_EQ(s->model()->index(0, ScheduleModel::ColDate, s->model()->index(0, 0)).data(),
+              "3/1/2028");
+    EXPECT_EQ(messages, QStringList());
+}
+
+// The date field through the accessible text interface: a day that does not exist is refused
+// with its reason as an alert, and the field keeps the schedule's date.
+TEST_F(ScheduleAccessibility, TheDateFieldTakesTextFromOutsideAndRefusesDaysThatDoNotExist)
+{
+    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(s->edtFirstPayment);
+    date->setText(QAccessible::Value, QStringLiteral("2/30/2027"));
+    EXPECT_EQ(date->text(QAccessible::Value), "1/31/2027");
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2027, 1, 31}));
+    EXPECT_TRUE(s->lblNotice->isVisible());
+    EXPECT_TRUE(s->lblNotice->text().startsWith("February 2027 has 28 days"))
+        << s->lblNotice->text().toStdString();
+    date->setText(QAccessible::Value, QStringLiteral("6/1/2031"));
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2031, 6, 1})) << "not 6/30/2031";
+    EXPECT_EQ(s->lblPayoff->text(), "5/1/2061");
+    for (const char *bad : {"xyz", "13/45/2027"}) {
+        date->setText(QAccessible::Value, QString::fromLatin1(bad));
+        EXPECT_EQ(date->text(QAccessible::Value), "6/1/2031") << bad;
+        EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2031, 6, 1}));
+    }
+    date->setText(QAccessible::Value, QStringLiteral("2032-02-29"));
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2032, 2, 29}));
+    EXPECT_EQ(date->text(QAccessible::Value), "2/29/2032");
+    EXPECT_EQ(messages, QStringList());
+}
+
+// Alt+F, a date typed over the selection, Tab: the schedule starts on that day.
+TEST_F(ScheduleAccessibility, ADateTypedFromTheKeyboardIsLaidOut)
+{
+    key(Qt::Key_Tab); // away from the date field, so that Alt+F has somewhere to move from
+    key(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(s->edtFirstPayment->hasFocus());
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (char c : std::string("3/15/2028"))
+        QTest::keyClick(s->windowHandle(), c);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(s->edtExtra->hasFocus());
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2028, 3, 15}));
+    EXPECT_EQ(s->edtFirstPayment->text(), "3/15/2028");
+    EXPECT_EQ(s->lblPayoff->text(), "2/15/2058");
+}
+
+// F4 in the date field opens the calendar; a day chosen there is laid out.
+TEST_F(ScheduleAccessibility, TheCalendarOpensFromTheDateField)
+{
+    s->edtFirstPayment->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_F4);
+    ASSERT_NE(s->edtFirstPayment->calendar(), nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Right);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(s->edtFirstPayment->calendar() == nullptr, 2000);
+    EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2027, 2, 1}));
+}
+
+// Right and Left open and close a year, and the year's cell says whether it is open; the
+// events that tell it are checked on the real accessibility bus.
+TEST_F(ScheduleAccessibility, AYearsCellSaysWhetherItIsOpen)
+{
+    QTreeView *tree = s->tvSchedule;
+    tree->setFocus(Qt::TabFocusReason);
+    tree->setCurrentIndex(s->model()->index(0, 0));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tree);
+    ASSERT_NE(table, nullptr);
+    auto cell = [&](int row) { return table->tableInterface()->cellAt(row, 0); };
+    ASSERT_NE(cell(0), nullptr);
+    EXPECT_TRUE(cell(0)->state().expandable);
+    EXPECT_FALSE(cell(0)->state().expanded);
+    const QString secondYear = cell(1)->text(QAccessible::Name);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(tree->isExpanded(s->model()->index(0, 0)));
+    EXPECT_TRUE(cell(0)->state().expanded);
+    // The rows below moved down by the year's twelve months.
+    EXPECT_EQ(cell(13)->text(QAccessible::Name), secondYear);
+    key(Qt::Key_Left);
+    EXPECT_FALSE(tree->isExpanded(s->model()->index(0, 0)));
+    EXPECT_FALSE(cell(0)->state().expanded);
+    EXPECT_EQ(cell(1)->text(QAccessible::Name), secondYear);
+}
+
+} // namespace
