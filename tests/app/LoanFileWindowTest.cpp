@@ -5,11 +5,11 @@
 #include "MainWindowFixture.h"
 
 #include "CompareWindow.h"
+#include "DateEdit.h"
 #include "FnpNumericEdit.h"
 #include "LoanFiles.h"
 #include "ScheduleWindow.h"
 
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -81,7 +81,7 @@ TEST_F(LoanFileWindowTest, TheSampleOpensWithItsNameAndLoan)
     EXPECT_EQ(s->lblAmount->text(), QStringLiteral("$100,000.00"));
     EXPECT_EQ(s->lblPayment->text(), QStringLiteral("$786.70"));
     EXPECT_EQ(s->edtExtra->Value(), 200.0);
-    EXPECT_EQ(s->edtFirstPayment->date(), QDate(2027, 1, 1));
+    EXPECT_EQ(s->edtFirstPayment->date(), (CivilDate {2027, 1, 1}));
     // 185 payments, the last on 2042-05-01, as the worked example has it.
     EXPECT_EQ(s->document().Result.Totals.Count, 185);
     EXPECT_EQ(s->document().Result.Totals.Interest, 8'242'473);
@@ -111,7 +111,7 @@ TEST_F(LoanFileWindowTest, AGridLoanSavedTakesTheFilesNameAndLosesItsMark)
 {
     TfrmSchedule *s = gridLoan();
     ASSERT_TRUE(s);
-    s->edtFirstPayment->setDate(QDate(2027, 1, 31));
+    s->edtFirstPayment->chooseDate(CivilDate {2027, 1, 31});
     EXPECT_TRUE(s->windowTitle().startsWith(QLatin1Char('*')));
     chosenFile = path("Broker.ratemesh");
     s->mnuFileSave->trigger(); // no file yet: Save asks as Save As does
@@ -145,13 +145,13 @@ TEST_F(LoanFileWindowTest, OnlyAChangedLoanAsksBeforeItsWindowCloses)
 
     QPointer<TfrmSchedule> changed = window->openLoanFile(samplePath);
     ASSERT_TRUE(changed);
-    changed->edtFirstPayment->setDate(QDate(2027, 2, 1));
-    changed->edtFirstPayment->setDate(QDate(2027, 1, 1)); // back as it was: nothing to save
+    changed->edtFirstPayment->chooseDate(CivilDate {2027, 2, 1});
+    changed->edtFirstPayment->chooseDate(CivilDate {2027, 1, 1}); // back as it was: nothing to save
     changed->close();
     EXPECT_TRUE(closeQuestions.isEmpty());
 
     changed = window->openLoanFile(samplePath);
-    changed->edtFirstPayment->setDate(QDate(2027, 2, 1));
+    changed->edtFirstPayment->chooseDate(CivilDate {2027, 2, 1});
     closeAnswer = TfrmSchedule::CloseAnswer::Cancel;
     EXPECT_FALSE(changed->close());
     ASSERT_FALSE(changed.isNull());
@@ -167,7 +167,7 @@ TEST_F(LoanFileWindowTest, OnlyAChangedLoanAsksBeforeItsWindowCloses)
     // Save writes the change into the file, then the window closes.
     ASSERT_TRUE(QFile::copy(samplePath, path("mine.ratemesh")));
     QPointer<TfrmSchedule> mine = window->openLoanFile(path("mine.ratemesh"));
-    mine->edtFirstPayment->setDate(QDate(2027, 3, 1));
+    mine->edtFirstPayment->chooseDate(CivilDate {2027, 3, 1});
     closeAnswer = TfrmSchedule::CloseAnswer::Save;
     EXPECT_TRUE(mine->close());
     EXPECT_EQ(OpenLoanFileAt(path("mine.ratemesh")).Loan.FirstPayment, (CivilDate {2027, 3, 1}));

@@ -105,7 +105,7 @@ TEST_F(ScheduleWindowTest, TitleNamesTheLoan)
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Loan Schedule: $100,000.00 at 8.75% for 30 years"));
     EXPECT_EQ(s->lblPayment->text(), QStringLiteral("$786.70"));
     // A loan changed from the one its cell gave is marked as not saved.
-    s->edtFirstPayment->setDate(QDate(2027, 1, 31));
+    s->edtFirstPayment->chooseDate(CivilDate {2027, 1, 31});
     EXPECT_EQ(s->windowTitle(),
               QStringLiteral("*Loan Schedule: $100,000.00 at 8.75% for 30 years"));
 }
