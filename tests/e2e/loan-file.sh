@@ -26,19 +26,22 @@ sched=$(timeout 10 xdotool search --sync --onlyvisible --name "^${schedule}\$" |
 xdotool windowfocus --sync "$sched"
 xdotool key alt+x
 xdotool type --delay 30 "100"
-sleep 0.3
-xdotool search --onlyvisible --name "^\\*${schedule}\$" >/dev/null \
+# A busy machine may take a moment to lay the loan out again.
+timeout 10 xdotool search --sync --onlyvisible --name "^\\*${schedule}\$" >/dev/null \
     || fail "the changed loan's title has no mark"
 xdotool key ctrl+s
-for _ in $(seq 30); do
+for _ in $(seq 100); do
     grep -q '"extra_cents": 10000,' "$loan" && break
     sleep 0.1
 done
 grep -q '"extra_cents": 10000,' "$loan" || fail "Ctrl+S did not save the extra payment: $(cat "$loan")"
-xdotool search --onlyvisible --name "^${schedule}\$" >/dev/null \
+timeout 10 xdotool search --sync --onlyvisible --name "^${schedule}\$" >/dev/null \
     || fail "the saved loan's title still has its mark"
 xdotool key Escape
-sleep 0.5
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --name "${schedule}\$" 2>/dev/null | wc -l)" -eq 0 ] && break
+    sleep 0.1
+done
 [ "$(xdotool search --onlyvisible --name "${schedule}\$" 2>/dev/null | wc -l)" -eq 0 ] \
     || fail "the saved loan's window did not close with Escape"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
