@@ -199,6 +199,23 @@ void BM_SchedulePrintPreview30Years(benchmark::State &state)
 }
 BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
 
+// The print preview of the 999-year loan (some 210 pages) from the click to the shown preview.
+void BM_SchedulePrintPreview999Years(benchmark::State &state)
+{
+    TfrmSchedule *s = longLoanWindow(state);
+    if (!s)
+        return;
+    CloseAfterFirstPaint closer;
+    qApp->installEventFilter(&closer);
+    for (auto _ : state) {
+        closer.rearm();
+        s->btnPrint->click();
+    }
+    qApp->removeEventFilter(&closer);
+    closeLongLoanWindow(s);
+}
+BENCHMARK(BM_SchedulePrintPreview999Years)->Unit(benchmark::kMillisecond);
+
 // Smooth scrolling and opening: within a frame of a 60 Hz screen.
 const std::map<std::string, double> BudgetsMs = {
     {"BM_DoubleClickToPaintedSchedule", 100},
@@ -206,6 +223,8 @@ const std::map<std::string, double> BudgetsMs = {
     {"BM_CollapseAll999Years", 16},
     {"BM_ScrollPage999Years", 16},
     {"BM_SchedulePrintPreview30Years", 300},
+    // 210 pages: within the budget of a 30-year preview, so that it shows without a long wait.
+    {"BM_SchedulePrintPreview999Years", 300},
 };
 
 } // namespace

@@ -318,14 +318,16 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
         TQRPage page;
         double y = 0;
         double bodyTop = 0;
-        const auto printBand = [&page](TQRBand *b, double top) {
+        const auto printBand = [this, &page](TQRBand *b, double top) {
             bool printIt = true;
             if (b->BeforePrint)
                 b->BeforePrint(printIt);
             if (!printIt)
                 return false;
-            for (const TQRPrintable *printable : b->printables())
-                printable->print(page, QPointF(0, top));
+            // Counting needs only the bands' heights, not what they draw.
+            if (!m_countingPages)
+                for (const TQRPrintable *printable : b->printables())
+                    printable->print(page, QPointF(0, top));
             return true;
         };
         const auto flow = [&](TQRBand *b) {
@@ -381,6 +383,20 @@ void TQuickReport::prepare(TQRPrinter &store, QSizeF pageSize)
         store.clear();
         throw;
     }
+}
+
+int TQuickReport::countPages(QSizeF pageSize)
+{
+    TQRPrinter scratch;
+    m_countingPages = true;
+    try {
+        prepare(scratch, pageSize);
+    } catch (...) {
+        m_countingPages = false;
+        throw;
+    }
+    m_countingPages = false;
+    return scratch.pageCount();
 }
 
 void TQuickReport::preview()

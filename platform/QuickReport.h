@@ -282,6 +282,9 @@ public:
     void prepare(TQRPrinter &store);
     /// Builds the pages on a page area of `pageSize` report units.
     void prepare(TQRPrinter &store, QSizeF pageSize);
+    /// The number of pages that prepare(store, pageSize) builds, found in the same run of the
+    /// bands and handlers (the page breaks follow the bands' heights) without drawing them.
+    int countPages(QSizeF pageSize);
 
     /// Builds the pages into QRPrinter() unless it holds some already, calls the preview hook
     /// and discards the pages when the hook returns, also when building or the hook failed.
@@ -300,6 +303,7 @@ private:
                       std::size_t footerItems) const;
 
     bool m_titleBeforeHeader = true;
+    bool m_countingPages = false;
     bool m_fitToOnePage = false;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QString m_reportTitle;

@@ -300,14 +300,16 @@ void TQRSchedule::prepare(TQRPrinter &store, const QPageLayout &sheet)
 
 void TQRSchedule::prepare(TQRPrinter &store, QSizeF pageSize)
 {
-    // The first run counts the pages that the second numbers.
+    // The first run counts the pages that the second numbers; it draws nothing.
     m_pageTotal = 0;
     for (int run = 0; run < 2; ++run) {
         m_nextLine = 0;
         m_headerPage = 0;
         m_footerPage = 0;
-        Rep->prepare(store, pageSize);
-        m_pageTotal = store.pageCount();
+        if (run == 0)
+            m_pageTotal = Rep->countPages(pageSize);
+        else
+            Rep->prepare(store, pageSize);
     }
 }
 

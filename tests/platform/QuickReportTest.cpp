@@ -117,6 +117,22 @@ TEST_F(ReportFixture, FullPageBreaksWithHeaderAndFooterOnEveryPage)
     }
 }
 
+// Counting runs the same bands and handlers (11 rows, then 16 a page: 3 pages for 30 rows, 4 for
+// 44) and leaves the store as it was.
+TEST_F(ReportFixture, CountingPagesRunsTheHandlersAndBuildsNothing)
+{
+    for (const auto &[data, pages] : {std::pair {30, 3}, std::pair {27, 2}, std::pair {44, 4}}) {
+        rows = data;
+        row = 0;
+        int footers = 0;
+        footer->BeforePrint = [&footers](bool &) { ++footers; };
+        EXPECT_EQ(report.countPages(page), pages) << data;
+        EXPECT_EQ(row, data) << "every row was asked for";
+        EXPECT_EQ(footers, pages);
+        EXPECT_EQ(store.pageCount(), 0);
+    }
+}
+
 TEST_F(ReportFixture, BandAnsweringFalseIsLeftOutWithoutTakingRoom)
 {
     int calls = 0;
