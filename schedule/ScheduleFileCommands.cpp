@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -108,8 +109,15 @@ void TfrmSchedule::createMenu(QBoxLayout *layout)
 {
     mnuSchedule = new QMenuBar(this);
     mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
-    QMenu *file = mnuSchedule->addMenu(QStringLiteral("&File"));
+    // Alt+F already moves to the first payment date, and every letter of "File" has its
+    // control: F10 opens the menu, as on other desktops, and each item has its own keys.
+    QMenu *file = mnuSchedule->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    openMenu->setContext(Qt::WindowShortcut);
+    connect(openMenu, &QShortcut::activated, this, [this, file] {
+        mnuSchedule->setActiveAction(file->menuAction());
+    });
     auto item = [this, file](const char *name, const QString &caption, const QKeySequence &keys,
                              const QString &tip, auto handler) {
         QAction *action = file->addAction(caption);

@@ -236,4 +236,19 @@ TEST_F(LoanFileWindowTest, CompareShowsThisLoanBesideTheOthers)
     EXPECT_EQ(compare->tblCompare->item(5, 1)->text(), QStringLiteral("360"));
 }
 
+TEST_F(LoanFileWindowTest, F10OpensTheFileMenuAndAltFStillGoesToTheDate)
+{
+    TfrmSchedule *s = window->openLoanFile(samplePath);
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QTest::keyClick(s->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(s->edtFirstPayment->hasFocus());
+    QMenu *file = s->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    ASSERT_TRUE(file);
+    QTest::keyClick(s->windowHandle(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+    file->close();
+}
+
 } // namespace
