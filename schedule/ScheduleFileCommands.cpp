@@ -68,6 +68,7 @@ TfrmSchedule *TfrmSchedule::openFile(const QString &path, const NumberFormat &fo
         auto *window = new TfrmSchedule(file.Loan, format, owner);
         window->m_clean = file;
         window->m_filePath = QFileInfo(path).absoluteFilePath();
+        window->m_titleNumber = 0; // numbered again under the loan's name
         window->updateTitle();
         window->show();
         window->raise();
@@ -98,11 +99,28 @@ bool TfrmSchedule::isModified() const
 
 void TfrmSchedule::updateTitle()
 {
-    // The loan's name first, and before it "*" while it has changes that are not saved.
+    // The loan's name first, a number where another window shows the same loan, and before it
+    // all "*" while the loan has changes that are not saved.
     const QString loan = text(ScheduleTitle(m_inputs, m_format));
     const QString named
         = m_clean.Name.empty() ? loan : text(m_clean.Name) + QStringLiteral(" \u2013 ") + loan;
-    setWindowTitle(isModified() ? QLatin1Char('*') + named : named);
+    auto numbered = [&named](int n) {
+        return n > 1 ? QStringLiteral("%1 (%2)").arg(named).arg(n) : named;
+    };
+    if (m_titleNumber == 0) {
+        QStringList taken;
+        if (parentWidget())
+            for (QObject *child : parentWidget()->children())
+                if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
+                    taken << (w->windowTitle().startsWith(QLatin1Char('*'))
+                                  ? w->windowTitle().mid(1)
+                                  : w->windowTitle());
+        m_titleNumber = 1;
+        while (taken.contains(numbered(m_titleNumber)))
+            ++m_titleNumber;
+    }
+    setWindowTitle(isModified() ? QLatin1Char('*') + numbered(m_titleNumber)
+                                : numbered(m_titleNumber));
 }
 
 void TfrmSchedule::createMenu(QBoxLayout *layout)

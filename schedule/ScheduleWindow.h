@@ -175,6 +175,9 @@ private:
     /// The loan as it was opened, last saved, or given by its grid cell.
     LoanFile m_clean;
     QString m_filePath;
+    /// A second window of the same loan is numbered "(2)", as a second file of the same name
+    /// is, so that the user and a screen reader can tell the windows apart; 0 until chosen.
+    int m_titleNumber = 0;
     NumberFormat m_format;
     std::shared_ptr<const ScheduleDocument> m_document;
     ScheduleModel *m_model;
