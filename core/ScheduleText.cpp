@@ -585,16 +585,30 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
         + changesOnTheChart(d);
 }
 
-std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &d, Cents interest,
+                                                   Cents principal, Cents balance)
+{
+    return {fill("interest %1, principal %2,", {money(d, interest), money(d, principal)}),
+            fill("balance %1", {money(d, balance)})};
+}
+
+std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &d, int yearIndex)
 {
     if (yearIndex < 0 || yearIndex >= int(d.Years.size()))
         return {};
     const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
-    return fill(d.Grouping == ScheduleYearGrouping::CalendarYears
-                    ? "%1 (to %2): interest %3, principal %4, balance %5"
-                    : "Year %1 (to %2): interest %3, principal %4, balance %5",
-                {std::to_string(y.Number), ScheduleDateText(d, y.Date), money(d, y.Interest),
-                 money(d, y.Principal), money(d, y.Balance)});
+    const auto [paid, owed] = ScheduleYearFigureLines(d, y.Interest, y.Principal, y.Balance);
+    // Calendar years are named by their number alone ("2027"), the loan's years as "Year 3".
+    return {fill(d.Grouping == ScheduleYearGrouping::CalendarYears ? "%1 (to %2):"
+                                                                   : "Year %1 (to %2):",
+                 {std::to_string(y.Number), ScheduleDateText(d, y.Date)}),
+            paid, owed};
+}
+
+std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+{
+    const std::array<std::string, 3> lines = ScheduleYearLines(d, yearIndex);
+    return lines[0].empty() ? std::string() : lines[0] + " " + lines[1] + " " + lines[2];
 }
 
 // ---- the plans side by side

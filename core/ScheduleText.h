@@ -6,6 +6,7 @@
 #include "ChangeText.h"
 #include "ScheduleDocument.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -277,6 +278,16 @@ std::string ScheduleChartDescription(const ScheduleDocument &document);
 /// One year's figures as the chart tells them when the pointer rests on the year; empty for an
 /// index out of range.
 std::string ScheduleYearText(const ScheduleDocument &document, int yearIndex);
+/// The same in three lines, for a read-out that must not wrap: the year ("Year 12 (to
+/// 12/31/2038):"), what its payments paid ("interest $7,210.55, principal $2,229.85,") and what
+/// is owed after it ("balance $93,272.10"); joined by blanks they are ScheduleYearText. Empty
+/// lines for an index out of range.
+std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &document, int yearIndex);
+/// The two lines of figures as ScheduleYearLines writes them, for any three amounts: a view
+/// reserves room for the widest of them.
+std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &document,
+                                                   Cents interest, Cents principal,
+                                                   Cents balance);
 
 // ---- files and the clipboard
 
