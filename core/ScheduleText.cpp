@@ -514,6 +514,11 @@ std::string ScheduleExtraOverflowMessage()
     return "The extra payment is too large to lay the loan out.";
 }
 
+std::string ScheduleTermsRefusedMessage(const std::string &reason)
+{
+    return "This loan cannot be laid out with these terms: " + reason + ".";
+}
+
 std::string ScheduleExtraRefusedMessage()
 {
     return "This loan cannot be laid out with that extra payment.";

@@ -249,6 +249,9 @@ std::string ScheduleNoScheduleMessage();
 /// Why the schedule window keeps the last schedule after an extra payment it cannot lay out.
 std::string ScheduleExtraOverflowMessage();
 std::string ScheduleExtraRefusedMessage();
+/// Why the schedule window keeps the last schedule after terms it cannot lay out; `reason` is
+/// what the engine says ("the loan date must come before the first payment").
+std::string ScheduleTermsRefusedMessage(const std::string &reason);
 
 // ---- the chart in words
 

@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
+#include "PaymentPlansPanel.h"
 #include "HelpViewer.h"
 #include "InfoMessage.h"
 #include "PdfFile.h"
@@ -23,6 +24,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
@@ -81,6 +83,7 @@ CivilDate TfrmSchedule::defaultFirstPayment()
 TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &format, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_inputs(loan)
+    , m_openedPayment(loan.Payment)
     , m_format(format)
     , m_model(new ScheduleModel(this))
 {
@@ -252,8 +255,16 @@ void TfrmSchedule::Recalculate()
 {
     ScheduleInputs next = m_inputs;
     next.FirstPayment = edtFirstPayment->date();
+    next.Frequency = pnlTerms->frequency();
+    next.Compounding = pnlTerms->compounding();
+    next.LoanDate = pnlTerms->loanDate();
+    const bool termsChanged = next.Frequency != m_inputs.Frequency
+        || next.Compounding != m_inputs.Compounding || next.LoanDate != m_inputs.LoanDate;
     QString refused;
     try {
+        const bool openedPayment = next.Compounding == InterestCompounding::PerPayment
+            && (next.Frequency == PaymentFrequency::Monthly || IsAccelerated(next.Frequency));
+        next.Payment = openedPayment ? m_openedPayment : DefaultPayment(next);
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
         auto document = std::make_shared<const ScheduleDocument>(
             ScheduleDocument::build(next, m_format, m_document->Dates));
@@ -261,8 +272,9 @@ void TfrmSchedule::Recalculate()
         m_document = std::move(document);
     } catch (const EMathError &) {
         refused = text(ScheduleExtraOverflowMessage());
-    } catch (const std::invalid_argument &) {
-        refused = text(ScheduleExtraRefusedMessage());
+    } catch (const std::invalid_argument &e) {
+        refused = text(termsChanged ? ScheduleTermsRefusedMessage(e.what())
+                                    : ScheduleExtraRefusedMessage());
     }
     if (!refused.isEmpty()) {
         // The fields go back to the loan the schedule shows, prints and saves, so that what
@@ -271,10 +283,21 @@ void TfrmSchedule::Recalculate()
         edtExtra->setLoading(true);
         edtExtra->setValue(double(m_inputs.Extra) / 100.0);
         edtExtra->setLoading(false);
+        pnlTerms->showTerms(*m_document, nullptr);
         tellRefusal(refused);
         return;
     }
     showDocument();
+}
+
+void TfrmSchedule::btnPlansClick()
+{
+    pnlTerms->setVisible(btnPlans->isChecked());
+    if (pnlTerms->isVisible()) {
+        const std::vector<PlanComparison> plans = ComparePlans(m_inputs);
+        pnlTerms->showTerms(*m_document, &plans);
+        pnlTerms->cboFrequency->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TfrmSchedule::tellRefusal(const QString &reason)
@@ -291,10 +314,30 @@ void TfrmSchedule::tellRefusal(const QString &reason)
 void TfrmSchedule::showDocument()
 {
     const ScheduleDocument &d = *m_document;
+    setWindowTitle(text(ScheduleTitle(d.Inputs, m_format)));
+    if (pnlTerms->isVisible()) {
+        const std::vector<PlanComparison> plans = ComparePlans(d.Inputs);
+        pnlTerms->showTerms(d, &plans);
+    } else {
+        pnlTerms->showTerms(d, nullptr);
+    }
     for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
+        if (const auto field = m_fieldCaptions.find(item.Id); field != m_fieldCaptions.end()) {
+            // A field holds its own value; its words follow the plan, its Alt key stays.
+            QString caption = text(item.Caption) + QLatin1Char(':');
+            const QString old = field->second->text();
+            const qsizetype key = old.indexOf(QLatin1Char('&'));
+            if (key >= 0 && key + 1 < old.size()) {
+                const qsizetype at = caption.indexOf(old[key + 1]);
+                if (at >= 0)
+                    caption.insert(at, QLatin1Char('&'));
+            }
+            field->second->setText(caption);
+            continue;
+        }
         const auto labels = m_summaryLabels.find(item.Id);
         if (labels == m_summaryLabels.end())
-            continue; // one of the fields, which holds its own value
+            continue; // a term the terms panel shows
         auto [caption, figure] = labels->second;
         caption->setText(text(item.Caption) + QLatin1Char(':'));
         figure->setText(text(item.Value));

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+class PaymentPlansPanel;
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
@@ -84,6 +85,10 @@ public:
     QPushButton *btnCopy;
     QPushButton *btnHelp;
     QPushButton *btnClose;
+    /// Shows and hides pnlTerms: how often the loan is paid, how it compounds, the loan date and
+    /// the plans side by side.
+    QPushButton *btnPlans;
+    PaymentPlansPanel *pnlTerms;
 
     // The commands.
     void btnExpandAllClick();
@@ -93,8 +98,9 @@ public:
     void btnCopyClick();
     void btnHelpClick();
     void btnCloseClick();
-    /// Lays the loan out again from the two fields.
+    /// Lays the loan out again from the fields and the terms.
     void Recalculate();
+    void btnPlansClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,6 +127,10 @@ private:
     void arrangeSummary(int columns);
 
     ScheduleInputs m_inputs;
+    /// The payment the window was opened with (the grid cell's monthly payment): the payment of
+    /// a monthly or accelerated plan compounded with each payment. Other terms pay their level
+    /// payment (DefaultPayment), as the command-line tool does.
+    Cents m_openedPayment = 0;
     NumberFormat m_format;
     std::shared_ptr<const ScheduleDocument> m_document;
     ScheduleModel *m_model;
@@ -135,4 +145,6 @@ private:
     std::vector<std::pair<QWidget *, QWidget *>> m_summaryPairs;
     /// The caption and the figure of each summary item the window shows as labels.
     std::map<ScheduleSummaryId, std::pair<QLabel *, QLabel *>> m_summaryLabels;
+    /// The captions of the summary's fields, whose words follow the plan ("Extra each month").
+    std::map<ScheduleSummaryId, QLabel *> m_fieldCaptions;
 };
