@@ -93,7 +93,7 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
         if (item.Id == ScheduleSummaryId::FirstPayment) {
             edtFirstPayment = named(new TDateEdit(summary), QStringLiteral("edtFirstPayment"));
             // No payment of the term may fall after the last day the program writes and reads.
-            DateTextRules rules(QLocale().dateFormat(QLocale::ShortFormat));
+            DateTextRules rules = TDateEdit::userRules();
             rules.setLatest(LatestFirstPayment(m_inputs.Years));
             edtFirstPayment->setRules(rules);
             edtFirstPayment->setDate(m_inputs.FirstPayment);
