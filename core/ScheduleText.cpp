@@ -418,6 +418,22 @@ std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &d)
     return sentences;
 }
 
+std::vector<std::size_t> ScheduleMarkedPayments(const ScheduleDocument &d)
+{
+    constexpr unsigned dated = ChangeMark::LumpSum | ChangeMark::YearlyExtra
+        | ChangeMark::RateChange | ChangeMark::PaymentHoliday;
+    std::vector<std::size_t> marked;
+    const std::vector<ScheduleRow> &months = d.Result.Months;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const unsigned marks = months[i].Marks;
+        const bool startsInterestOnly = (marks & ChangeMark::InterestOnly)
+            && (i == 0 || !(months[i - 1].Marks & ChangeMark::InterestOnly));
+        if ((marks & dated) || startsInterestOnly)
+            marked.push_back(i);
+    }
+    return marked;
+}
+
 std::string ScheduleChangesDelimitedText(const ScheduleDocument &d, char separator,
                                          std::string_view lineEnd)
 {
@@ -519,6 +535,11 @@ std::string ScheduleTermsRefusedMessage(const std::string &reason)
     return "This loan cannot be laid out with these terms: " + reason + ".";
 }
 
+std::string ScheduleChangeRefusedMessage(const std::string &reason)
+{
+    return "This loan cannot be laid out with that change: " + reason + ".";
+}
+
 std::string ScheduleExtraRefusedMessage()
 {
     return "This loan cannot be laid out with that extra payment.";
@@ -531,6 +552,21 @@ ScheduleChartLabels ScheduleChartTexts()
     return {"Balance",   "Payments per year", "Balance",
             "Principal", "Interest",          "Rest the pointer on a year to see its figures."};
 }
+
+namespace {
+
+// The chart's marks in words, after its description.
+std::string changesOnTheChart(const ScheduleDocument &d)
+{
+    const std::size_t marks = ScheduleMarkedPayments(d).size();
+    if (marks == 0)
+        return {};
+    return marks == 1 ? " A mark on the balance line shows the payment where a change applies."
+                      : " Marks on the balance line show the " + std::to_string(marks)
+            + " payments where a change applies.";
+}
+
+} // namespace
 
 std::string ScheduleChartDescription(const ScheduleDocument &d)
 {
@@ -550,7 +586,8 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
                  SchedulePaymentsText(d.Result.Totals.Count, d.Inputs.Frequency, d.Format),
                  ScheduleDateText(d, d.Result.Totals.Payoff), money(d, first.Interest),
                  money(d, first.Principal), money(d, last.Interest), money(d, last.Principal),
-                 money(d, mostInterest)});
+                 money(d, mostInterest)})
+        + changesOnTheChart(d);
 }
 
 std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
@@ -741,6 +778,20 @@ std::string ScheduleHtml(const ScheduleDocument &d, std::string_view caption, Sc
             out += (head ? "<th>" : "<td>") + escapeHtml(f) + (head ? "</th>" : "</td>");
         out += "</tr>\n";
     });
-    out += "</table></body></html>";
+    out += "</table>";
+    // The changes during the loan in a table of their own.
+    const std::vector<ScheduleChangeRow> changes = ScheduleChangeRows(d, ScheduleTextKind::Plain);
+    if (!changes.empty()) {
+        out += "<table><caption>Changes during the loan</caption>"
+               "<tr><th>Date</th><th>Change</th><th>Amount or rate</th><th>Applies</th></tr>\n";
+        for (const ScheduleChangeRow &row : changes)
+            out += "<tr><td>" + escapeHtml(row.Date) + "</td><td>" + escapeHtml(row.Kind)
+                + "</td><td>" + escapeHtml(row.Value) + "</td><td>" + escapeHtml(row.Effect)
+                + "</td></tr>\n";
+        out += "</table>";
+        for (const std::string &choice : ChangeChoicesText(d.Inputs.Changes))
+            out += "<p>" + escapeHtml(choice) + "</p>";
+    }
+    out += "</body></html>";
     return out;
 }

@@ -177,6 +177,10 @@ std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &docume
 /// The changes as the summaries write them, one line each: "6/15/2030: Lump sum $10,000.00
 /// (payment 43)", then the choices (ChangeChoicesText); empty without changes.
 std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &document);
+/// The payments (indices into Result.Months) that the chart marks on its balance line: where a
+/// lump sum, a yearly extra, a rate change or a payment holiday applies, and the first payment
+/// of interest-only payments.
+std::vector<std::size_t> ScheduleMarkedPayments(const ScheduleDocument &document);
 /// "Changes" and the change rows after the table of a file or the clipboard: an empty line, a
 /// heading line (Date, Change, Amount or rate, Applies) and one line per change, then one per
 /// choice; empty without changes.
@@ -252,6 +256,9 @@ std::string ScheduleExtraRefusedMessage();
 /// Why the schedule window keeps the last schedule after terms it cannot lay out; `reason` is
 /// what the engine says ("the loan date must come before the first payment").
 std::string ScheduleTermsRefusedMessage(const std::string &reason);
+/// Why the window keeps the last schedule after a change it cannot lay out, with the engine's
+/// reason ("a payment holiday on the last payment would move it past 9999-12-31").
+std::string ScheduleChangeRefusedMessage(const std::string &reason);
 
 // ---- the chart in words
 
@@ -289,6 +296,7 @@ std::string ScheduleCsv(const ScheduleDocument &document,
 /// Tab-separated lines, as spreadsheets paste them into cells.
 std::string ScheduleTsv(const ScheduleDocument &document,
                         ScheduleLineSet set = ScheduleLineSet::Months);
-/// The same cells as an HTML table with `caption`, so that a spreadsheet pastes them into cells.
+/// The same cells as an HTML table with `caption`, so that a spreadsheet pastes them into cells;
+/// where the loan has changes, a second table lists them.
 std::string ScheduleHtml(const ScheduleDocument &document, std::string_view caption,
                          ScheduleLineSet set = ScheduleLineSet::Months);

@@ -4,6 +4,7 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "ChangesList.h"
 #include "DateEdit.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
@@ -178,8 +179,9 @@ void TfrmSchedule::setUpAccessibility()
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(QStringLiteral("Summary"));
-    const std::pair<QWidget *, QAccessible::Role> roles[] = {
-        {this, QAccessible::Window}, {summary, QAccessible::Grouping}, {chtSchedule, QAccessible::Chart}};
+    const std::pair<QWidget *, QAccessible::Role> roles[] = {{this, QAccessible::Window},
+                                                             {summary, QAccessible::Grouping},
+                                                             {chtSchedule, QAccessible::Chart}};
     for (const auto &[w, role] : roles) {
         w->setProperty(kScheduleRole, int(role));
         DropEarlyAccessibleInterface(w, role);
@@ -208,8 +210,9 @@ void TfrmSchedule::setUpAccessibility()
         rows.setLastRow(row + months);
         QAccessible::updateAccessibility(&rows);
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tvSchedule);
-        if (QAccessibleInterface *cell
-            = table && table->tableInterface() ? table->tableInterface()->cellAt(row, 0) : nullptr) {
+        if (QAccessibleInterface *cell = table && table->tableInterface()
+                ? table->tableInterface()->cellAt(row, 0)
+                : nullptr) {
             QAccessible::State changed;
             changed.expanded = true;
             changed.collapsed = true;
@@ -217,7 +220,8 @@ void TfrmSchedule::setUpAccessibility()
             QAccessible::updateAccessibility(&state);
         }
     };
-    connect(tvSchedule, &QTreeView::expanded, this, [tell](const QModelIndex &i) { tell(i, true); });
+    connect(tvSchedule, &QTreeView::expanded, this,
+            [tell](const QModelIndex &i) { tell(i, true); });
     connect(tvSchedule, &QTreeView::collapsed, this,
             [tell](const QModelIndex &i) { tell(i, false); });
 }
@@ -260,6 +264,7 @@ void TfrmSchedule::Recalculate()
     next.LoanDate = pnlTerms->loanDate();
     const bool termsChanged = next.Frequency != m_inputs.Frequency
         || next.Compounding != m_inputs.Compounding || next.LoanDate != m_inputs.LoanDate;
+    next.Changes = lstChanges->changes();
     QString refused;
     try {
         const bool openedPayment = next.Compounding == InterestCompounding::PerPayment
@@ -273,13 +278,15 @@ void TfrmSchedule::Recalculate()
     } catch (const EMathError &) {
         refused = text(ScheduleExtraOverflowMessage());
     } catch (const std::invalid_argument &e) {
-        refused = text(termsChanged ? ScheduleTermsRefusedMessage(e.what())
-                                    : ScheduleExtraRefusedMessage());
+        refused = termsChanged                 ? text(ScheduleTermsRefusedMessage(e.what()))
+            : next.Changes == m_inputs.Changes ? text(ScheduleExtraRefusedMessage())
+                                               : text(ScheduleChangeRefusedMessage(e.what()));
     }
     if (!refused.isEmpty()) {
         // The fields go back to the loan the schedule shows, prints and saves, so that what
         // the user reads there is always what the figures are of; the notice says why.
         edtFirstPayment->setDate(m_inputs.FirstPayment);
+        lstChanges->setChanges(m_inputs.Changes);
         edtExtra->setLoading(true);
         edtExtra->setValue(double(m_inputs.Extra) / 100.0);
         edtExtra->setLoading(false);
@@ -354,6 +361,7 @@ void TfrmSchedule::showDocument()
         notices << text(notice.Text);
     lblNotice->setText(notices.join(QLatin1Char('\n')));
     lblNotice->setVisible(!notices.isEmpty());
+    showChanges();
 
     // A new layout keeps the years the user had opened.
     QList<int> open;

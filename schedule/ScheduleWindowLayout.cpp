@@ -4,13 +4,16 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "ChangesList.h"
 #include "DateEdit.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
 #include "PaymentPlansPanel.h"
+#include "PayoffByPanel.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -67,6 +71,7 @@ void TfrmSchedule::createComponents()
     pnlTerms->setVisible(m_inputs.Frequency != defaults.Frequency
                          || m_inputs.Compounding != defaults.Compounding || m_inputs.LoanDate);
     layout->addWidget(pnlTerms);
+    createChanges(layout);
     createTableAndChart(layout);
     createCommands(layout);
     connectCommands();
@@ -285,7 +290,15 @@ void TfrmSchedule::setTabOrders()
     setTabOrder(pnlTerms->cboFrequency, pnlTerms->cboCompounding);
     setTabOrder(pnlTerms->cboCompounding, pnlTerms->edtLoanDate);
     setTabOrder(pnlTerms->edtLoanDate, pnlTerms->tblPlans);
-    setTabOrder(pnlTerms->tblPlans, tvSchedule);
+    setTabOrder(pnlTerms->tblPlans, pnlPayoffBy->edtPayoffBy);
+    setTabOrder(pnlPayoffBy->edtPayoffBy, pnlPayoffBy->btnUseExtra);
+    setTabOrder(pnlPayoffBy->btnUseExtra, lstChanges->tvChanges);
+    setTabOrder(lstChanges->tvChanges, lstChanges->btnAddChange);
+    setTabOrder(lstChanges->btnAddChange, lstChanges->btnEditChange);
+    setTabOrder(lstChanges->btnEditChange, lstChanges->btnRemoveChange);
+    setTabOrder(lstChanges->btnRemoveChange, lstChanges->chkLowerPayment);
+    setTabOrder(lstChanges->chkLowerPayment, lstChanges->chkKeepPayment);
+    setTabOrder(lstChanges->chkKeepPayment, tvSchedule);
     setTabOrder(tvSchedule, chtSchedule);
     setTabOrder(chtSchedule, btnExpandAll);
     setTabOrder(btnExpandAll, btnCollapseAll);

@@ -191,7 +191,7 @@ TEST_F(SchedulePlansTest, OpenPanelIsInTheTabChainAndNamed)
         EXPECT_FALSE(f->accessibleName().isEmpty()) << f->objectName().toStdString();
     }
     EXPECT_EQ(reached.join(' ').toStdString(),
-              "cboFrequency cboCompounding edtLoanDate tblPlans tvSchedule");
+              "cboFrequency cboCompounding edtLoanDate tblPlans edtPayoffBy");
     EXPECT_EQ(s->pnlTerms->tblPlans->accessibleName(),
               QStringLiteral("Payment plans side by side"));
 }
