@@ -104,18 +104,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
     m_widestAmount = widestAmountOf(*m_document);
-    // A second window of the same loan gets a number, as a second file of the same name does,
-    // so that the user and a screen reader can tell the windows apart.
-    const QString title = text(ScheduleTitle(m_inputs, m_format));
-    QStringList taken;
-    if (parent)
-        for (QObject *child : parent->children())
-            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
-                taken << w->windowTitle();
-    QString numbered = title;
-    for (int n = 2; taken.contains(numbered); ++n)
-        numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
-    setWindowTitle(numbered);
+    nameWindow();
     createComponents();
     setUpAccessibility();
     showDocument();
@@ -321,6 +310,26 @@ void TfrmSchedule::Recalculate()
     showDocument();
 }
 
+void TfrmSchedule::nameWindow()
+{
+    // A second window of the same loan gets a number, as a second file of the same name does,
+    // so that the user and a screen reader can tell the windows apart. A window keeps its
+    // number while its title stays that of its loan (a new plan names the window anew).
+    const QString title = text(ScheduleTitle(m_inputs, m_format));
+    const QString current = windowTitle();
+    if (current == title || current.startsWith(title + QStringLiteral(" (")))
+        return;
+    QStringList taken;
+    if (parentWidget())
+        for (QObject *child : parentWidget()->children())
+            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
+                taken << w->windowTitle();
+    QString numbered = title;
+    for (int n = 2; taken.contains(numbered); ++n)
+        numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
+    setWindowTitle(numbered);
+}
+
 void TfrmSchedule::btnPlansClick()
 {
     pnlTerms->setVisible(btnPlans->isChecked());
@@ -345,7 +354,7 @@ void TfrmSchedule::tellRefusal(const QString &reason)
 void TfrmSchedule::showDocument()
 {
     const ScheduleDocument &d = *m_document;
-    setWindowTitle(text(ScheduleTitle(d.Inputs, m_format)));
+    nameWindow();
     if (pnlTerms->isVisible()) {
         const std::vector<PlanComparison> plans = ComparePlans(d.Inputs);
         pnlTerms->showTerms(d, &plans);

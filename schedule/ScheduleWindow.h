@@ -126,6 +126,8 @@ private:
     void setTabOrders();
 
     void showDocument();
+    /// The title of the loan, numbered where another window of the same loan has it.
+    void nameWindow();
     /// Tells the user why the fields' last change was not laid out, as an alert.
     void tellRefusal(const QString &reason);
     void setUpAccessibility();
