@@ -303,9 +303,8 @@ std::string ScheduleYearText(const ScheduleDocument &document, int yearIndex);
 std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &document, int yearIndex);
 /// The two lines of figures as ScheduleYearLines writes them, for any three amounts: a view
 /// reserves room for the widest of them.
-std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &document,
-                                                   Cents interest, Cents principal,
-                                                   Cents balance);
+std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &document, Cents interest,
+                                                   Cents principal, Cents balance);
 
 // ---- files and the clipboard
 

@@ -417,7 +417,7 @@ void TfrmSchedule::showReadOut()
         = ScheduleYearLines(*m_document, chtSchedule->highlightedYear());
     lblChartYear->setText(lines[0].empty() ? text(ScheduleChartTexts().NoYear)
                                            : text(lines[0]) + QLatin1Char('\n') + text(lines[1])
-                                               + QLatin1Char('\n') + text(lines[2]));
+                                  + QLatin1Char('\n') + text(lines[2]));
 }
 
 void TfrmSchedule::reserveReadOutWidth()
@@ -428,8 +428,8 @@ void TfrmSchedule::reserveReadOutWidth()
     const ScheduleDocument &d = *m_document;
     Cents most = d.Inputs.Amount;
     for (const ScheduleRow &y : d.Years)
-        most = std::max({most, y.Interest, -y.Interest, y.Principal, -y.Principal, y.Balance,
-                         -y.Balance});
+        most = std::max(
+            {most, y.Interest, -y.Interest, y.Principal, -y.Principal, y.Balance, -y.Balance});
     const QFontMetrics metrics(lblChartYear->font());
     int width = metrics.horizontalAdvance(text(ScheduleChartTexts().NoYear));
     for (Cents c : {most, -most})

@@ -420,7 +420,8 @@ struct SheetCase
     friend void PrintTo(const SheetCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class ScheduleOnPaperTest : public ScheduleLayoutTest, public ::testing::WithParamInterface<SheetCase>
+class ScheduleOnPaperTest : public ScheduleLayoutTest,
+                            public ::testing::WithParamInterface<SheetCase>
 {
 protected:
     QPageLayout sheet() const
@@ -526,12 +527,14 @@ TEST_P(ScheduleOnPaperTest, PreviewShowsTheWholeSheet)
 
 // Qt's own PDF margins are 10 points (3.5 mm): the schedule keeps 15 mm. A page setup with
 // wider margins keeps them, the wider of left and right on both sides.
-INSTANTIATE_TEST_SUITE_P(
-    Sheets, ScheduleOnPaperTest,
-    ::testing::Values(SheetCase {"Letter", QPageSize::Letter, QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
-                      SheetCase {"A4", QPageSize::A4, QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
-                      SheetCase {"A4WideMargins", QPageSize::A4, QMarginsF(20, 20, 25, 20), 25, 20}),
-    [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sheets, ScheduleOnPaperTest,
+                         ::testing::Values(SheetCase {"Letter", QPageSize::Letter,
+                                                      QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
+                                           SheetCase {"A4", QPageSize::A4,
+                                                      QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
+                                           SheetCase {"A4WideMargins", QPageSize::A4,
+                                                      QMarginsF(20, 20, 25, 20), 25, 20}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace
 
@@ -591,7 +594,8 @@ TEST_F(ScheduleLayoutTest, NothingMovesOrWrapsAsTheExtraPaymentChanges)
         const QStringList lines = readOut->text().split(QLatin1Char('\n'));
         EXPECT_EQ(lines.size(), 3) << readOut->text().toStdString();
         for (const QString &line : lines)
-            EXPECT_LE(readOut->fontMetrics().horizontalAdvance(line), readOut->contentsRect().width())
+            EXPECT_LE(readOut->fontMetrics().horizontalAdvance(line),
+                      readOut->contentsRect().width())
                 << line.toStdString();
         EXPECT_GE(readOut->height(), readOut->fontMetrics().lineSpacing() * 3);
         // Clear of the buttons below it.
