@@ -68,7 +68,6 @@ TfrmSchedule *TfrmSchedule::openFile(const QString &path, const NumberFormat &fo
         auto *window = new TfrmSchedule(file.Loan, format, owner);
         window->m_clean = file;
         window->m_filePath = QFileInfo(path).absoluteFilePath();
-        window->m_titleNumber = 0; // numbered again under the loan's name
         window->updateTitle();
         window->show();
         window->raise();
@@ -107,6 +106,12 @@ void TfrmSchedule::updateTitle()
     auto numbered = [&named](int n) {
         return n > 1 ? QStringLiteral("%1 (%2)").arg(named).arg(n) : named;
     };
+    // A window keeps its number while its title stays that of its loan (a new plan names the
+    // window anew).
+    if (named != m_titledLoan) {
+        m_titledLoan = named;
+        m_titleNumber = 0;
+    }
     if (m_titleNumber == 0) {
         QStringList taken;
         if (parentWidget())
