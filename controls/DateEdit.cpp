@@ -12,9 +12,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+DateTextRules TDateEdit::userRules()
+{
+    return DateTextRules(QLocale());
+}
+
 TDateEdit::TDateEdit(QWidget *parent)
     : QLineEdit(parent)
-    , m_rules(QLocale().dateFormat(QLocale::ShortFormat))
+    , m_rules(userRules())
 {
     showDate(m_date);
     connect(this, &QLineEdit::textChanged, this, &TDateEdit::onTextChanged);

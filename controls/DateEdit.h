@@ -31,6 +31,9 @@ public:
     /// Takes `date` as the user's choice: shows it and raises dateChanged where it differs.
     void chooseDate(const CivilDate &date);
 
+    /// The rules of the user's locale: its short date format and its names of the months.
+    static DateTextRules userRules();
+
     const DateTextRules &rules() const { return m_rules; }
     /// The format of the texts; re-shows the date in it.
     void setRules(const DateTextRules &rules);

@@ -3,7 +3,6 @@
 #include "DateTextRules.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,21 +10,25 @@
 
 namespace {
 
-const std::array<const char *, 12> kMonthNames {"January", "February", "March",     "April",
-                                                "May",     "June",     "July",      "August",
-                                                "September", "October", "November", "December"};
+const std::array<const char *, 12> kMonthNames {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
 
 bool isSeparator(QChar c)
 {
-    return c == u'/' || c == u'.' || c == u'-' || c.isSpace();
+    return c == u'/' || c == u'.' || c == u'-' || c == u',' || c.isSpace();
 }
 
 } // namespace
 
-DateTextRules::DateTextRules(const QString &shortFormat)
+DateTextRules::DateTextRules(const QString &shortFormat, const QStringList &monthNames)
     : m_order {Part::Month, Part::Day, Part::Year}
     , m_pattern(shortFormat)
 {
+    for (const char *name : kMonthNames)
+        m_monthNames << QString::fromLatin1(name);
+    if (monthNames.size() % 12 == 0)
+        m_monthNames << monthNames;
     if (!m_pattern.contains(QLatin1String("yyyy")))
         m_pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     // The order of the parts is the order of their first letters in the pattern; a pattern
@@ -42,9 +45,28 @@ DateTextRules::DateTextRules(const QString &shortFormat)
     }
 }
 
+namespace {
+
+QStringList monthNamesOf(const QLocale &locale)
+{
+    QStringList names;
+    for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat})
+        for (int m = 1; m <= 12; ++m)
+            names << locale.monthName(m, type);
+    return names;
+}
+
+} // namespace
+
+DateTextRules::DateTextRules(const QLocale &locale)
+    : DateTextRules(locale.dateFormat(QLocale::ShortFormat), monthNamesOf(locale))
+{
+    m_locale = locale;
+}
+
 QString DateTextRules::format(const CivilDate &date) const
 {
-    return QDate(date.Year, date.Month, date.Day).toString(m_pattern);
+    return m_locale.toString(QDate(date.Year, date.Month, date.Day), m_pattern);
 }
 
 QString DateTextRules::howToType() const
@@ -54,6 +76,18 @@ QString DateTextRules::howToType() const
         .arg(format(example), QString::fromStdString(FormatIsoDate(example)));
 }
 
+int DateTextRules::monthNamed(const QString &word) const
+{
+    // The name in full or as the locale shortens it, or its first three letters or more.
+    for (qsizetype i = 0; i < m_monthNames.size(); ++i) {
+        const QString &name = m_monthNames[i];
+        if (word.compare(name, Qt::CaseInsensitive) == 0
+            || (word.size() >= 3 && name.startsWith(word, Qt::CaseInsensitive)))
+            return int(i % 12) + 1;
+    }
+    return 0;
+}
+
 DateTextRules::Reading DateTextRules::read(const QString &text) const
 {
     const QString trimmed = text.trimmed();
@@ -61,13 +95,38 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
     const QString notADate = QStringLiteral("\"%1\" is not a date. %2").arg(trimmed, howToType());
     if (trimmed.isEmpty())
         return refused(QStringLiteral("The date is empty. %1").arg(howToType()));
-    if (!std::all_of(trimmed.begin(), trimmed.end(),
-                     [](QChar c) { return (c >= u'0' && c <= u'9') || isSeparator(c); }))
-        return refused(notADate);
-    const QStringList groups = trimmed.split(
-        QRegularExpression(QStringLiteral("[/.\\-\\s]+")), Qt::SkipEmptyParts);
+    QStringList groups;
+    QString group;
+    // Runs of digits and runs of letters (a month's name) are the parts; anything else but a
+    // separator makes the text no date.
+    for (QChar c : trimmed + QLatin1Char(' ')) {
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool letter = c.isLetter();
+        if (!group.isEmpty() && (isSeparator(c) || (digit != group.front().isDigit()))) {
+            groups << group;
+            group.clear();
+        }
+        if (digit || letter)
+            group += c;
+        else if (!isSeparator(c))
+            return refused(notADate);
+    }
     if (groups.size() != 3)
         return refused(notADate);
+    // A named month stands where the format has the month, wherever the user put it.
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (!groups[i].front().isLetter())
+            continue;
+        const int named = monthNamed(groups[i]);
+        if (named == 0)
+            return refused(notADate);
+        groups[i] = QString::number(named);
+        const qsizetype monthAt
+            = std::find(std::begin(m_order), std::end(m_order), Part::Month) - std::begin(m_order);
+        if (i != monthAt)
+            groups.swapItemsAt(i, monthAt);
+        break;
+    }
 
     int day = 0;
     int month = 0;
@@ -79,7 +138,8 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
         const QString &digits = groups[i];
         if (part == Part::Year) {
             if (digits.size() != 4 && digits.size() != 2)
-                return refused(QStringLiteral("Type the year with four digits. %1").arg(howToType()));
+                return refused(
+                    QStringLiteral("Type the year with four digits. %1").arg(howToType()));
             year = digits.toInt() + (digits.size() == 2 ? 2000 : 0);
         } else if (digits.size() > 2) {
             return refused(notADate);
@@ -90,9 +150,8 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
     if (month < 1 || month > 12)
         return refused(QStringLiteral("There is no month %1: a month is 1 to 12.").arg(month));
     if (year < MinYear || year > MaxYear)
-        return refused(QStringLiteral("The year must lie between %1 and %2.")
-                           .arg(MinYear)
-                           .arg(MaxYear));
+        return refused(
+            QStringLiteral("The year must lie between %1 and %2.").arg(MinYear).arg(MaxYear));
     const int days = DaysInMonth(year, month);
     if (day < 1 || day > days)
         return refused(QStringLiteral("%1 %2 has %3 days: there is no day %4.")

@@ -7,12 +7,16 @@
 
 #include <optional>
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 /// Reads and writes the text of a date field. A date is typed in the user's short date format
-/// (its order of day, month and year, with any of "/", ".", "-" or spaces between them, one or
-/// two digits for day and month, four digits for the year or two for a year of 2000..2099) or
-/// in ISO form (2028-03-15). A text that is no date, or names a day that does not exist, is
+/// (its order of day, month and year, with any of "/", ".", "-", "," or spaces between them, one
+/// or two digits for day and month, four digits for the year or two for a year of 2000..2099)
+/// or in ISO form (2028-03-15). The month may also be named, as formats such as "d MMM yyyy"
+/// show it: in full, by its short name, or by the first three letters of its name, in English
+/// or in the names given. A text that is no date, or names a day that does not exist, is
 /// refused with a reason to tell the user.
 class DateTextRules
 {
@@ -22,7 +26,12 @@ public:
 
     /// `shortFormat` is the user's short date format as a Qt date pattern ("M/d/yy",
     /// "dd.MM.yyyy", "yyyy-MM-dd"); a two-digit year is shown with four digits.
-    explicit DateTextRules(const QString &shortFormat);
+    /// `monthNames` are further names of the months in the user's language, each list of 12
+    /// in order (long names, short names, ...).
+    explicit DateTextRules(const QString &shortFormat, const QStringList &monthNames = {});
+    /// The user's locale: its short date format, and its names of the months both to read and
+    /// to show.
+    explicit DateTextRules(const QLocale &locale);
 
     /// The pattern the field shows dates in.
     QString pattern() const { return m_pattern; }
@@ -47,7 +56,11 @@ public:
 
 private:
     enum class Part { Day, Month, Year };
+    int monthNamed(const QString &word) const;
+
     Part m_order[3];
+    QStringList m_monthNames; // in groups of 12
+    QLocale m_locale = QLocale::c(); // shows the months' names
     QString m_pattern;
     CivilDate m_latest {MaxYear, 12, 31};
 };

@@ -496,14 +496,13 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
     } catch (const std::invalid_argument &e) {
         return e.what();
     }
-    if (!IsDaily(inputs.Compounding)) {
-        const int periods = rateLimitPeriods(inputs);
-        const NanoPercent lowest = -static_cast<NanoPercent>(periods) * 100 * NanoPerPercent;
-        if (inputs.Rate <= lowest)
-            return "the rate must be above " + std::to_string(-100LL * periods) + " %";
+    if (const std::optional<NanoPercent> lowest = LowestRateOf(inputs)) {
+        const std::string limit = std::to_string(*lowest / NanoPerPercent) + " %";
+        if (inputs.Rate <= *lowest)
+            return "the rate must be above " + limit;
         for (const LoanChange &change : inputs.Changes.List)
-            if (change.Kind == LoanChangeKind::RateChange && change.Rate <= lowest)
-                return "a new rate must be above " + std::to_string(-100LL * periods) + " %";
+            if (change.Kind == LoanChangeKind::RateChange && change.Rate <= *lowest)
+                return "a new rate must be above " + limit;
     }
     if (inputs.Payment < 0 || inputs.Extra < 0
         || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
@@ -523,6 +522,13 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
             + FormatIsoDate(LastPaymentDay) + ": the first payment can be " + FormatIsoDate(latest)
             + " at the latest";
     return std::nullopt;
+}
+
+std::optional<NanoPercent> LowestRateOf(const LoanTerms &terms)
+{
+    if (IsDaily(terms.Compounding))
+        return std::nullopt;
+    return -static_cast<NanoPercent>(rateLimitPeriods(terms)) * 100 * NanoPerPercent;
 }
 
 CivilDate LatestFirstPayment(int years, PaymentFrequency frequency)

@@ -59,6 +59,10 @@ using ScheduleInputs = LoanTerms;
 /// The lowest annual rate a monthly schedule takes is above this: -1200 % a year is -100 % a
 /// month. Other plans and compoundings have their own (see LoanTerms::Compounding).
 inline constexpr NanoPercent LowestScheduleRate = -1200 * NanoPercent {1'000'000'000};
+/// The rate that the terms' rate must be above: -100 % of one period (-100 * p % with each
+/// payment, -100 * m % for m compoundings a year); nothing by the day, where the days of each
+/// period decide (BuildSchedule refuses a period that takes more than the whole balance).
+std::optional<NanoPercent> LowestRateOf(const LoanTerms &terms);
 /// The last day a payment may fall on: every date the program writes it can read back.
 inline constexpr CivilDate LastPaymentDay {9999, 12, 31};
 

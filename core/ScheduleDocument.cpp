@@ -7,7 +7,7 @@
 #include <algorithm>
 
 ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const NumberFormat &format,
-                                         const DateFormat &dates)
+                                         const DateFormat &dates, ScheduleYearGrouping grouping)
 {
     ScheduleDocument d;
     d.Inputs = inputs;
@@ -16,7 +16,19 @@ ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const Num
     d.RateColumn = std::any_of(changes.begin(), changes.end(), [](const LoanChange &c) {
         return c.Kind == LoanChangeKind::RateChange;
     });
-    d.Years = ScheduleByYear(d.Result);
+    d.Grouping = grouping;
+    d.Years = grouping == ScheduleYearGrouping::CalendarYears ? ScheduleByCalendarYear(d.Result)
+                                                              : ScheduleByYear(d.Result);
+    const int perYear = PaymentsPerYear(inputs.Frequency);
+    const auto &months = d.Result.Months;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const bool starts = i == 0
+            || (grouping == ScheduleYearGrouping::CalendarYears
+                    ? months[i].Date.Year != months[i - 1].Date.Year
+                    : (months[i].Number - 1) % perYear == 0);
+        if (starts)
+            d.YearStarts.push_back(i);
+    }
     const ScheduleTotals &t = d.Result.Totals;
     if (__builtin_add_overflow(t.Payments, t.Extra, &d.TotalPaid))
         throw EOverflow();

@@ -6,16 +6,27 @@
 #include "LoanSchedule.h"
 #include "NumberFormat.h"
 
+#include <cstddef>
 #include <vector>
 
-/// One loan laid out month by month, and the conventions its texts are written in. The window,
+/// How a schedule's payments add up into years.
+enum class ScheduleYearGrouping {
+    LoanYears, ///< years of the plan's payments a year, from the first payment
+    CalendarYears, ///< the calendar years of the payment dates (what tax statements report)
+};
+
+/// One loan laid out payment by payment, and the conventions its texts are written in. The window,
 /// its table and chart, the printed schedule, the clipboard, the CSV file and the command-line
 /// tool all show one of these, through the texts of ScheduleText.h.
 struct ScheduleDocument
 {
     ScheduleInputs Inputs;
     Schedule Result;
-    std::vector<ScheduleRow> Years; ///< ScheduleByYear(Result)
+    ScheduleYearGrouping Grouping = ScheduleYearGrouping::LoanYears;
+    /// ScheduleByYear(Result), or ScheduleByCalendarYear(Result) by calendar year.
+    std::vector<ScheduleRow> Years;
+    /// For each of Years, the index in Result.Months of its first payment.
+    std::vector<std::size_t> YearStarts;
     /// The sums of the whole schedule as one row: Payment, Interest, Principal and Extra are
     /// the totals; Number is the count of payments, Date the last payment's; Balance is 0.
     ScheduleRow Total;
@@ -30,6 +41,6 @@ struct ScheduleDocument
     /// Lays out `inputs`; raises what BuildSchedule raises, and EOverflow where everything paid
     /// together leaves the 64-bit range of cents.
     static ScheduleDocument build(const ScheduleInputs &inputs, const NumberFormat &format,
-                                  const DateFormat &dates = DateFormat::iso());
-
+                                  const DateFormat &dates = DateFormat::iso(),
+                                  ScheduleYearGrouping grouping = ScheduleYearGrouping::LoanYears);
 };

@@ -87,6 +87,63 @@ std::string ScheduleTermText(int years)
     return ScheduleDurationText(years * 12);
 }
 
+std::string SchedulePaymentsText(int payments, PaymentFrequency frequency,
+                                 const NumberFormat &format)
+{
+    const int perYear = PaymentsPerYear(frequency);
+    if (12 % perYear == 0)
+        return ScheduleDurationText(payments * (12 / perYear));
+    if (perYear == 24 && payments % 2 == 0)
+        return ScheduleDurationText(payments / 2);
+    return ScheduleCountText(payments, format) + (payments == 1 ? " payment" : " payments");
+}
+
+// ---- the terms
+
+std::string ScheduleFrequencyText(PaymentFrequency frequency)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return "monthly";
+    case PaymentFrequency::SemiMonthly:
+        return "twice a month";
+    case PaymentFrequency::Biweekly:
+        return "every two weeks";
+    case PaymentFrequency::Weekly:
+        return "weekly";
+    case PaymentFrequency::Quarterly:
+        return "quarterly";
+    case PaymentFrequency::SemiAnnual:
+        return "twice a year";
+    case PaymentFrequency::Annual:
+        return "yearly";
+    case PaymentFrequency::AcceleratedBiweekly:
+        return "every two weeks, accelerated";
+    case PaymentFrequency::AcceleratedWeekly:
+        return "weekly, accelerated";
+    }
+    return {};
+}
+
+std::string ScheduleCompoundingText(InterestCompounding compounding)
+{
+    switch (compounding) {
+    case InterestCompounding::PerPayment:
+        return "with each payment";
+    case InterestCompounding::Monthly:
+        return "monthly";
+    case InterestCompounding::SemiAnnual:
+        return "twice a year";
+    case InterestCompounding::Annual:
+        return "yearly";
+    case InterestCompounding::Daily365:
+        return "daily, 365-day year";
+    case InterestCompounding::Daily360:
+        return "daily, 360-day year";
+    }
+    return {};
+}
+
 std::string ScheduleAxisText(double units, const NumberFormat &format)
 {
     return FormatCurrency(units, 18, 0, format);
@@ -101,9 +158,13 @@ std::string ScheduleHeading()
 
 std::string ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format)
 {
-    return fill("%1 at %2 for %3",
-                {ScheduleMoneyText(inputs.Amount, format), ScheduleRateText(inputs.Rate, format),
-                 ScheduleTermText(inputs.Years)});
+    std::string text
+        = fill("%1 at %2 for %3",
+               {ScheduleMoneyText(inputs.Amount, format), ScheduleRateText(inputs.Rate, format),
+                ScheduleTermText(inputs.Years)});
+    if (inputs.Frequency != PaymentFrequency::Monthly)
+        text += ", " + ScheduleFrequencyText(inputs.Frequency);
+    return text;
 }
 
 std::string ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format)
@@ -142,13 +203,18 @@ std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &d)
 std::vector<ScheduleColumn> SchedulePlainColumns(const ScheduleDocument &d)
 {
     using Id = ScheduleColumnId;
+    const bool monthly = d.Inputs.Frequency == PaymentFrequency::Monthly;
     std::vector<ScheduleColumn> columns = {
         {Id::Number, "No", "No", "The payment's number, or the year", false},
         {Id::Date, "Date", "Date", "The payment's date", false},
         {Id::Payment, "Payment", "Payment",
-         "The regular monthly payment; the last one settles what is left", true},
+         monthly ? "The regular monthly payment; the last one settles what is left"
+                 : "The regular payment; the last one settles what is left",
+         true},
         {Id::Interest, "Interest", "Interest",
-         "The interest of the month, on the balance before the payment", true},
+         monthly ? "The interest of the month, on the balance before the payment"
+                 : "The interest of the period, on the balance before the payment",
+         true},
         {Id::Principal, "Principal", "Principal",
          "What the payment and the extra repay of the loan", true},
         {Id::Extra, "Extra", "Extra", "The extra payment", true},
@@ -180,7 +246,9 @@ std::vector<ScheduleLine> ScheduleLines(const ScheduleDocument &d, ScheduleLineS
         std::size_t year = 0;
         for (std::size_t i = 0; i < months.size(); ++i) {
             lines.push_back({ScheduleLineKind::Month, &months[i]});
-            if (((i + 1) % 12 == 0 || i + 1 == months.size()) && year < d.Years.size())
+            const bool yearEnds = year + 1 < d.YearStarts.size() ? i + 1 == d.YearStarts[year + 1]
+                                                                 : i + 1 == months.size();
+            if (yearEnds && year < d.Years.size())
                 lines.push_back({ScheduleLineKind::Year, &d.Years[year++]});
         }
         break;
@@ -225,7 +293,9 @@ std::string ScheduleCellText(const ScheduleDocument &d, ScheduleColumnId column,
     case ScheduleColumnId::Number:
         if (kind == ScheduleLineKind::Total)
             return "Total";
-        if (kind == ScheduleLineKind::Year && !plain)
+        // By calendar year the number is the year itself: "2027".
+        if (kind == ScheduleLineKind::Year && !plain
+            && d.Grouping == ScheduleYearGrouping::LoanYears)
             return "Year " + std::to_string(row.Number);
         return std::to_string(row.Number);
     case ScheduleColumnId::Date:
@@ -258,27 +328,56 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &d)
     using Id = ScheduleSummaryId;
     const ScheduleInputs &in = d.Inputs;
     const ScheduleTotals &t = d.Result.Totals;
+    const bool monthly = in.Frequency == PaymentFrequency::Monthly;
     std::vector<ScheduleSummaryItem> items = {
         {Id::Amount, "Amount", "Loan amount", money(d, in.Amount), "Loan amount"},
         {Id::Rate, "Rate", "Interest rate", ScheduleRateText(in.Rate, d.Format), "Interest rate"},
         {Id::Term, "Term", "Term", ScheduleTermText(in.Years), "Term"},
-        {Id::Payment, "Payment", "Monthly payment", money(d, in.Payment), "Monthly payment"},
-        {Id::FirstPayment, "FirstPayment", "First payment", ScheduleDateText(d, in.FirstPayment),
-         "First payment date"},
-        {Id::Extra, "Extra", "Extra each month", money(d, in.Extra), "Extra payment each month"},
-        {Id::Count, "Count", "Payments", ScheduleCountText(t.Count, d.Format),
-         "Number of payments"},
-        {Id::LastPayment, "Payoff", "Last payment", ScheduleDateText(d, t.Payoff),
-         "Last payment date"},
-        {Id::TotalPaid, "TotalPaid", "Total paid", money(d, d.TotalPaid), "Total paid"},
-        {Id::TotalInterest, "TotalInterest", "Total interest", money(d, t.Interest),
-         "Total interest"},
     };
+    if (!monthly) {
+        std::string plan = ScheduleFrequencyText(in.Frequency);
+        if (IsAccelerated(in.Frequency))
+            plan += fill(in.Frequency == PaymentFrequency::AcceleratedBiweekly
+                             ? " (half the monthly payment of %1)"
+                             : " (a quarter of the monthly payment of %1)",
+                         {money(d, in.Payment)});
+        items.push_back({Id::Plan, "Plan", "Pay", plan, "Payment plan"});
+    }
+    if (in.Compounding != InterestCompounding::PerPayment)
+        items.push_back({Id::Compounding, "Compounding", "Interest compounded",
+                         ScheduleCompoundingText(in.Compounding), "Interest compounded"});
+    if (monthly)
+        items.push_back(
+            {Id::Payment, "Payment", "Monthly payment", money(d, in.Payment), "Monthly payment"});
+    else
+        items.push_back(
+            {Id::Payment, "Payment", "Payment", money(d, d.Result.RegularPayment), "Each payment"});
+    if (in.LoanDate)
+        items.push_back({Id::LoanDate, "LoanDate", "Loan date",
+                         ScheduleDateText(d, d.Result.LoanDate), "Loan date"});
+    items.insert(
+        items.end(),
+        {
+            {Id::FirstPayment, "FirstPayment", "First payment",
+             ScheduleDateText(d, in.FirstPayment), "First payment date"},
+            monthly ? ScheduleSummaryItem {Id::Extra, "Extra", "Extra each month",
+                                           money(d, in.Extra), "Extra payment each month"}
+                    : ScheduleSummaryItem {Id::Extra, "Extra", "Extra each payment",
+                                           money(d, in.Extra), "Extra with each payment"},
+            {Id::Count, "Count", "Payments", ScheduleCountText(t.Count, d.Format),
+             "Number of payments"},
+            {Id::LastPayment, "Payoff", "Last payment", ScheduleDateText(d, t.Payoff),
+             "Last payment date"},
+            {Id::TotalPaid, "TotalPaid", "Total paid", money(d, d.TotalPaid), "Total paid"},
+            {Id::TotalInterest, "TotalInterest", "Total interest", money(d, t.Interest),
+             "Total interest"},
+        });
     const std::optional<ScheduleSavings> &s = d.Result.Savings;
     const bool saves = s.has_value();
-    items.push_back({Id::PaymentsSaved, "Saved", "Payments saved",
-                     saves ? ScheduleDurationText(s->PaymentsSaved) : std::string(),
-                     "Payments saved", saves});
+    items.push_back(
+        {Id::PaymentsSaved, "Saved", "Payments saved",
+         saves ? SchedulePaymentsText(s->PaymentsSaved, in.Frequency, d.Format) : std::string(),
+         "Payments saved", saves});
     // Under a negative rate paying sooner forgoes interest the lender would have paid.
     if (saves && s->InterestSaved < 0)
         items.push_back({Id::InterestSaved, "InterestSaved", "Interest added",
@@ -319,6 +418,22 @@ std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &d)
     return sentences;
 }
 
+std::vector<std::size_t> ScheduleMarkedPayments(const ScheduleDocument &d)
+{
+    constexpr unsigned dated = ChangeMark::LumpSum | ChangeMark::YearlyExtra
+        | ChangeMark::RateChange | ChangeMark::PaymentHoliday;
+    std::vector<std::size_t> marked;
+    const std::vector<ScheduleRow> &months = d.Result.Months;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const unsigned marks = months[i].Marks;
+        const bool startsInterestOnly = (marks & ChangeMark::InterestOnly)
+            && (i == 0 || !(months[i - 1].Marks & ChangeMark::InterestOnly));
+        if ((marks & dated) || startsInterestOnly)
+            marked.push_back(i);
+    }
+    return marked;
+}
+
 std::string ScheduleChangesDelimitedText(const ScheduleDocument &d, char separator,
                                          std::string_view lineEnd)
 {
@@ -356,6 +471,19 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
     const Cents lastPaid = last.Payment + last.Extra;
     const std::string lastText = money(d, lastPaid);
     const std::string lastDate = ScheduleDateText(d, last.Date);
+    if (d.Result.OddDays != 0) {
+        const long long days = d.Result.OddDays < 0 ? -d.Result.OddDays : d.Result.OddDays;
+        const Cents interest = d.Result.OddDaysInterest;
+        notices.push_back(
+            {ScheduleNoticeId::OddDays,
+             fill(d.Result.OddDays > 0
+                      ? "The first period is %1 longer than a regular one: their interest, %2, "
+                        "is added to the first payment."
+                      : "The first period is %1 shorter than a regular one: their interest, %2, "
+                        "is taken off the first payment.",
+                  {countOf(static_cast<int>(days), "day", "days"),
+                   money(d, interest < 0 ? -interest : interest)})});
+    }
     if (d.Result.PaymentBelowInterest) {
         notices.push_back({ScheduleNoticeId::PaymentBelowInterest,
                            fill("The payment does not cover the interest: the last payment "
@@ -374,7 +502,7 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
     }
     // In 128 bits: twice the largest payment does not fit in 64.
     __extension__ typedef __int128 Int128;
-    const Int128 regular = Int128(d.Inputs.Payment) + d.Inputs.Extra;
+    const Int128 regular = Int128(d.Result.RegularPayment) + d.Inputs.Extra;
     if (months.size() > 1 && Int128(lastPaid) > 2 * regular)
         notices.push_back({ScheduleNoticeId::LargeLastPayment,
                            fill("The last payment, %1 on %2, is more than twice the regular "
@@ -402,6 +530,11 @@ std::string ScheduleExtraOverflowMessage()
     return "The extra payment is too large to lay the loan out.";
 }
 
+std::string ScheduleChangeRefusedMessage(const std::string &reason)
+{
+    return "This loan cannot be laid out with that change: " + reason + ".";
+}
+
 std::string ScheduleExtraRefusedMessage()
 {
     return "This loan cannot be laid out with that extra payment.";
@@ -414,6 +547,21 @@ ScheduleChartLabels ScheduleChartTexts()
     return {"Balance",   "Payments per year", "Balance",
             "Principal", "Interest",          "Rest the pointer on a year to see its figures."};
 }
+
+namespace {
+
+// The chart's marks in words, after its description.
+std::string changesOnTheChart(const ScheduleDocument &d)
+{
+    const std::size_t marks = ScheduleMarkedPayments(d).size();
+    if (marks == 0)
+        return {};
+    return marks == 1 ? " A mark on the balance line shows the payment where a change applies."
+                      : " Marks on the balance line show the " + std::to_string(marks)
+            + " payments where a change applies.";
+}
+
+} // namespace
 
 std::string ScheduleChartDescription(const ScheduleDocument &d)
 {
@@ -430,10 +578,11 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
                 "principal. The most interest paid in one year is %9. The table lists every "
                 "figure.",
                 {money(d, d.Inputs.Amount), money(d, last.Balance),
-                 ScheduleDurationText(d.Result.Totals.Count),
+                 SchedulePaymentsText(d.Result.Totals.Count, d.Inputs.Frequency, d.Format),
                  ScheduleDateText(d, d.Result.Totals.Payoff), money(d, first.Interest),
                  money(d, first.Principal), money(d, last.Interest), money(d, last.Principal),
-                 money(d, mostInterest)});
+                 money(d, mostInterest)})
+        + changesOnTheChart(d);
 }
 
 std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
@@ -441,9 +590,88 @@ std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
     if (yearIndex < 0 || yearIndex >= int(d.Years.size()))
         return {};
     const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
-    return fill("Year %1 (to %2): interest %3, principal %4, balance %5",
+    return fill(d.Grouping == ScheduleYearGrouping::CalendarYears
+                    ? "%1 (to %2): interest %3, principal %4, balance %5"
+                    : "Year %1 (to %2): interest %3, principal %4, balance %5",
                 {std::to_string(y.Number), ScheduleDateText(d, y.Date), money(d, y.Interest),
                  money(d, y.Principal), money(d, y.Balance)});
+}
+
+// ---- the plans side by side
+
+std::vector<SchedulePlanColumn> SchedulePlanColumns()
+{
+    using Id = SchedulePlanColumnId;
+    return {
+        {Id::Plan, "Plan", "Plan", "How often the loan is paid", false},
+        {Id::Payment, "Payment", "Payment", "Each regular payment of the plan", true},
+        {Id::Payments, "Payments", "Payments", "How many payments repay the loan", true},
+        {Id::Payoff, "Payoff", "Payoff", "The date of the last payment", false},
+        {Id::Interest, "Interest", "Interest", "All the interest paid under the plan", true},
+        {Id::Saved, "Saved", "Saved", "The interest saved against paying monthly", true},
+    };
+}
+
+std::string SchedulePlanCellText(const ScheduleDocument &d, SchedulePlanColumnId column,
+                                 const PlanComparison &plan, ScheduleTextKind text)
+{
+    const bool plain = text == ScheduleTextKind::Plain;
+    auto amount = [&](Cents c) { return plain ? SchedulePlainMoneyText(c) : money(d, c); };
+    switch (column) {
+    case SchedulePlanColumnId::Plan: {
+        if (plain)
+            return std::string(FrequencyKeyword(plan.Frequency));
+        std::string words = ScheduleFrequencyText(plan.Frequency);
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+        return words;
+    }
+    case SchedulePlanColumnId::Payment:
+        return amount(plan.Payment);
+    case SchedulePlanColumnId::Payments:
+        return plain ? std::to_string(plan.Count) : ScheduleCountText(plan.Count, d.Format);
+    case SchedulePlanColumnId::Payoff:
+        return plain ? FormatIsoDate(plan.Payoff) : ScheduleDateText(d, plan.Payoff);
+    case SchedulePlanColumnId::Interest:
+        return amount(plan.Interest);
+    case SchedulePlanColumnId::Saved:
+        return amount(plan.Saved);
+    }
+    return {};
+}
+
+std::string SchedulePlansDelimitedText(const ScheduleDocument &d,
+                                       const std::vector<PlanComparison> &plans, char separator,
+                                       std::string_view lineEnd)
+{
+    const std::vector<SchedulePlanColumn> columns = SchedulePlanColumns();
+    std::string out;
+    auto line = [&](auto field) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                out += separator;
+            out += DelimitedField(field(columns[i]), separator);
+        }
+        out += lineEnd;
+    };
+    line([](const SchedulePlanColumn &c) { return c.Heading; });
+    for (const PlanComparison &plan : plans)
+        line([&](const SchedulePlanColumn &c) {
+            return SchedulePlanCellText(d, c.Id, plan, ScheduleTextKind::Plain);
+        });
+    return out;
+}
+
+std::string SchedulePlansExplanation()
+{
+    return "The accelerated plans pay half the monthly payment every two weeks, or a quarter of "
+           "it every week. A year has 26 two-week periods, so they pay the equivalent of 13 "
+           "monthly payments a year instead of 12: the extra payment goes to the principal, and "
+           "the loan ends years sooner with less interest.";
+}
+
+std::string SchedulePlansHeading()
+{
+    return "Payment plans side by side";
 }
 
 // ---- files and the clipboard
@@ -545,6 +773,20 @@ std::string ScheduleHtml(const ScheduleDocument &d, std::string_view caption, Sc
             out += (head ? "<th>" : "<td>") + escapeHtml(f) + (head ? "</th>" : "</td>");
         out += "</tr>\n";
     });
-    out += "</table></body></html>";
+    out += "</table>";
+    // The changes during the loan in a table of their own.
+    const std::vector<ScheduleChangeRow> changes = ScheduleChangeRows(d, ScheduleTextKind::Plain);
+    if (!changes.empty()) {
+        out += "<table><caption>Changes during the loan</caption>"
+               "<tr><th>Date</th><th>Change</th><th>Amount or rate</th><th>Applies</th></tr>\n";
+        for (const ScheduleChangeRow &row : changes)
+            out += "<tr><td>" + escapeHtml(row.Date) + "</td><td>" + escapeHtml(row.Kind)
+                + "</td><td>" + escapeHtml(row.Value) + "</td><td>" + escapeHtml(row.Effect)
+                + "</td></tr>\n";
+        out += "</table>";
+        for (const std::string &choice : ChangeChoicesText(d.Inputs.Changes))
+            out += "<p>" + escapeHtml(choice) + "</p>";
+    }
+    out += "</body></html>";
     return out;
 }

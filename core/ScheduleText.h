@@ -31,6 +31,20 @@ std::string ScheduleCountText(long long count, const NumberFormat &format);
 std::string ScheduleDurationText(int months);
 /// A term of whole years, worded as ScheduleDurationText: "30 years".
 std::string ScheduleTermText(int years);
+/// A number of payments of `frequency` as the time they take where that is whole months
+/// ("2 years and 6 months" of quarterly payments), otherwise as the count ("1,151 payments").
+std::string SchedulePaymentsText(int payments, PaymentFrequency frequency,
+                                 const NumberFormat &format);
+
+// ---- the terms
+
+/// How often the borrower pays, as a sentence goes on after "Pay": "monthly", "twice a month",
+/// "every two weeks", "weekly", "quarterly", "twice a year", "yearly",
+/// "every two weeks, accelerated", "weekly, accelerated".
+std::string ScheduleFrequencyText(PaymentFrequency frequency);
+/// How the interest compounds, after "Interest compounded": "with each payment", "monthly",
+/// "twice a year", "yearly", "daily, 365-day year", "daily, 360-day year".
+std::string ScheduleCompoundingText(InterestCompounding compounding);
 /// A whole currency amount for the chart's axes: "$250,000"; `units` is in currency units.
 std::string ScheduleAxisText(double units, const NumberFormat &format);
 
@@ -38,7 +52,8 @@ std::string ScheduleAxisText(double units, const NumberFormat &format);
 
 /// "Loan Schedule": the heading of the printed schedule.
 std::string ScheduleHeading();
-/// "$100,000.00 at 8.75% for 30 years".
+/// "$100,000.00 at 8.75% for 30 years", and the plan where it is not monthly
+/// ("..., every two weeks").
 std::string ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format);
 /// "Loan Schedule: $100,000.00 at 8.75% for 30 years": the window's title, the print job's and
 /// the text report's first line.
@@ -112,7 +127,10 @@ enum class ScheduleSummaryId {
     Amount,
     Rate,
     Term,
+    Plan, ///< only where the plan is not monthly
+    Compounding, ///< only where the interest does not compound with each payment
     Payment,
+    LoanDate, ///< only where the terms name a loan date
     FirstPayment,
     Extra,
     Count,
@@ -135,7 +153,9 @@ struct ScheduleSummaryItem
     bool Shown = true;
 };
 
-/// The summary's figures in reading order, always the same items. The savings (PaymentsSaved,
+/// The summary's figures in reading order, always the same items for the same terms: Plan,
+/// Compounding and LoanDate are there only where the terms differ from a monthly loan compounded
+/// with each payment and paid out a month before its first payment. The savings (PaymentsSaved,
 /// InterestSaved) are shown only where the document has an extra payment to compare; where the
 /// extra costs interest (under a negative rate) the InterestSaved item says so in its caption
 /// and shows how much.
@@ -157,6 +177,10 @@ std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &docume
 /// The changes as the summaries write them, one line each: "6/15/2030: Lump sum $10,000.00
 /// (payment 43)", then the choices (ChangeChoicesText); empty without changes.
 std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &document);
+/// The payments (indices into Result.Months) that the chart marks on its balance line: where a
+/// lump sum, a yearly extra, a rate change or a payment holiday applies, and the first payment
+/// of interest-only payments.
+std::vector<std::size_t> ScheduleMarkedPayments(const ScheduleDocument &document);
 /// "Changes" and the change rows after the table of a file or the clipboard: an empty line, a
 /// heading line (Date, Change, Amount or rate, Applies) and one line per change, then one per
 /// choice; empty without changes.
@@ -174,6 +198,9 @@ enum class ScheduleNoticeId {
     NoPrincipal,
     /// The last payment is more than twice the regular one.
     LargeLastPayment,
+    /// The first period is longer or shorter than a regular one: its odd days' interest is
+    /// added to or taken from the first payment.
+    OddDays,
 };
 
 struct ScheduleNotice
@@ -185,6 +212,37 @@ struct ScheduleNotice
 /// What a reader of the schedule should be told, in plain words; empty for an ordinary loan.
 std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &document);
 
+// ---- the plans side by side
+
+/// What a column of the plans side by side holds.
+enum class SchedulePlanColumnId { Plan, Payment, Payments, Payoff, Interest, Saved };
+
+struct SchedulePlanColumn
+{
+    SchedulePlanColumnId Id;
+    std::string Name; ///< for object and file names: "Payoff"
+    std::string Heading; ///< "Payoff"
+    std::string Description; ///< for tool tips and assistive technology
+    bool Amount = false; ///< right-aligned
+};
+
+/// Plan, Payment, Payments, Payoff, Interest, Saved.
+std::vector<SchedulePlanColumn> SchedulePlanColumns();
+/// The text of one plan's cell: readable (the plan's words, the document's formats) or plain
+/// (the plan's keyword, plain amounts, ISO dates, bare counts).
+std::string SchedulePlanCellText(const ScheduleDocument &document, SchedulePlanColumnId column,
+                                 const PlanComparison &plan,
+                                 ScheduleTextKind text = ScheduleTextKind::Readable);
+/// The plans of the document's loan side by side: the headings, then one line of plain cells
+/// for each plan, fields separated by `separator`, lines ended by `lineEnd`.
+std::string SchedulePlansDelimitedText(const ScheduleDocument &document,
+                                       const std::vector<PlanComparison> &plans, char separator,
+                                       std::string_view lineEnd);
+/// In plain words, why the accelerated plans end years sooner.
+std::string SchedulePlansExplanation();
+/// The caption of the plans side by side.
+std::string SchedulePlansHeading();
+
 // ---- messages
 
 /// Why a loan cannot be laid out where its amounts outgrow what can be held to the cent.
@@ -195,6 +253,9 @@ std::string ScheduleNoScheduleMessage();
 /// Why the schedule window keeps the last schedule after an extra payment it cannot lay out.
 std::string ScheduleExtraOverflowMessage();
 std::string ScheduleExtraRefusedMessage();
+/// Why the window keeps the last schedule after a change it cannot lay out, with the engine's
+/// reason ("a payment holiday on the last payment would move it past 9999-12-31").
+std::string ScheduleChangeRefusedMessage(const std::string &reason);
 
 // ---- the chart in words
 
@@ -232,6 +293,7 @@ std::string ScheduleCsv(const ScheduleDocument &document,
 /// Tab-separated lines, as spreadsheets paste them into cells.
 std::string ScheduleTsv(const ScheduleDocument &document,
                         ScheduleLineSet set = ScheduleLineSet::Months);
-/// The same cells as an HTML table with `caption`, so that a spreadsheet pastes them into cells.
+/// The same cells as an HTML table with `caption`, so that a spreadsheet pastes them into cells;
+/// where the loan has changes, a second table lists them.
 std::string ScheduleHtml(const ScheduleDocument &document, std::string_view caption,
                          ScheduleLineSet set = ScheduleLineSet::Months);

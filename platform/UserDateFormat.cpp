@@ -19,11 +19,3 @@ DateFormat UserDateFormat(const QLocale &locale)
     }
     return format;
 }
-
-QString UserDateFieldPattern(const QLocale &locale)
-{
-    QString pattern = locale.dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QLatin1String("yyyy")))
-        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return pattern;
-}

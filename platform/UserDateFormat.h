@@ -9,7 +9,3 @@
 /// `locale`'s short date format with its month and day names, as the schedule's dates are
 /// written for people (FormatDate writes every year with four digits).
 DateFormat UserDateFormat(const QLocale &locale = QLocale());
-
-/// `locale`'s short date format with four-digit years, for the date fields (QDateEdit's
-/// display format).
-QString UserDateFieldPattern(const QLocale &locale = QLocale());

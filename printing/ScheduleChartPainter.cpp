@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPainterPath>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ namespace {
 const QColor InterestColour(214, 96, 77);
 const QColor PrincipalColour(84, 150, 92);
 const QColor BalanceColour(40, 90, 150);
+const QColor ChangeMarkColour(235, 130, 0);
 const QColor GridColour(200, 200, 200);
 
 long double toUnits(Cents cents)
@@ -228,6 +230,19 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     p.fillPath(area, QColor(BalanceColour.red(), BalanceColour.green(), BalanceColour.blue(), 50));
     p.setPen(QPen(BalanceColour, std::max(1.0, metrics.height() / 8)));
     p.drawPath(line);
+    // A diamond on the balance line at each payment where a change applies, at the balance
+    // after it.
+    const double perPayment = layout.yearWidth() / PaymentsPerYear(d.Inputs.Frequency);
+    const double r = std::max(2.5, metrics.height() / 4);
+    p.setPen(QPen(Qt::black, std::max(1.0, metrics.height() / 14)));
+    p.setBrush(ChangeMarkColour);
+    for (const std::size_t i : ScheduleMarkedPayments(d)) {
+        const QPointF at(bp.left() + perPayment * double(i + 1),
+                         balanceY(d.Result.Months[i].Balance));
+        p.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r),
+                                 at + QPointF(-r, 0)}));
+    }
+    p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
     p.setFont(bold);
     const ScheduleChartLabels words = ScheduleChartTexts();

@@ -253,6 +253,20 @@ void TQRSchedule::buildTitle()
             y += SummaryLine;
         }
     }
+    // The changes during the loan, one sentence each, after the notices.
+    const std::vector<std::string> changes = ScheduleChangeSentences(d);
+    int changeLine = 0;
+    for (const std::string &sentence : changes) {
+        const QString caption = changeLine == 0 ? QStringLiteral("Changes: ") : QString();
+        for (const QString &line :
+             wrapped(caption + text(sentence), ArialFont(12), Right - Left)) {
+            const QByteArray name = "lblChange" + QByteArray::number(++changeLine);
+            TQRLabel *l = label(Title, name.constData(), Left, y, ArialFont(12));
+            l->setCaption(line);
+            m_summary.push_back(l);
+            y += SummaryLine;
+        }
+    }
     const int chartTop = y + 6;
     const int chartHeight = std::max(TitleHeight - 12 - chartTop, LeastChartHeight);
     m_chart->setGeometry(QRect(Left, chartTop, Right - Left, chartHeight));

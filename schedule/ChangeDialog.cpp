@@ -3,13 +3,12 @@
 #include "ChangeDialog.h"
 
 #include "ChangeText.h"
+#include "DateEdit.h"
 #include "Errors.h"
-#include "UserDateFormat.h"
 #include "FnpNumericEdit.h"
+#include "LoanSchedule.h"
 
 #include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -71,12 +70,9 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     cmbKind->setAccessibleName(QStringLiteral("Kind of change"));
     form->addRow(QStringLiteral("&Kind:"), cmbKind);
 
-    edtChangeDate = new QDateEdit(this);
+    edtChangeDate = new TDateEdit(this);
     edtChangeDate->setObjectName(QStringLiteral("edtChangeDate"));
-    edtChangeDate->setDisplayFormat(UserDateFieldPattern());
-    edtChangeDate->setCalendarPopup(true);
-    edtChangeDate->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-    edtChangeDate->setDate(QDate(change.Date.Year, change.Date.Month, change.Date.Day));
+    edtChangeDate->setDate(change.Date);
     edtChangeDate->setAccessibleName(QStringLiteral("Date of the change"));
     m_dateCaption = new QLabel(QStringLiteral("&Date:"), this);
     m_dateCaption->setBuddy(edtChangeDate);
@@ -108,6 +104,10 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     connect(buttons, &QDialogButtonBox::accepted, this, &ChangeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ChangeDialog::reject);
     connect(cmbKind, &QComboBox::currentIndexChanged, this, &ChangeDialog::showKind);
+    connect(edtChangeDate, &TDateEdit::dateRefused, this, [this](const QString &reason) {
+        lblChangeProblem->setText(reason);
+        lblChangeProblem->show();
+    });
     showKind();
 }
 
@@ -127,8 +127,7 @@ void ChangeDialog::accept()
 {
     LoanChange change;
     change.Kind = static_cast<LoanChangeKind>(cmbKind->currentData().toInt());
-    const QDate d = edtChangeDate->date();
-    change.Date = CivilDate {d.year(), d.month(), d.day()};
+    change.Date = edtChangeDate->date();
     auto problem = [this](const QString &text) {
         lblChangeProblem->setText(text);
         lblChangeProblem->show();

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
-class QDateEdit;
+class TDateEdit;
 class QDialogButtonBox;
 class QLabel;
 class TFnpNumericEdit;
@@ -28,7 +28,7 @@ public:
     LoanChange change() const { return m_change; }
 
     QComboBox *cmbKind;
-    QDateEdit *edtChangeDate;
+    TDateEdit *edtChangeDate;
     TFnpNumericEdit *edtChangeAmount;
     TFnpNumericEdit *edtChangeRate;
     QLabel *lblChangeProblem;

@@ -136,12 +136,14 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     buttonRow->addStretch(1);
     layout->addLayout(buttonRow);
 
-    chkLowerPayment = new QCheckBox(QStringLiteral("&Lower the payment after a lump sum"), this);
+    chkLowerPayment = new QCheckBox(QStringLiteral("Lo&wer the payment after a lump sum"), this);
     chkLowerPayment->setObjectName(QStringLiteral("chkLowerPayment"));
+    chkLowerPayment->setAccessibleName(QStringLiteral("Lower the payment after a lump sum"));
     chkLowerPayment->setAccessibleDescription(QStringLiteral(
         "Without it the payment stays and the loan ends sooner"));
     chkKeepPayment = new QCheckBox(QStringLiteral("&Keep the payment at a rate change"), this);
     chkKeepPayment->setObjectName(QStringLiteral("chkKeepPayment"));
+    chkKeepPayment->setAccessibleName(QStringLiteral("Keep the payment at a rate change"));
     chkKeepPayment->setAccessibleDescription(QStringLiteral(
         "Without it the payment is recomputed for the rest of the term at the new rate"));
     layout->addWidget(chkLowerPayment);

@@ -2,12 +2,11 @@
 // PayoffByPanel: "pay it off by" a date, with the extra per payment that it needs.
 #include "PayoffByPanel.h"
 
+#include "DateEdit.h"
 #include "Errors.h"
 #include "ScheduleText.h"
 #include "UserDateFormat.h"
 
-#include <QDate>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -32,12 +31,9 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *caption = new QLabel(QStringLiteral("Pay &off by:"), this);
-    edtPayoffBy = new QDateEdit(this);
+    auto *caption = new QLabel(QStringLiteral("Pay off &by:"), this);
+    edtPayoffBy = new TDateEdit(this);
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
-    edtPayoffBy->setDisplayFormat(UserDateFieldPattern());
-    edtPayoffBy->setCalendarPopup(true);
-    edtPayoffBy->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     edtPayoffBy->setAccessibleName(QStringLiteral("Pay off by date"));
     edtPayoffBy->setAccessibleDescription(
         QStringLiteral("The extra each payment needs to pay the loan off by this date shows beside it"));
@@ -55,7 +51,8 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     layout->addWidget(edtPayoffBy);
     layout->addWidget(lblPayoffExtra, 1);
     layout->addWidget(btnUseExtra);
-    connect(edtPayoffBy, &QDateEdit::dateChanged, this, &PayoffByPanel::find);
+    connect(edtPayoffBy, &TDateEdit::dateChanged, this, &PayoffByPanel::find);
+    connect(edtPayoffBy, &TDateEdit::dateRefused, lblPayoffExtra, &QLabel::setText);
     connect(btnUseExtra, &QPushButton::clicked, this, [this] {
         if (m_found && m_result.Reachable)
             Q_EMIT useExtra(m_result.Extra);
@@ -72,13 +69,13 @@ void PayoffByPanel::setLoan(const LoanTerms &terms)
 
 void PayoffByPanel::setDate(const CivilDate &date)
 {
-    edtPayoffBy->setDate(QDate(date.Year, date.Month, date.Day));
+    edtPayoffBy->setDate(date);
+    find();
 }
 
 CivilDate PayoffByPanel::date() const
 {
-    const QDate d = edtPayoffBy->date();
-    return CivilDate {d.year(), d.month(), d.day()};
+    return edtPayoffBy->date();
 }
 
 void PayoffByPanel::find()

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-class QDateEdit;
+class TDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -26,12 +26,13 @@ public:
     /// Finds the extra again for this loan, with its changes (its own extra is what the button
     /// would replace). A loan that cannot be laid out shows no extra.
     void setLoan(const LoanTerms &terms);
+    /// Shows `date` in the field and finds the extra for it.
     void setDate(const CivilDate &date);
     CivilDate date() const;
     /// The last result, where the loan could be laid out.
     const PayoffExtra &result() const { return m_result; }
 
-    QDateEdit *edtPayoffBy;
+    TDateEdit *edtPayoffBy;
     QLabel *lblPayoffExtra;
     QPushButton *btnUseExtra;
 

@@ -11,13 +11,16 @@
 QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &caption)
 {
     auto *mime = new QMimeData;
-    mime->setText(QString::fromStdString(ScheduleTsv(document)));
+    // The changes during the loan follow the schedule, as in the file.
+    mime->setText(QString::fromStdString(ScheduleTsv(document)
+                                         + ScheduleChangesDelimitedText(document, '\t', "\n")));
     mime->setHtml(QString::fromStdString(ScheduleHtml(document, caption.toStdString())));
     return mime;
 }
 
 QString SaveScheduleCsv(const ScheduleDocument &document, const QString &file)
 {
-    const std::string csv = ScheduleCsv(document);
+    const std::string csv
+        = ScheduleCsv(document) + ScheduleChangesDelimitedText(document, ',', "\r\n");
     return WriteWholeFile(file, QByteArray(csv.data(), qsizetype(csv.size())));
 }

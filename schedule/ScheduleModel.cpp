@@ -53,8 +53,13 @@ int ScheduleModel::rowCount(const QModelIndex &parent) const
         return int(m_document->Years.size());
     if (parent.internalId() != YearId || parent.column() != 0)
         return 0;
-    const int months = int(m_document->Result.Months.size());
-    return std::clamp(months - parent.row() * 12, 0, 12);
+    const std::vector<std::size_t> &starts = m_document->YearStarts;
+    const auto year = std::size_t(parent.row());
+    if (year >= starts.size())
+        return 0;
+    const std::size_t end
+        = year + 1 < starts.size() ? starts[year + 1] : m_document->Result.Months.size();
+    return int(end - starts[year]);
 }
 
 int ScheduleModel::columnCount(const QModelIndex &) const
@@ -79,7 +84,8 @@ const ScheduleRow *ScheduleModel::rowAt(const QModelIndex &index) const
         return nullptr;
     if (index.internalId() == YearId)
         return &m_document->Years.at(std::size_t(index.row()));
-    const std::size_t month = (index.internalId() - 1) * 12 + std::size_t(index.row());
+    const std::size_t month
+        = m_document->YearStarts.at(index.internalId() - 1) + std::size_t(index.row());
     return &m_document->Result.Months.at(month);
 }
 
@@ -110,11 +116,18 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (year && index.column() == ColDate)
             return QStringLiteral("Date of the year's last payment");
+        // A payment where a change applies says which, wherever the pointer rests on it.
+        if (!year && row->Marks)
+            return QString::fromStdString(ScheduleRowNote(row->Marks));
         return {};
     case Qt::AccessibleDescriptionRole:
         if (year)
             return QStringLiteral("Year %1, sums of its payments and the balance at its end")
                 .arg(row->Number);
+        if (row->Marks)
+            return QStringLiteral("Payment %1: %2")
+                .arg(row->Number)
+                .arg(QString::fromStdString(ScheduleRowNote(row->Marks)));
         return QStringLiteral("Payment %1").arg(row->Number);
     default:
         return {};

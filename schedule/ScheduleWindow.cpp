@@ -4,6 +4,7 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "ChangesList.h"
 #include "DateEdit.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
@@ -252,6 +253,7 @@ void TfrmSchedule::Recalculate()
 {
     ScheduleInputs next = m_inputs;
     next.FirstPayment = edtFirstPayment->date();
+    next.Changes = lstChanges->changes();
     QString refused;
     try {
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
@@ -261,13 +263,16 @@ void TfrmSchedule::Recalculate()
         m_document = std::move(document);
     } catch (const EMathError &) {
         refused = text(ScheduleExtraOverflowMessage());
-    } catch (const std::invalid_argument &) {
-        refused = text(ScheduleExtraRefusedMessage());
+    } catch (const std::invalid_argument &e) {
+        refused = next.Changes == m_inputs.Changes
+            ? text(ScheduleExtraRefusedMessage())
+            : text(ScheduleChangeRefusedMessage(e.what()));
     }
     if (!refused.isEmpty()) {
         // The fields go back to the loan the schedule shows, prints and saves, so that what
         // the user reads there is always what the figures are of; the notice says why.
         edtFirstPayment->setDate(m_inputs.FirstPayment);
+        lstChanges->setChanges(m_inputs.Changes);
         edtExtra->setLoading(true);
         edtExtra->setValue(double(m_inputs.Extra) / 100.0);
         edtExtra->setLoading(false);
@@ -311,6 +316,7 @@ void TfrmSchedule::showDocument()
         notices << text(notice.Text);
     lblNotice->setText(notices.join(QLatin1Char('\n')));
     lblNotice->setVisible(!notices.isEmpty());
+    showChanges();
 
     // A new layout keeps the years the user had opened.
     QList<int> open;

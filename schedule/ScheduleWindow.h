@@ -20,6 +20,8 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTreeView;
+class ChangesList;
+class PayoffByPanel;
 class ScheduleChart;
 class ScheduleModel;
 class TDateEdit;
@@ -27,7 +29,8 @@ class TFnpNumericEdit;
 class TQRSchedule;
 
 /// A window of its own (not modal) for one loan: a summary with the editable first payment
-/// date and extra monthly payment, the totals and what the extra saves; the schedule as a
+/// date and extra monthly payment, the totals and what the prepayments save; the changes during
+/// the loan with "pay off by"; the schedule as a
 /// table of years that open to their months; the chart; and the commands Print Preview, Save
 /// as CSV, Copy, Help and Close. Every edit lays the loan out again at once. Escape closes the
 /// window, F1 opens its help page. It belongs to the main window and closes with it. Every text
@@ -74,6 +77,9 @@ public:
     QLabel *lblInterestSavedCaption;
     QLabel *lblInterestSaved;
     QLabel *lblNotice;
+    /// The changes during the loan, and "pay off by" with the extra it needs.
+    ChangesList *lstChanges;
+    PayoffByPanel *pnlPayoffBy;
     QTreeView *tvSchedule;
     ScheduleChart *chtSchedule;
     QLabel *lblChartYear;
@@ -93,7 +99,7 @@ public:
     void btnCopyClick();
     void btnHelpClick();
     void btnCloseClick();
-    /// Lays the loan out again from the two fields.
+    /// Lays the loan out again from the two fields and the changes.
     void Recalculate();
 
 protected:
@@ -104,6 +110,10 @@ private:
     // The window's parts, section by section (ScheduleWindowLayout.cpp).
     void createComponents();
     void createSummary(QBoxLayout *layout);
+    // The changes during the loan and "pay off by" (ScheduleWindowChanges.cpp).
+    void createChanges(QBoxLayout *layout);
+    void showChanges();
+    void useExtra(Cents extra);
     void createTableAndChart(QBoxLayout *layout);
     void createCommands(QBoxLayout *layout);
     void connectCommands();

@@ -4,12 +4,15 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "ChangesList.h"
 #include "DateEdit.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
+#include "PayoffByPanel.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QFontMetrics>
 #include <QFrame>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -58,6 +62,7 @@ void TfrmSchedule::createComponents()
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
     createSummary(layout);
+    createChanges(layout);
     createTableAndChart(layout);
     createCommands(layout);
     connectCommands();
@@ -84,7 +89,7 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
         if (item.Id == ScheduleSummaryId::FirstPayment) {
             edtFirstPayment = named(new TDateEdit(summary), QStringLiteral("edtFirstPayment"));
             // No payment of the term may fall after the last day the program writes and reads.
-            DateTextRules rules(QLocale().dateFormat(QLocale::ShortFormat));
+            DateTextRules rules = TDateEdit::userRules();
             rules.setLatest(LatestFirstPayment(m_inputs.Years));
             edtFirstPayment->setRules(rules);
             edtFirstPayment->setDate(m_inputs.FirstPayment);
@@ -256,7 +261,15 @@ void TfrmSchedule::connectCommands()
 void TfrmSchedule::setTabOrders()
 {
     setTabOrder(edtFirstPayment, edtExtra);
-    setTabOrder(edtExtra, tvSchedule);
+    setTabOrder(edtExtra, pnlPayoffBy->edtPayoffBy);
+    setTabOrder(pnlPayoffBy->edtPayoffBy, pnlPayoffBy->btnUseExtra);
+    setTabOrder(pnlPayoffBy->btnUseExtra, lstChanges->tvChanges);
+    setTabOrder(lstChanges->tvChanges, lstChanges->btnAddChange);
+    setTabOrder(lstChanges->btnAddChange, lstChanges->btnEditChange);
+    setTabOrder(lstChanges->btnEditChange, lstChanges->btnRemoveChange);
+    setTabOrder(lstChanges->btnRemoveChange, lstChanges->chkLowerPayment);
+    setTabOrder(lstChanges->chkLowerPayment, lstChanges->chkKeepPayment);
+    setTabOrder(lstChanges->chkKeepPayment, tvSchedule);
     setTabOrder(tvSchedule, chtSchedule);
     setTabOrder(chtSchedule, btnExpandAll);
     setTabOrder(btnExpandAll, btnCollapseAll);

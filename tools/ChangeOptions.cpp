@@ -13,19 +13,19 @@
 namespace {
 
 // The options that may be given more than once: the flags, and the dated changes that add up.
-constexpr std::array<std::string_view, 6> repeatable {
-    "--recast", "--keep-payment", "--with-rate", "--lump", "--rate-change", "--skip"};
+constexpr std::array<std::string_view, 6> repeatable {"--recast", "--keep-payment", "--with-rate",
+                                                      "--lump",   "--rate-change",  "--skip"};
 constexpr std::array<std::string_view, 12> allOptions {
-    "--lump",      "--recast",       "--extra-from", "--extra-until",
-    "--yearly",    "--yearly-month", "--rate-change", "--keep-payment",
-    "--skip",      "--interest-only-until", "--payoff-by", "--with-rate"};
+    "--lump",         "--recast",      "--extra-from",   "--extra-until", "--yearly",
+    "--yearly-month", "--rate-change", "--keep-payment", "--skip",        "--interest-only-until",
+    "--payoff-by",    "--with-rate"};
 
 CivilDate readDate(std::string_view option, std::string_view text)
 {
     const std::optional<CivilDate> date = ParseIsoDate(text);
     if (!date)
         throw UsageError {std::string(option) + ": '" + std::string(text)
-                                 + "' is not a date of the form YYYY-MM-DD"};
+                          + "' is not a date of the form YYYY-MM-DD"};
     return *date;
 }
 
@@ -34,7 +34,7 @@ Cents readAmount(std::string_view option, std::string_view text)
     const std::optional<Cents> amount = ParseCents(text);
     if (!amount || *amount <= 0)
         throw UsageError {std::string(option) + ": '" + std::string(text)
-                                 + "' is not a plain decimal amount above 0"};
+                          + "' is not a plain decimal amount above 0"};
     return *amount;
 }
 
@@ -45,7 +45,7 @@ std::pair<CivilDate, std::string_view> readDated(std::string_view option, std::s
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         throw UsageError {std::string(option) + ": '" + std::string(text)
-                                 + "' is not of the form YYYY-MM-DD:" + what};
+                          + "' is not of the form YYYY-MM-DD:" + what};
     return {readDate(option, text.substr(0, colon)), text.substr(colon + 1)};
 }
 
@@ -82,7 +82,7 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
         const std::optional<NanoPercent> rate = ParseNanoPercent(rateText);
         if (!rate || *rate <= LowestScheduleRate)
             throw UsageError {std::string(name) + ": '" + std::string(rateText)
-                                     + "' is not a plain decimal percentage above -1200"};
+                              + "' is not a plain decimal percentage above -1200"};
         add({LoanChangeKind::RateChange, date, 0, *rate});
     } else if (name == "--skip") {
         add({LoanChangeKind::PaymentHoliday, readDate(name, value), 0, 0});
@@ -103,7 +103,7 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || month < 1
             || month > 12)
             throw UsageError {std::string(name) + ": '" + std::string(value)
-                                     + "' is not a month from 1 to 12"};
+                              + "' is not a month from 1 to 12"};
         m_yearlyMonth = month;
     } else if (name == "--payoff-by") {
         m_payoffBy = readDate(name, value);
@@ -122,7 +122,7 @@ LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
         throw UsageError {"--yearly and --yearly-month go together"};
     if (m_extraFrom && m_extraUntil && *m_extraUntil < *m_extraFrom)
         throw UsageError {"--extra-until " + FormatIsoDate(*m_extraUntil)
-                                 + " is before --extra-from " + FormatIsoDate(*m_extraFrom)};
+                          + " is before --extra-from " + FormatIsoDate(*m_extraFrom)};
     LoanChanges changes = m_changes;
     if (m_yearly) {
         // Every year of the loan: from the first of that month in the first payment's year.
@@ -163,7 +163,8 @@ std::vector<std::string> ChangeWarnings(const ChangeOptions &options, const Sche
 }
 
 ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
-                                  const NumberFormat &format, const DateFormat &dates)
+                                  const NumberFormat &format, const DateFormat &dates,
+                                  ScheduleYearGrouping grouping)
 {
     ScheduleInputs in = inputs;
     in.Changes = options.changes(in.FirstPayment);
@@ -178,7 +179,7 @@ ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOpti
         laidOut.PayoffLine = "Extra needed to pay off by " + FormatIsoDate(*by) + ": "
             + ScheduleMoneyText(found.Extra, format) + " each payment";
     }
-    laidOut.Document = ScheduleDocument::build(in, format, dates);
+    laidOut.Document = ScheduleDocument::build(in, format, dates, grouping);
     laidOut.Document.RateColumn = options.withRate();
     laidOut.Warnings = ChangeWarnings(options, laidOut.Document.Result);
     return laidOut;

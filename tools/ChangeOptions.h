@@ -69,7 +69,8 @@ struct ChangedSchedule
 /// date cannot be reached (naming the earliest date that can), and what
 /// ScheduleDocument::build raises.
 ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOptions &options,
-                                  const NumberFormat &format, const DateFormat &dates);
+                                  const NumberFormat &format, const DateFormat &dates,
+                                  ScheduleYearGrouping grouping = ScheduleYearGrouping::LoanYears);
 
 /// A warning on standard error for each change that touches no payment of `schedule` (laid out
 /// with `options`' changes): "--skip 2060-01-01 is dated after the loan's last payment, on

@@ -49,11 +49,16 @@ ScheduleInputs scheduleInputs(const Options &o)
                           + "' is not a whole number of years from 1 to 999"};
     in.Years = int(years->Scaled);
 
+    in.Frequency = o.frequency;
+    in.Compounding = o.compounding;
     const std::optional<NanoPercent> rate = ParseNanoPercent(o.rateText);
     if (!rate)
         throw UsageError {"--rate: '" + o.rateText + "' is not a plain decimal percentage"};
-    if (*rate <= LowestScheduleRate)
-        throw UsageError {"--rate: the rate must be above -1200"};
+    if (const std::optional<NanoPercent> lowest = LowestRateOf(in); lowest && *rate <= *lowest)
+        throw UsageError {"--rate: the rate must be above "
+                          + std::to_string(*lowest / 1'000'000'000)
+                          + " with this plan and "
+                            "compounding"};
     in.Rate = *rate;
 
     if (o.extraText) {
@@ -70,8 +75,7 @@ ScheduleInputs scheduleInputs(const Options &o)
             throw UsageError {"--payment: '" + *o.paymentText
                               + "' is not a plain decimal amount of 0 or more"};
         in.Payment = *payment;
-        if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra
-            || in.Payment + in.Extra <= 0)
+        if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra || in.Payment + in.Extra <= 0)
             throw UsageError {"the payment and the extra payment must add up to more than 0"};
     }
 
@@ -84,6 +88,17 @@ ScheduleInputs scheduleInputs(const Options &o)
     } else {
         in.FirstPayment = DefaultFirstPayment(LocalToday());
     }
+    if (o.loanDateText) {
+        const std::optional<CivilDate> loanDate = ParseIsoDate(*o.loanDateText);
+        if (!loanDate)
+            throw UsageError {"--loan-date: '" + *o.loanDateText
+                              + "' is not a date of the form YYYY-MM-DD"};
+        if (!(*loanDate < in.FirstPayment))
+            throw UsageError {"--loan-date: the loan date " + *o.loanDateText
+                              + " must come before the first payment, "
+                              + FormatIsoDate(in.FirstPayment)};
+        in.LoanDate = *loanDate;
+    }
     // What the engine refuses beyond the forms of the texts: a term that runs past the last
     // day the program writes and reads. Judged before the payment the grid would show is worked
     // out, so that bad usage is told as such also where that payment cannot be.
@@ -94,15 +109,21 @@ ScheduleInputs scheduleInputs(const Options &o)
         throw UsageError {*problem};
 
     if (!o.paymentText) {
-        // The payment that the Payments grid's centre cell shows for this loan, to the cent.
+        // With each payment, monthly or accelerated: the payment that the Payments grid's
+        // centre cell shows for this loan, to the cent (the monthly payment, which an
+        // accelerated plan halves or quarters). Otherwise the level payment of the plan and
+        // the compounding.
+        const bool gridPayment = in.Compounding == InterestCompounding::PerPayment
+            && (in.Frequency == PaymentFrequency::Monthly || IsAccelerated(in.Frequency));
         SpreadInputs grid;
         grid.Mode = CalcMode::Payments;
         grid.Loan = R6(o.loan);
         grid.Years = in.Years;
         grid.Rate = R6(o.rate);
         try {
-            in.Payment = CentsFromValue(
-                LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment);
+            in.Payment = gridPayment
+                ? CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment)
+                : DefaultPayment(in);
         } catch (const EMathError &) {
             throw NoDefaultPayment {"the monthly payment of this loan cannot be computed from "
                                     "its amount, rate and term; give one with --payment"};
@@ -119,6 +140,38 @@ ScheduleInputs scheduleInputs(const Options &o)
 }
 
 namespace {
+
+// `table` as aligned lines two spaces apart: the columns where `leftAligned` says so flush
+// left (dates, words), the others (numbers, amounts) flush right.
+std::string alignedTable(const std::vector<std::vector<std::string>> &table,
+                         const std::vector<bool> &leftAligned)
+{
+    std::vector<std::size_t> widths(leftAligned.size(), 0);
+    for (const auto &row : table)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+    std::string out;
+    for (const auto &row : table) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string &text = row[c];
+            if (c > 0)
+                line += "  ";
+            const std::size_t pad = widths[c] - displayWidth(text);
+            if (leftAligned[c]) {
+                line += text;
+                line.append(pad, ' ');
+            } else {
+                line.append(pad, ' ');
+                line += text;
+            }
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line + '\n';
+    }
+    return out;
+}
 
 // "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
 // it applies), then the choices; nothing for a loan without changes.
@@ -161,33 +214,11 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
         for (const ScheduleColumn &c : columns)
             table.back().push_back(ScheduleCellText(d, c.Id, line.Kind, *line.Row));
     }
-    std::vector<std::size_t> widths(columns.size(), 0);
-    for (const auto &row : table)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
-
-    std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n";
-    for (const auto &row : table) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string &text = row[c];
-            if (c > 0)
-                line += "  ";
-            const std::size_t pad = widths[c] - displayWidth(text);
-            // The date and the note read best left-aligned, the number and the amounts
-            // right-aligned.
-            if (columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note) {
-                line += text;
-                line.append(pad, ' ');
-            } else {
-                line.append(pad, ' ');
-                line += text;
-            }
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
-    }
+    // The date and the note read best left-aligned, the number and the amounts right-aligned.
+    std::vector<bool> left;
+    for (const ScheduleColumn &c : columns)
+        left.push_back(c.Id == ScheduleColumnId::Date || c.Id == ScheduleColumnId::Note);
+    std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n" + alignedTable(table, left);
     out += '\n';
     for (const ScheduleSummaryItem &item : ScheduleSummary(d))
         if (item.Shown)
@@ -201,6 +232,25 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
     return out;
 }
 
+std::string SchedulePlansTextReport(const ScheduleDocument &d,
+                                    const std::vector<PlanComparison> &plans)
+{
+    const std::vector<SchedulePlanColumn> columns = SchedulePlanColumns();
+    std::vector<std::vector<std::string>> table(1);
+    std::vector<bool> left;
+    for (const SchedulePlanColumn &c : columns) {
+        table.back().push_back(c.Heading);
+        left.push_back(!c.Amount);
+    }
+    for (const PlanComparison &plan : plans) {
+        table.emplace_back();
+        for (const SchedulePlanColumn &c : columns)
+            table.back().push_back(SchedulePlanCellText(d, c.Id, plan));
+    }
+    return SchedulePlansHeading() + ": " + ScheduleLoanText(d.Inputs, d.Format) + "\n\n"
+        + alignedTable(table, left) + "\n" + SchedulePlansExplanation() + "\n";
+}
+
 int runSchedule(const Options &options, const NumberFormat &format)
 {
     std::string out;
@@ -208,26 +258,39 @@ int runSchedule(const Options &options, const NumberFormat &format)
         const ScheduleInputs in = scheduleInputs(options);
         // The text report's dates are ISO dates, as its --first-payment reads them.
         const ChangedSchedule laidOut
-            = LayOutWithChanges(in, options.changes, format, DateFormat::iso());
+            = LayOutWithChanges(in, options.changes, format, DateFormat::iso(),
+                                options.byCalendarYear ? ScheduleYearGrouping::CalendarYears
+                                                       : ScheduleYearGrouping::LoanYears);
         const ScheduleDocument &d = laidOut.Document;
         for (const std::string &warning : laidOut.Warnings)
             complain("warning: " + warning);
-        const ScheduleLineSet set
-            = options.byYear ? ScheduleLineSet::Years : ScheduleLineSet::Months;
-        switch (options.output) {
-        case OutputFormat::Text:
-            if (laidOut.PayoffLine)
-                out = *laidOut.PayoffLine + "\n\n";
-            out += ScheduleTextReport(d, set);
-            break;
-        case OutputFormat::Tsv:
-        case OutputFormat::Csv:
-            // The data has no room for words: the notices go to standard error.
-            for (const ScheduleNotice &notice : ScheduleNotices(d))
-                complain(notice.Text);
-            out = options.output == OutputFormat::Tsv ? ScheduleTsv(d, set) : ScheduleCsv(d, set);
-            break;
-        }
+        const ScheduleLineSet set = options.byYear || options.byCalendarYear
+            ? ScheduleLineSet::Years
+            : ScheduleLineSet::Months;
+        if (options.plans) {
+            const std::vector<PlanComparison> plans = ComparePlans(d.Inputs);
+            if (options.output == OutputFormat::Text)
+                out = SchedulePlansTextReport(d, plans);
+            else if (options.output == OutputFormat::Tsv)
+                out = SchedulePlansDelimitedText(d, plans, '\t', "\n");
+            else
+                out = SchedulePlansDelimitedText(d, plans, ',', "\r\n");
+        } else
+            switch (options.output) {
+            case OutputFormat::Text:
+                if (laidOut.PayoffLine)
+                    out = *laidOut.PayoffLine + "\n\n";
+                out += ScheduleTextReport(d, set);
+                break;
+            case OutputFormat::Tsv:
+            case OutputFormat::Csv:
+                // The data has no room for words: the notices go to standard error.
+                for (const ScheduleNotice &notice : ScheduleNotices(d))
+                    complain(notice.Text);
+                out = options.output == OutputFormat::Tsv ? ScheduleTsv(d, set)
+                                                          : ScheduleCsv(d, set);
+                break;
+            }
     } catch (const UsageError &e) {
         complain(e.reason);
         return ExitUsage;

@@ -22,6 +22,11 @@ ScheduleInputs scheduleInputs(const Options &options);
 /// amounts right-aligned, then the summary and the notices, worded as in the window.
 std::string ScheduleTextReport(const ScheduleDocument &document, ScheduleLineSet set);
 
+/// The plans side by side: a heading with the loan, an aligned table of `plans` in the
+/// document's formats, then why the accelerated plans save.
+std::string SchedulePlansTextReport(const ScheduleDocument &document,
+                                    const std::vector<PlanComparison> &plans);
+
 /// Lays out the schedule of `options` and prints it in their output format. Returns the exit
 /// status: 2 for inputs that cannot be laid out, 3 where the amounts outgrow the cents or the
 /// payment the grid would show cannot be used (nothing is printed then: a schedule cut short

@@ -13,7 +13,9 @@
 const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
   or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
                       [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
-                      [CHANGE]... [OPTION]...
+                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
   or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
                       --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
                       [--method us|eu] [--explain] [--format text|tsv|csv]
@@ -44,14 +46,40 @@ rounded half away from zero, and the last payment of the term settles what is le
                                 payment, interest, principal, extra payment and the balance
                                 after it, then the totals
   --payment P                   with --schedule, defaults to the payment that the payments
-                                grid shows for the loan, years and rate, to the cent
+                                grid shows for the loan, years and rate, to the cent; for
+                                another plan or compounding, to the level payment of the
+                                loan, rounded half away from zero to the cent
   --extra E                     an extra payment each month (default 0); the totals then
                                 say what it saves against the same loan without it
   --first-payment YYYY-MM-DD    the date of the first payment (default: the first day of
                                 next month, local time); the others fall on the same day of
                                 the following months, or on a month's last day
   --by-year                     one line per year (its last payment date, its sums and the
-                                balance at its end) instead of one per month
+                                balance at its end) instead of one per payment
+  --by-calendar-year            one line per calendar year of the payment dates (what tax
+                                statements report: the interest paid in 2027)
+  --frequency PLAN              how often the loan is paid (default monthly): monthly,
+                                semi-monthly (on the first payment's day d and d + 15, or
+                                d - 15 and d), biweekly (every 14 days), weekly, quarterly,
+                                semi-annual, annual, accelerated-biweekly (every 14 days half
+                                the monthly payment), accelerated-weekly (every 7 days a
+                                quarter of it); the term has years times the plan's payments
+                                a year, and the accelerated plans end sooner. With an
+                                accelerated plan --payment is the monthly payment.
+  --compounding HOW             how the interest compounds (default per-payment: the rate /
+                                100 / payments a year): per-payment, monthly, semi-annual,
+                                annual, daily-365 or daily-360 (each period's interest is the
+                                balance times the rate / 100 times its days / 365 or 360)
+  --loan-date YYYY-MM-DD        the day the money is paid out, before the first payment
+                                (default one period before it); the odd days between the two
+                                carry simple interest on 365 days, added to (or taken from)
+                                the first interest and payment
+  --plans                       instead of the schedule, the loan under the plans monthly,
+                                semi-monthly, biweekly, accelerated-biweekly, weekly and
+                                accelerated-weekly side by side: each one's payment, number
+                                of payments, payoff date, total interest and the interest it
+                                saves against monthly (tsv and csv: Plan, Payment, Payments,
+                                Payoff, Interest, Saved)
   With --schedule, every number is a plain decimal (an optional sign, no exponent): the
   loan, payment and extra rounded to the cent, the rate to 9 decimals, the years whole
   from 1 to 999. A "-" makes a number negative even where it rounds to 0. The loan and the
@@ -320,6 +348,8 @@ Options parseOptions(const std::vector<std::string_view> &args)
                 o.loanOption = std::string(name);
         }
         if (name == "--extra" || name == "--first-payment" || arg == "--by-year"
+            || arg == "--by-calendar-year" || arg == "--plans" || name == "--frequency"
+            || name == "--compounding" || name == "--loan-date"
             || ChangeOptions::isChangeOption(name)) {
             if (!o.scheduleOnlyOption)
                 o.scheduleOnlyOption = std::string(name);
@@ -346,6 +376,29 @@ Options parseOptions(const std::vector<std::string_view> &args)
             o.changes.take(name, ChangeOptions::takesValue(name) ? value() : std::string_view());
         } else if (arg == "--by-year") {
             o.byYear = true;
+        } else if (arg == "--by-calendar-year") {
+            o.byCalendarYear = true;
+        } else if (arg == "--plans") {
+            o.plans = true;
+        } else if (name == "--frequency") {
+            const std::string_view v = value();
+            const std::optional<PaymentFrequency> plan = ParseFrequencyKeyword(v);
+            if (!plan)
+                throw UsageError {"--frequency: '" + std::string(v)
+                                  + "' is not one of monthly, semi-monthly, biweekly, weekly, "
+                                    "quarterly, semi-annual, annual, accelerated-biweekly, "
+                                    "accelerated-weekly"};
+            o.frequency = *plan;
+        } else if (name == "--compounding") {
+            const std::string_view v = value();
+            const std::optional<InterestCompounding> how = ParseCompoundingKeyword(v);
+            if (!how)
+                throw UsageError {"--compounding: '" + std::string(v)
+                                  + "' is not one of per-payment, monthly, semi-annual, annual, "
+                                    "daily-365, daily-360"};
+            o.compounding = *how;
+        } else if (name == "--loan-date") {
+            o.loanDateText = std::string(value());
         } else if (arg == "--apr") {
             o.apr = true;
         } else if (arg == "--explain") {
@@ -434,6 +487,9 @@ Options parseOptions(const std::vector<std::string_view> &args)
             throw UsageError {*o.gridOnlyOption + " does not apply to --schedule"};
         if (!o.schedule && o.scheduleOnlyOption)
             throw UsageError {*o.scheduleOnlyOption + " needs --schedule"};
+        if (o.plans && (o.byYear || o.byCalendarYear))
+            throw UsageError {std::string(o.byYear ? "--by-year" : "--by-calendar-year")
+                              + " does not apply to --plans"};
         if (o.plain && o.numberFormatOption)
             throw UsageError {*o.numberFormatOption
                               + " does not apply to --plain, which writes plain decimals"};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ChangeOptions.h"
+#include "LoanTerms.h"
 #include "NumberFormat.h"
 #include "SpreadTable.h"
 #include "ToolMessages.h"
@@ -40,6 +41,11 @@ struct Options
     // The loan schedule. The numbers keep their texts, which the schedule reads exactly.
     bool schedule = false;
     bool byYear = false;
+    bool byCalendarYear = false;
+    bool plans = false; // the payment plans side by side instead of the schedule
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    InterestCompounding compounding = InterestCompounding::PerPayment;
+    std::optional<std::string> loanDateText;
     std::string loanText = "100000";
     std::string yearsText = "30";
     std::string rateText = "8.75";

@@ -3,7 +3,11 @@
 // keyboard, read through the accessibility interface, and its dialog.
 #include "ChangeDialog.h"
 #include "ChangesList.h"
+#include "DateEdit.h"
 #include "PayoffByPanel.h"
+#include "ScheduleChart.h"
+#include "ScheduleModel.h"
+#include "ScheduleWindow.h"
 #include "UserDateFormat.h"
 
 #include "FnpNumericEdit.h"
@@ -11,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -260,6 +267,89 @@ TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
               QStringLiteral("No extra pays it off by then; the earliest is %1.")
                   .arg(QString::fromStdString(FormatDate({2027, 1, 1}, UserDateFormat()))));
     EXPECT_FALSE(panel.btnUseExtra->isEnabled());
+}
+
+// The pixels of the chart in the colour of its change marks.
+int markPixels(QWidget *chart)
+{
+    const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == qRgb(235, 130, 0);
+    return count;
+}
+
+TEST(ScheduleWindowChanges, TheTableChartTotalsAndSavingsFollowEachChange)
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 1};
+    ChangesList::setChangeEditor(
+        [](QWidget *, const LoanChange &, const std::vector<LoanChange> &) -> std::optional<LoanChange> {
+            return lump({2030, 6, 15}, 10'000'00);
+        });
+    std::unique_ptr<TfrmSchedule> s(new TfrmSchedule(loan, NumberFormat::unitedStates(), nullptr));
+    s->setAttribute(Qt::WA_DeleteOnClose, false);
+    s->resize(1200, 800);
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+    EXPECT_EQ(markPixels(s->chtSchedule), 0);
+    EXPECT_EQ(s->model()->columnCount(), 7) << "no Note column without changes";
+
+    // Insert in the list adds the lump sum of the worked check; everything follows at once.
+    s->lstChanges->tvChanges->setFocus();
+    QTest::keyClick(s->windowHandle(), Qt::Key_Insert);
+    EXPECT_EQ(s->lblCount->text(), "270");
+    EXPECT_EQ(s->lblTotalInterest->text(), "$122,165.13");
+    ASSERT_TRUE(s->lblSaved->isVisibleTo(s.get()));
+    EXPECT_EQ(s->lblSaved->text(), "7 years and 6 months");
+    EXPECT_EQ(s->lblInterestSaved->text(), "$61,047.84");
+    EXPECT_EQ(s->lstChanges->tvChanges->model()->index(0, 3).data().toString(), "Payment 43");
+
+    // The table marks payment 43 (year 4, its 7th month) in its Note column, its tool tip and
+    // its description for assistive technology.
+    ScheduleModel *m = s->model();
+    ASSERT_EQ(m->columnCount(), 8);
+    EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), "Note");
+    const QModelIndex year4 = m->index(3, 0);
+    EXPECT_EQ(m->index(6, 7, year4).data().toString(), "Lump sum");
+    EXPECT_EQ(m->index(6, 2, year4).data(Qt::ToolTipRole).toString(), "Lump sum");
+    EXPECT_EQ(m->index(6, 0, year4).data(Qt::AccessibleDescriptionRole).toString(),
+              "Payment 43: Lump sum");
+    EXPECT_EQ(m->index(5, 7, year4).data().toString(), "");
+
+    // The chart draws the mark and says so.
+    QApplication::processEvents();
+    EXPECT_GT(markPixels(s->chtSchedule), 4);
+    EXPECT_NE(s->chtSchedule->accessibleDescription().indexOf(
+                  "A mark on the balance line shows the payment where a change applies."),
+              -1);
+
+    // Copy carries the change after the schedule.
+    s->btnCopyClick();
+    EXPECT_NE(QApplication::clipboard()->text().indexOf(
+                  "\n\nDate\tChange\tAmount or rate\tApplies\n2030-06-15\tLump sum\t10000.00\tPayment 43\n"),
+              -1);
+
+    // Delete removes it again.
+    s->lstChanges->tvChanges->setFocus();
+    QTest::keyClick(s->windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(s->lblCount->text(), "360");
+    EXPECT_FALSE(s->lblSaved->isVisibleTo(s.get()));
+
+    // Pay off by the end of 2045: 114.41 each payment, made the extra by the button.
+    s->pnlPayoffBy->setDate({2045, 12, 31});
+    QTest::mouseClick(s->pnlPayoffBy->btnUseExtra, Qt::LeftButton);
+    EXPECT_EQ(s->inputs().Extra, 114'41);
+    EXPECT_EQ(s->document().Result.Totals.Payoff, (CivilDate {2045, 12, 1}));
+    EXPECT_EQ(s->edtExtra->text(), "114.41");
+    EXPECT_FALSE(s->pnlPayoffBy->btnUseExtra->isEnabled()) << "it is the extra now";
+    ChangesList::setChangeEditor({});
 }
 
 } // namespace

@@ -77,7 +77,8 @@ struct ScheduleControl
 
 class ScheduleControls : public ScheduleAccessibility,
                          public ::testing::WithParamInterface<ScheduleControl>
-{ };
+{
+};
 
 TEST_P(ScheduleControls, HaveTheirRoleNameAndValue)
 {
@@ -104,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleControl {"pnlSummary", QAccessible::Grouping, "Summary", nullptr, false},
         ScheduleControl {"edtFirstPayment", QAccessible::EditableText, "First payment date",
                          "1/31/2027", false},
-        ScheduleControl {"edtExtra", QAccessible::EditableText, "Extra payment each month",
-                         "0.00", false},
+        ScheduleControl {"edtExtra", QAccessible::EditableText, "Extra payment each month", "0.00",
+                         false},
         ScheduleControl {"lblAmount", QAccessible::StaticText, "Loan amount: $100,000.00",
                          "$100,000.00", false},
-        ScheduleControl {"lblTotalInterest", QAccessible::StaticText,
-                         "Total interest: $183,212.97", "$183,212.97", false},
+        ScheduleControl {"lblTotalInterest", QAccessible::StaticText, "Total interest: $183,212.97",
+                         "$183,212.97", false},
         ScheduleControl {"lblCount", QAccessible::StaticText, "Number of payments: 360", "360",
                          false},
         ScheduleControl {"tvSchedule", QAccessible::Tree, "Schedule", nullptr, false},
@@ -135,8 +136,7 @@ TEST_F(ScheduleAccessibility, TheSummaryIsReadWithItsCaptions)
         EXPECT_FALSE(shown.isEmpty());
         EXPECT_TRUE(iface->text(QAccessible::Name).endsWith(QStringLiteral(": ") + shown))
             << iface->text(QAccessible::Name).toStdString();
-        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
-                  shown);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), shown);
     }
     // A new figure renames its label, which tells the screen reader.
     typeExtra(s, QStringLiteral("200"));
@@ -150,7 +150,8 @@ TEST_F(ScheduleAccessibility, TheSummaryIsReadWithItsCaptions)
 // schedule is laid out with it.
 class ScheduleExtraTexts : public ScheduleAccessibility,
                            public ::testing::WithParamInterface<AccessibleNumberText>
-{ };
+{
+};
 
 TEST_P(ScheduleExtraTexts, LayTheScheduleOutWithTheAmountSet)
 {

@@ -869,7 +869,7 @@ TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
     s->edtFirstPayment->setFocus(Qt::TabFocusReason);
     QStringList reached;
     // The date field takes a Tab for each of its parts, as Qt's date fields do.
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 24; ++i) {
         QWidget *f = QApplication::focusWidget();
         // The date field's focus sits in its inner line edit.
         while (f && f->objectName().isEmpty())
@@ -882,7 +882,8 @@ TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
         QTest::keyClick(s->windowHandle(), Qt::Key_Tab);
     }
     EXPECT_EQ(reached.join(' ').toStdString(),
-              "edtFirstPayment edtExtra tvSchedule chtSchedule btnExpandAll btnCollapseAll "
+              "edtFirstPayment edtExtra edtPayoffBy btnUseExtra tvChanges btnAddChange "
+              "chkLowerPayment chkKeepPayment tvSchedule chtSchedule btnExpandAll btnCollapseAll "
               "btnPrint btnSaveCsv btnCopy btnHelp btnClose");
     EXPECT_FALSE(s->chtSchedule->accessibleDescription().isEmpty());
 }

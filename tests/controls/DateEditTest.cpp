@@ -115,9 +115,11 @@ TEST_F(DateEditTest, TextSetFromOutsideIsTakenAtOnce)
     EXPECT_EQ(changes.size(), 1u);
 }
 
-class DateEditCalendar : public DateEditTest,
-                         public ::testing::WithParamInterface<std::pair<Qt::Key, Qt::KeyboardModifiers>>
-{ };
+class DateEditCalendar
+    : public DateEditTest,
+      public ::testing::WithParamInterface<std::pair<Qt::Key, Qt::KeyboardModifiers>>
+{
+};
 
 TEST_P(DateEditCalendar, OpensFromTheKeyboardAndTakesTheDayChosenWithEnter)
 {
@@ -137,13 +139,11 @@ TEST_P(DateEditCalendar, OpensFromTheKeyboardAndTakesTheDayChosenWithEnter)
     EXPECT_EQ(changes.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DateEditCalendar,
-                         ::testing::Values(std::pair {Qt::Key_F4, Qt::KeyboardModifiers()},
-                                           std::pair {Qt::Key_Down,
-                                                      Qt::KeyboardModifiers(Qt::AltModifier)}),
-                         [](const auto &row) {
-                             return std::string(row.param.first == Qt::Key_F4 ? "F4" : "AltDown");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DateEditCalendar,
+    ::testing::Values(std::pair {Qt::Key_F4, Qt::KeyboardModifiers()},
+                      std::pair {Qt::Key_Down, Qt::KeyboardModifiers(Qt::AltModifier)}),
+    [](const auto &row) { return std::string(row.param.first == Qt::Key_F4 ? "F4" : "AltDown"); });
 
 TEST_F(DateEditTest, EscapeClosesTheCalendarAndKeepsTheDate)
 {

@@ -24,7 +24,8 @@ struct DateText
 }
 
 class DateTextRulesTest : public ::testing::TestWithParam<DateText>
-{ };
+{
+};
 
 TEST_P(DateTextRulesTest, ReadsTheDateOrSaysWhyNot)
 {
@@ -73,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         DateText {"TwoParts", us, "3/15", {}, "is not a date"},
         DateText {"Empty", us, "", {}, "The date is empty"},
         DateText {"ThreeDigitYear", us, "3/15/202", {}, "four digits"},
+        DateText {"ShortMonthName", "d MMM yyyy", "15 Mar 2028", {2028, 3, 15}, nullptr},
+        DateText {"LongMonthNameFirst", "d MMM yyyy", "March 15, 2028", {2028, 3, 15}, nullptr},
+        DateText {"MonthNameInAnyCase", us, "15 mar 2028", {2028, 3, 15}, nullptr},
+        DateText {"UnknownMonthName", us, "15 Mux 2028", {}, "is not a date"},
+        DateText {"LettersAmongDigits", us, "3/1x/2028", {}, "is not a date"},
         DateText {"YearBeforeTheRange", us, "3/15/1899", {}, "between 1900 and 9999"},
         DateText {"FiveDigitYear", us, "3/15/10000", {}, "four digits"}),
     [](const auto &row) { return std::string(row.param.name); });
@@ -88,8 +94,9 @@ TEST(DateTextRules, TheReasonShowsHowToTypeADate)
 {
     EXPECT_TRUE(DateTextRules("M/d/yy").read("xyz").reason.endsWith(
         "Type the date as 3/15/2028 or 2028-03-15."));
-    EXPECT_TRUE(DateTextRules("dd.MM.yy").read("").reason.endsWith(
-        "Type the date as 15.03.2028 or 2028-03-15."));
+    EXPECT_TRUE(DateTextRules("dd.MM.yy")
+                    .read("")
+                    .reason.endsWith("Type the date as 15.03.2028 or 2028-03-15."));
 }
 
 TEST(DateTextRules, ADateAfterTheLatestIsRefusedWithTheLatest)
@@ -102,14 +109,27 @@ TEST(DateTextRules, ADateAfterTheLatestIsRefusedWithTheLatest)
     EXPECT_EQ(late.reason, "12/2/9969 is too late here: the latest date is 12/1/9969.");
 }
 
+// Whatever the format, the field reads back every date it shows, month names included, in the
+// names of the user's language too.
 TEST(DateTextRules, EveryShownDateReadsBack)
 {
-    const DateTextRules rules("dd.MM.yy");
-    for (CivilDate d : {CivilDate {1900, 1, 1}, CivilDate {2028, 2, 29}, CivilDate {9999, 12, 31}}) {
-        const auto reading = rules.read(rules.format(d));
-        ASSERT_TRUE(reading.date.has_value());
-        EXPECT_EQ(*reading.date, d);
+    const QStringList german {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                              "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    for (const char *format : {"dd.MM.yy", "M/d/yy", "d MMM yyyy", "d MMMM yyyy", "yyyy-MM-dd"}) {
+        const DateTextRules rules(QString::fromLatin1(format), german);
+        for (CivilDate d :
+             {CivilDate {1900, 1, 1}, CivilDate {2028, 2, 29}, CivilDate {9999, 12, 31}}) {
+            const auto reading = rules.read(rules.format(d));
+            ASSERT_TRUE(reading.date.has_value()) << format << ": " << reading.reason.toStdString();
+            EXPECT_EQ(*reading.date, d) << format;
+        }
     }
+    EXPECT_EQ(*DateTextRules("d MMM yyyy", german).read(QString::fromUtf8("3 März 2028")).date,
+              (CivilDate {2028, 3, 3}));
+    // A locale's rules show its own names, and read them back.
+    const DateTextRules inGerman(QLocale(QLocale::German, QLocale::Germany));
+    const CivilDate day {2028, 3, 3};
+    EXPECT_EQ(*inGerman.read(inGerman.format(day)).date, day);
 }
 
 } // namespace

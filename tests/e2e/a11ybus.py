@@ -160,3 +160,73 @@ def focus_events_during(action, settle=0.6):
     finally:
         pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
     return heard
+
+
+def events_during(action, kinds, settle=0.6):
+    """The events of `kinds` (AT-SPI event names, such as "object:state-changed:expanded") that
+    the program sent while `action` ran and `settle` seconds after: (type, detail1, role, name)."""
+    from gi.repository import GLib
+
+    heard = []
+
+    def listener(event):
+        try:
+            heard.append((event.type, event.detail1, event.source.getRole(), event.source.name))
+        except Exception:
+            heard.append((event.type, event.detail1, None, None))
+
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listener, kind)
+    try:
+        GLib.timeout_add(50, lambda: (action(), False)[1])
+        GLib.timeout_add(int(settle * 1000) + 50, lambda: (pyatspi.Registry.stop(), False)[1])
+        pyatspi.Registry.start()
+    finally:
+        for kind in kinds:
+            pyatspi.Registry.deregisterEventListener(listener, kind)
+    return heard
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
+                          timeout=20).stdout.strip()
+
+
+def window_ids(title):
+    # xdotool matches names as extended regular expressions: a title's "$" or "." is literal.
+    pattern = "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in title)
+    try:
+        return xdotool("search", "--onlyvisible", "--name", "^%s$" % pattern).split()
+    except subprocess.CalledProcessError:
+        return []
+
+
+def key(*keys):
+    """Keys through the X test extension, as a keyboard types them: to the focused window, or to
+    a menu that holds the keyboard."""
+    for k in keys:
+        xdotool("key", "--clearmodifiers", k)
+        time.sleep(0.08)
+
+
+def open_schedule(program):
+    """File > Loan Schedule... from the keyboard in the main window; the schedule window's frame,
+    given the keyboard."""
+    xdotool("windowfocus", "--sync", wait_for("the main window", lambda: window_ids(TITLE))[0])
+    key("alt+f")
+    wait_for("the File menu", lambda: find(program.app, lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM
+                                           and o.name == "Loan Schedule..." and has(o, pyatspi.STATE_SHOWING)))
+    key("s")
+
+    def schedule_frame():
+        for i in range(program.app.childCount):
+            child = program.app.getChildAtIndex(i)
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME \
+                    and child.name.startswith("Loan Schedule"):
+                return child
+        return None
+
+    frame = wait_for("the schedule window", schedule_frame)
+    xdotool("windowfocus", "--sync", wait_for("the schedule window on the display",
+                                              lambda: window_ids(frame.name))[0])
+    return frame

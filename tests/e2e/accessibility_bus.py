@@ -5,7 +5,8 @@ import sys
 
 import pyatspi
 
-from a11ybus import Program, fail, find, focus_events_during, grid_texts, has, named, wait_for
+from a11ybus import (Program, events_during, fail, find, focus_events_during, grid_texts, has, key,
+                     named, open_schedule, wait_for)
 
 
 def check(condition, message):
@@ -86,9 +87,69 @@ def main(path):
         editable.setTextContents("abc")
         check(text.getText(0, -1) == "9.000", "letters were taken: %r" % text.getText(0, -1))
         check(program.messages() == [], "a message opened: %r" % program.messages())
-        print("accessibility bus: radio action, grid headers and field text behave")
+        # The clock is read as the time under one name: no renaming every second.
+        clock = find(frame, lambda o: o.name == "Date and time")
+        check(clock is not None, "no clock in the status line")
+        check(":" in clock.queryText().getText(0, -1), "the clock's text: %r" % clock.queryText().getText(0, -1))
+        renamed = events_during(lambda: None, ["object:property-change:accessible-name"], settle=2.5)
+        ticks = [e for e in renamed if e[3] is not None and (e[3] == "Date and time" or ":" in e[3] and "/" in e[3])]
+        check(ticks == [], "the clock was renamed: %r" % ticks)
+
+        schedule_checks(program)
+        print("accessibility bus: radio action, grid headers, field text and the schedule behave")
     finally:
         program.stop()
+
+
+def schedule_checks(program):
+    """A schedule opened from the keyboard: the total interest heard with its caption, the extra
+    payment set through the text interface and the new total, a refusal told as an alert, a year
+    opened and closed from the keyboard."""
+    schedule = open_schedule(program)
+    check(find(schedule, lambda o: o.getRole() == pyatspi.ROLE_PANEL and o.name == "Summary") is not None,
+          "no summary panel")
+
+    def total_interest():
+        return find(schedule, lambda o: o.name.startswith("Total interest: "))
+
+    total = wait_for("the total interest", total_interest)
+    # The main window's loan: 100,000 at 8.75 % over 30 years, 183,212.97 of interest.
+    check(total.name.endswith("183,212.97"), "total interest heard as %r" % total.name)
+    check(total.queryText().getText(0, -1).endswith("183,212.97"), "its text %r" % total.queryText().getText(0, -1))
+
+    extra = find(schedule, named(pyatspi.ROLE_TEXT, "Extra payment each month"))
+    check(extra is not None, "no extra payment field")
+    extra.queryEditableText().setTextContents("200")
+    wait_for("200.00 in the extra field", lambda: extra.queryText().getText(0, -1) == "200.00")
+    # Worked apart from the program: 200.00 more a month ends the loan in month 185, after
+    # 82,424.73 of interest.
+    wait_for("the new total interest", lambda: total_interest().name.endswith("82,424.73"))
+
+    heard = events_during(lambda: extra.queryEditableText().setTextContents("100000000000000000"),
+                          ["object:state-changed:showing"])
+    print("on a refused extra payment: %r" % [(t, d, r.value_nick if r else None, n) for t, d, r, n in heard])
+    check(any(d == 1 and r == pyatspi.ROLE_ALERT and n and "too large" in n for _, d, r, n in heard),
+          "no alert told the refusal")
+    check(extra.queryText().getText(0, -1) == "200.00",
+          "the field shows %r, not the 200.00 the schedule uses" % extra.queryText().getText(0, -1))
+    check(total_interest().name.endswith("82,424.73"), "the totals moved: %r" % total_interest().name)
+
+    tree = find(schedule, lambda o: o.getRole() in (pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE)
+                and o.name == "Schedule")
+    check(tree is not None, "no schedule table")
+    # Alt+X to the extra field, Tab on into the table, on its first year.
+    key("alt+x")
+    wait_for("the focus in the extra field", lambda: has(extra, pyatspi.STATE_FOCUSED))
+    key("Tab")
+    wait_for("the focus in the table", lambda: has(tree, pyatspi.STATE_FOCUSED))
+    # Qt's bridge here forwards no expansion event; the cell's state is what a reader finds.
+    key("Right")
+    year = tree.queryTable().getAccessibleAt(0, 0)
+    wait_for("the first year open", lambda: has(year, pyatspi.STATE_EXPANDED))
+    key("Left")
+    wait_for("the first year closed", lambda: not has(year, pyatspi.STATE_EXPANDED))
+    check(program.messages() == [], "a message opened: %r" % program.messages())
+    key("Escape")
 
 
 if __name__ == "__main__":

@@ -7,29 +7,10 @@ import time
 
 import pyatspi
 
-from a11ybus import TITLE, Program, fail, find, focus_events_during, grid_texts, has, named, wait_for
+from a11ybus import (TITLE, Program, fail, find, focus_events_during, grid_texts, has, key, named,
+                     open_schedule, wait_for, window_ids, xdotool)
 
 PREVIEW_TITLE = "Print Preview - " + TITLE
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
-                          timeout=20).stdout.strip()
-
-
-def key(*keys):
-    # Through the X test extension, as a keyboard does: to the focused window, or to a menu
-    # that holds the keyboard.
-    for k in keys:
-        xdotool("key", "--clearmodifiers", k)
-        time.sleep(0.08)
-
-
-def window_ids(title):
-    try:
-        return xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
-    except subprocess.CalledProcessError:
-        return []
 
 
 def program_windows(program):
@@ -137,7 +118,33 @@ def main(path):
         if program.messages():
             fail("a message opened: %r" % program.messages())
 
-        step(11, "File > Exit ends the program")
+        step(11, "a schedule from the File menu; a date typed into it and read back")
+        schedule = open_schedule(program)
+        date = wait_for("the date field", lambda: find(schedule, named(pyatspi.ROLE_TEXT, "First payment date")))
+        key("alt+f")
+        wait_for("the focus in the date field", lambda: has(date, pyatspi.STATE_FOCUSED))
+        before = date.queryText().getText(0, -1)
+        key("ctrl+a")
+        # In ISO form, which every locale takes; the field then shows it in the user's format.
+        xdotool("type", "--delay", "40", "2028-03-15")
+        key("Tab")
+        extra = find(schedule, named(pyatspi.ROLE_TEXT, "Extra payment each month"))
+        wait_for("the focus in the extra field", lambda: has(extra, pyatspi.STATE_FOCUSED))
+        typed = date.queryText().getText(0, -1)
+        print("the date field read %r, now %r" % (before, typed))
+        if typed == before or "2028" not in typed or "15" not in typed:
+            fail("the date field reads %r" % typed)
+        last = wait_for("the last payment 30 years on", lambda: find(
+            schedule, lambda o: o.name.startswith("Last payment date: ") and "2058" in o.name))
+        if last.queryText().getText(0, -1) != last.name[len("Last payment date: "):]:
+            fail("the last payment's text %r and name %r differ" % (last.queryText().getText(0, -1), last.name))
+        title = schedule.name
+        key("Escape")
+        wait_for("the schedule window to close", lambda: not any(
+            program.app.getChildAtIndex(i).name == title for i in range(program.app.childCount)))
+        xdotool("windowfocus", "--sync", main_window)
+
+        step(12, "File > Exit ends the program")
         key("alt+f")
         wait_for("the File menu", lambda: find(program.app, lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM
                                                and o.name == "Exit" and has(o, pyatspi.STATE_SHOWING)))

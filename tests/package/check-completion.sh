@@ -52,7 +52,7 @@ offers() {
 
 # The help's own words.
 mapfile -t options < <(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u)
-values_of() { grep -o -- "$1 [a-z|]*" <<<"$help" | head -n1 | cut -d' ' -f2 | tr '|' ' '; }
+values_of() { grep -o -- "$1 [a-z0-9|-]*" <<<"$help" | head -n1 | cut -d' ' -f2 | tr '|' ' '; }
 range_of() { # "--loan-step N   loan increment 0..8: ..." gives 0 1 ... 8
     local line
     line=$(grep -- "^ *$1 " <<<"$help" | head -n1)
@@ -70,7 +70,9 @@ offers "--mo" :: --mode
 offers "--payment" :: --payment --payment-step --payments
 offers "--nothing" ::
 
-for option in --mode --format; do
+# The options with a fixed set of values, which the help's usage lines list ("a|b|c").
+fixed=(--mode --format --frequency --compounding)
+for option in "${fixed[@]}"; do
     read -ra values <<<"$(values_of "$option")"
     if [ ${#values[@]} -lt 2 ]; then
         echo "check-completion: no values of $option in the help"
@@ -78,10 +80,11 @@ for option in --mode --format; do
     fi
     offers "$option" "" :: "${values[@]}"
     offers --loan 1000 "$option" "" :: "${values[@]}"
-    offers "$option" "${values[1]:0:2}" :: "${values[1]}"
+    # A prefix of the second value that no other value begins with.
+    offers "$option" "${values[1]:0:6}" :: "${values[1]}"
     # --mode=<Tab> and --mode=l<Tab>
     offers "$option" "=" :: "${values[@]}"
-    offers "$option" "=" "${values[1]:0:2}" :: "${values[1]}"
+    offers "$option" "=" "${values[1]:0:6}" :: "${values[1]}"
 done
 
 for option in --loan-step --rate-step --payment-step --negative-currency-pattern --yearly-month; do
@@ -100,6 +103,9 @@ sample_value() {
         --mode) echo payments ;;
         --format) echo text ;;
         --method) echo us ;;
+        --frequency) echo monthly ;;
+        --compounding) echo per-payment ;;
+        --loan-date) echo 2026-12-01 ;;
         --loan-step | --rate-step | --payment-step | --positive-currency-pattern | \
             --negative-currency-pattern) echo 0 ;;
         --first-payment | --advance-date) echo 2027-01-01 ;;
@@ -154,6 +160,7 @@ while read -r option value; do
             ;;
         *'|'*) ;; # a fixed set of values, checked above
         *)
+            [[ " ${fixed[*]} " != *" $option "* ]] || continue
             [ -z "$(range_of "$option")" ] || continue
             [ "$option" != --positive-currency-pattern ] || continue
             offers "$option" "" ::
