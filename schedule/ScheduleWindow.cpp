@@ -90,7 +90,18 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setFont(ArialFont(12));
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
-    setWindowTitle(text(ScheduleTitle(m_inputs, m_format)));
+    // A second window of the same loan gets a number, as a second file of the same name does,
+    // so that the user and a screen reader can tell the windows apart.
+    const QString title = text(ScheduleTitle(m_inputs, m_format));
+    QStringList taken;
+    if (parent)
+        for (QObject *child : parent->children())
+            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
+                taken << w->windowTitle();
+    QString numbered = title;
+    for (int n = 2; taken.contains(numbered); ++n)
+        numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
+    setWindowTitle(numbered);
     createComponents();
     setUpAccessibility();
     showDocument();

@@ -6,6 +6,7 @@
 #include "ScheduleWindowFixture.h"
 
 #include "AccessibleNumberTexts.h"
+#include "HelpViewer.h"
 #include "ScheduleModel.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QLabel>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QTreeView>
 
 #include <string>
@@ -277,6 +280,41 @@ TEST_F(ScheduleAccessibility, AYearsCellSaysWhetherItIsOpen)
     EXPECT_FALSE(tree->isExpanded(s->model()->index(0, 0)));
     EXPECT_FALSE(cell(0)->state().expanded);
     EXPECT_EQ(cell(1)->text(QAccessible::Name), secondYear);
+}
+
+// F1 opens the schedule's help page with the keys in the page.
+TEST_F(ScheduleAccessibility, F1OpensTheHelpPageWithTheFocusInIt)
+{
+    key(Qt::Key_F1);
+    auto *viewer = window->findChild<HelpViewer *>(QStringLiteral("HelpViewer"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->currentPage(), "schedule.html");
+    EXPECT_EQ(viewer->focusWidget(), static_cast<QWidget *>(viewer->browser()));
+    viewer->close();
+}
+
+// Two windows of the same loan are told apart by their titles, as two files of one name are.
+TEST_F(ScheduleWindowTest, AnotherWindowOfTheSameLoanGetsANumber)
+{
+    press(Qt::Key_Tab);
+    QPointer<TfrmSchedule> first = window->openSchedule(4, 6);
+    QPointer<TfrmSchedule> second = window->openSchedule(4, 6);
+    QPointer<TfrmSchedule> third = window->openSchedule(4, 6);
+    ASSERT_TRUE(first && second && third);
+    const QString title = first->windowTitle();
+    EXPECT_TRUE(title.startsWith("Loan Schedule")) << title.toStdString();
+    EXPECT_EQ(second->windowTitle(), title + " (2)");
+    EXPECT_EQ(third->windowTitle(), title + " (3)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(second)->text(QAccessible::Name),
+              title + " (2)");
+    second->close();
+    QPointer<TfrmSchedule> again = window->openSchedule(4, 6);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->windowTitle(), title + " (2)") << "the number of a closed window is free";
+    QPointer<TfrmSchedule> other = window->openSchedule(3, 6);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->windowTitle().endsWith(")")) << "another loan has a title of its own";
 }
 
 } // namespace

@@ -137,10 +137,25 @@ def schedule_checks(program):
     tree = find(schedule, lambda o: o.getRole() in (pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE)
                 and o.name == "Schedule")
     check(tree is not None, "no schedule table")
-    # Alt+X to the extra field, Tab on into the table, on its first year.
+    # Alt+X to the extra field, Tab on to "pay off by", through the changes during the loan and
+    # into the table, on its first year.
     key("alt+x")
     wait_for("the focus in the extra field", lambda: has(extra, pyatspi.STATE_FOCUSED))
     key("Tab")
+    payoff = find(schedule, named(pyatspi.ROLE_TEXT, "Pay off by date"))
+    check(payoff is not None, "no pay off by field")
+    wait_for("the focus in the pay off by field", lambda: has(payoff, pyatspi.STATE_FOCUSED))
+    changes = find(schedule, lambda o: o.getRole() == pyatspi.ROLE_TABLE and o.name == "Changes")
+    check(changes is not None, "no table of changes")
+    table = changes.queryTable()
+    headings = [table.getColumnDescription(c) for c in range(table.nColumns)]
+    check(headings == ["Date", "Change", "Amount or rate", "Applies"],
+          "the changes' headings %r" % headings)
+    for _ in range(8):
+        if has(tree, pyatspi.STATE_FOCUSED):
+            break
+        key("Tab")
+        wait_for("the focus to move", lambda: not has(payoff, pyatspi.STATE_FOCUSED), timeout=2.0)
     wait_for("the focus in the table", lambda: has(tree, pyatspi.STATE_FOCUSED))
     # Qt's bridge here forwards no expansion event; the cell's state is what a reader finds.
     key("Right")

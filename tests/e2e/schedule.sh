@@ -27,7 +27,8 @@ doubleclick() {
     xdotool mousemove --window "$win" $((4 * 70 + 35)) $((menu + 129 + 6 * 21 + 10))
     xdotool click --repeat 2 --delay 60 1
 }
-count() { xdotool search --onlyvisible --name "^${schedule}\$" 2>/dev/null | wc -l; }
+# A second window of the same loan is numbered: "... (2)".
+count() { xdotool search --onlyvisible --name "^${schedule}( \([0-9]+\))?\$" 2>/dev/null | wc -l; }
 
 doubleclick
 sched=$(timeout 10 xdotool search --sync --onlyvisible --name "^${schedule}\$" | head -n1) \
@@ -53,6 +54,8 @@ xdotool windowfocus --sync "$win"
 doubleclick
 sleep 0.8
 [ "$(count)" -eq 2 ] || fail "expected two schedule windows, found $(count)"
+xdotool search --onlyvisible --name "^${schedule} \(2\)\$" >/dev/null \
+    || fail "the second window of the same loan has no number in its title"
 xdotool windowfocus --sync "$win"
 xdotool key alt+f x
 for _ in $(seq 50); do
