@@ -20,8 +20,7 @@ class SvgResourceEngine : public QIconEngine
 public:
     explicit SvgResourceEngine(const QString &path)
         : m_path(path)
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
@@ -44,8 +43,8 @@ public:
     // The sizes a window manager is offered (X11 takes the icon's pixels, not its drawing).
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64),
-                QSize(128, 128)};
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                QSize(48, 48), QSize(64, 64), QSize(128, 128)};
     }
 
     QString key() const override { return QStringLiteral("ratemesh-svg-resource"); }

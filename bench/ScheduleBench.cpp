@@ -4,10 +4,15 @@
 #include "LoanSchedule.h"
 
 #include "BenchReport.h"
+#include "DateFormat.h"
+#include "ScheduleDocument.h"
+#include "ScheduleOutput.h"
+#include "ScheduleText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -160,6 +165,111 @@ BENCHMARK(ScheduleByYear999Years)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastestOf);
 
+// ---- ratemesh-table --schedule for the 999-year loan, against a plain loop printing its lines
+
+// 100,000 at 8.75 % for 999 years paying the interest, 729.17: 11,988 lines.
+ScheduleInputs toolLoan()
+{
+    ScheduleInputs in;
+    in.Amount = 10'000'000;
+    in.Rate = 8'750'000'000;
+    in.Years = 999;
+    in.Payment = 72'917;
+    in.FirstPayment = CivilDate {2027, 1, 31};
+    return in;
+}
+
+std::FILE *devNull()
+{
+    static std::FILE *out = std::fopen("/dev/null", "w");
+    return out;
+}
+
+// What the tool does for `--schedule` after reading its options: the document, its text and the
+// write.
+void toolSchedule(benchmark::State &state, OutputFormat format)
+{
+    const ScheduleInputs in = toolLoan();
+    if (BuildSchedule(in).Months.size() != 11'988 || !devNull()) {
+        state.SkipWithError("the loan does not run 999 years");
+        return;
+    }
+    const NumberFormat us = NumberFormat::unitedStates();
+    for (auto _ : state) {
+        const ScheduleDocument d = ScheduleDocument::build(in, us, DateFormat::iso());
+        const std::string out = format == OutputFormat::Text
+            ? ScheduleTextReport(d, ScheduleLineSet::Months)
+            : ScheduleTsv(d, ScheduleLineSet::Months);
+        std::fwrite(out.data(), 1, out.size(), devNull());
+    }
+}
+
+void ToolScheduleText999Years(benchmark::State &state)
+{
+    toolSchedule(state, OutputFormat::Text);
+}
+BENCHMARK(ToolScheduleText999Years)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+void ToolScheduleTsv999Years(benchmark::State &state)
+{
+    toolSchedule(state, OutputFormat::Tsv);
+}
+BENCHMARK(ToolScheduleTsv999Years)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
+char *plainCents(char *at, char *end, Cents c)
+{
+    if (c < 0) {
+        *at++ = '-';
+        c = -c;
+    }
+    at = std::to_chars(at, end, c / 100).ptr;
+    *at++ = '.';
+    *at++ = char('0' + c % 100 / 10);
+    *at++ = char('0' + c % 10);
+    return at;
+}
+
+// The floor: the same schedule and the same tab-separated lines, written by a plain loop with the
+// standard library's fastest conversions into one buffer, and printed.
+void FloorScheduleLines999Years(benchmark::State &state)
+{
+    const ScheduleInputs in = toolLoan();
+    for (auto _ : state) {
+        const Schedule s = BuildSchedule(in);
+        std::string out = "No\tDate\tPayment\tInterest\tPrincipal\tExtra\tBalance\n";
+        out.reserve(s.Months.size() * 64);
+        char line[160];
+        for (const ScheduleRow &m : s.Months) {
+            char *at = std::to_chars(line, line + 16, m.Number).ptr;
+            *at++ = '\t';
+            for (const auto &[value, digits] :
+                 {std::pair {m.Date.Year, 4}, std::pair {m.Date.Month, 2},
+                  std::pair {m.Date.Day, 2}}) {
+                for (int k = digits - 1, v = value; k >= 0; --k, v /= 10)
+                    at[k] = char('0' + v % 10);
+                at += digits;
+                *at++ = '-';
+            }
+            --at; // no "-" after the day
+            for (Cents c : {m.Payment, m.Interest, m.Principal, m.Extra, m.Balance}) {
+                *at++ = '\t';
+                at = plainCents(at, line + sizeof line, c);
+            }
+            *at++ = '\n';
+            out.append(line, at);
+        }
+        std::fwrite(out.data(), 1, out.size(), devNull());
+    }
+}
+BENCHMARK(FloorScheduleLines999Years)
+    ->Name("Floor/ScheduleLines999Years")
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastestOf);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,7 +296,20 @@ int main(int argc, char **argv)
             continue; // filtered out
         within = bench::reportAgainstBudget(name, t->second, budgetMicroseconds, "us") && within;
     }
-    std::vector<std::string> expected {"ScheduleWideBalloon", "ScheduleByYear999Years"};
+    // The tool's schedule against the plain loop: at most 1.5 times its time.
+    const auto floor = reporter.microseconds.find("Floor/ScheduleLines999Years");
+    for (const char *name : {"ToolScheduleText999Years", "ToolScheduleTsv999Years"}) {
+        const auto t = reporter.microseconds.find(name);
+        if (t == reporter.microseconds.end() || floor == reporter.microseconds.end())
+            continue;
+        const double ratio = t->second / floor->second;
+        std::printf("%s: %.0f us, %.2f x the plain loop's %.0f us (at most 1.5 x)%s\n", name,
+                    t->second, ratio, floor->second, ratio <= 1.5 ? "" : "  OVER BUDGET");
+        within = ratio <= 1.5 && within;
+    }
+    std::vector<std::string> expected {"ScheduleWideBalloon", "ScheduleByYear999Years",
+                                       "ToolScheduleText999Years", "ToolScheduleTsv999Years",
+                                       "Floor/ScheduleLines999Years"};
     for (const auto &[name, budget] : budgets)
         expected.emplace_back(name);
     within = bench::noneFailedOrMissing(reporter, expected) && within;

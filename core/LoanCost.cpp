@@ -3,6 +3,8 @@
 // European APRC, over one advance and the payments that repay it.
 #include "LoanCost.h"
 
+#include "Errors.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -564,6 +566,93 @@ std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &s
     if (!rate)
         return std::nullopt;
     return *rate * 100;
+}
+
+namespace {
+
+// The day of the month that payment `index` of `frequency` from `first` is scheduled for,
+// before a shorter month clamps it: 0 for the plans that count days.
+int seriesDay(PaymentFrequency frequency, const CivilDate &first, int index)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+    case PaymentFrequency::Quarterly:
+    case PaymentFrequency::SemiAnnual:
+    case PaymentFrequency::Annual:
+        return first.Day;
+    case PaymentFrequency::SemiMonthly: {
+        const bool second = first.Day > 15;
+        const int low = second ? first.Day - 15 : first.Day;
+        return (index + (second ? 1 : 0)) % 2 == 0 ? low : low + 15;
+    }
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return 0;
+    }
+    return 0;
+}
+
+Cents checkedSum(Cents a, Cents b)
+{
+    Cents sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw EOverflow();
+    return sum;
+}
+
+} // namespace
+
+PaymentStream SchedulePaymentStream(const Schedule &schedule, Cents amountFinanced)
+{
+    PaymentStream stream;
+    stream.Advance = amountFinanced;
+    stream.AdvanceDate = schedule.LoanDate;
+    stream.Payments.reserve(schedule.Months.size());
+    const LoanTerms &terms = schedule.Terms;
+    for (std::size_t k = 0; k < schedule.Months.size(); ++k) {
+        const ScheduleRow &row = schedule.Months[k];
+        const int day = seriesDay(terms.Frequency, terms.FirstPayment, static_cast<int>(k));
+        stream.Payments.push_back(StreamPayment {checkedSum(row.Payment, row.Extra), row.Date,
+                                                 day >= row.Date.Day ? day : 0});
+    }
+    return stream;
+}
+
+Cents PointsAmount(const LoanTerms &terms)
+{
+    __extension__ typedef __int128 Int128;
+    // Amount * Points / (100 * 1E9), rounded half away from zero, exactly.
+    const Int128 product = Int128(terms.Amount) * terms.Points;
+    constexpr Int128 divisor = Int128(100) * 1'000'000'000;
+    const bool negative = product < 0;
+    const Int128 magnitude = negative ? -product : product;
+    Int128 quotient = magnitude / divisor;
+    if (2 * (magnitude % divisor) >= divisor)
+        ++quotient;
+    const Int128 points = negative ? -quotient : quotient;
+    if (points > std::numeric_limits<Cents>::max() || points < std::numeric_limits<Cents>::min())
+        throw EOverflow();
+    return static_cast<Cents>(points);
+}
+
+LoanDisclosure DiscloseSchedule(const Schedule &schedule)
+{
+    const LoanTerms &terms = schedule.Terms;
+    LoanDisclosure d;
+    d.Fees = terms.Fees;
+    d.Points = PointsAmount(terms);
+    const Cents charges = checkedSum(d.Fees, d.Points);
+    d.AmountFinanced = checkedSum(terms.Amount, -charges);
+    d.FinanceCharge = checkedSum(schedule.Totals.Interest, charges);
+    d.TotalOfPayments = checkedSum(schedule.Totals.Payments, schedule.Totals.Extra);
+    if (d.AmountFinanced <= 0)
+        return d; // the fees and points take the whole loan: no rate of it to tell
+    const PaymentStream stream = SchedulePaymentStream(schedule, d.AmountFinanced);
+    d.Apr = UsAnnualPercentageRate(stream);
+    d.Aprc = EuAnnualPercentageRateOfCharge(stream);
+    return d;
 }
 
 std::string FormatPlainDecimal(long double value, int decimals)

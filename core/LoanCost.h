@@ -138,6 +138,35 @@ UsApr UsAnnualPercentageRate(const PaymentStream &stream);
 /// MaxAprPercent solves it. Raises std::invalid_argument as UsAnnualPercentageRate does.
 std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &stream);
 
+/// A schedule's payment stream: the amount financed on the schedule's loan date, and each
+/// payment with its extra on its date (on its series' day of the month).
+PaymentStream SchedulePaymentStream(const Schedule &schedule, Cents amountFinanced);
+
+/// What a lender discloses of a loan's cost, from its schedule's real payments.
+struct LoanDisclosure
+{
+    Cents Fees = 0;
+    Cents Points = 0; ///< the points in cents: Amount * Points / 100, rounded half away from 0
+    /// The loan less the fees and the points; 0 or less where they take the whole loan.
+    Cents AmountFinanced = 0;
+    /// The interest (the odd days' included) plus the fees and the points.
+    Cents FinanceCharge = 0;
+    /// Every payment and extra payment: the amount financed plus the finance charge.
+    Cents TotalOfPayments = 0;
+    /// The actuarial annual percentage rate of the amount financed against the payments; its
+    /// Percent is nothing where the amount financed is 0 or less or no rate solves it.
+    UsApr Apr;
+    /// The European APRC of the same stream, in percent; nothing where none solves it.
+    std::optional<long double> Aprc;
+};
+
+/// The points of `terms` in cents. Raises EOverflow beyond the cents.
+Cents PointsAmount(const LoanTerms &terms);
+
+/// The disclosure of `schedule` under its terms' fees and points. Raises EOverflow where a sum
+/// leaves the 64-bit range of cents.
+LoanDisclosure DiscloseSchedule(const Schedule &schedule);
+
 /// `value` rounded half away from zero to `decimals` (0..6) decimals, as plain text with "."
 /// ("9.69", "-0.5000", "12.9620"); "" for a value that is not finite or beyond 9E12.
 std::string FormatPlainDecimal(long double value, int decimals);

@@ -508,6 +508,10 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
         || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
         || inputs.Payment + inputs.Extra <= 0)
         return "the payment and the extra must be 0 or more, together above 0";
+    if (inputs.Fees < 0 || inputs.Fees > MaxScheduleCents)
+        return "the fees must be 0 or more, up to 90000000000000";
+    if (inputs.Points < 0 || inputs.Points > 100 * NanoPerPercent)
+        return "the points must be 0 to 100 % of the loan";
     if (!IsValidDate(inputs.FirstPayment))
         return "the first payment date is not a valid date";
     if (inputs.LoanDate && !IsValidDate(*inputs.LoanDate))

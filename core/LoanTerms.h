@@ -100,6 +100,12 @@ struct LoanTerms
     /// taken from) the first interest and the first payment. By the day, the first period simply
     /// counts its days from here.
     std::optional<CivilDate> LoanDate;
+    /// Fees paid when the money is paid out, 0 or more: part of the finance charge, taken from
+    /// the amount financed.
+    Cents Fees = 0;
+    /// Points paid when the money is paid out, in percent of Amount (0 to 100): Amount *
+    /// Points / 100 rounded half away from zero to the cent, counted as the fees are.
+    NanoPercent Points = 0;
     /// What changes during the loan: lump sums, yearly extras, rate changes, payment holidays,
     /// interest-only payments, the extra's range (see LoanChanges.h). None by default.
     LoanChanges Changes;

@@ -39,6 +39,8 @@ ScheduleDocument ScheduleDocument::build(const ScheduleInputs &inputs, const Num
     d.Total.Principal = t.Principal;
     d.Total.Extra = t.Extra;
     d.Total.Balance = 0;
+    if (inputs.Fees > 0 || inputs.Points > 0)
+        d.Disclosure = DiscloseSchedule(d.Result);
     d.Format = format;
     d.Dates = dates;
     return d;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "DateFormat.h"
+#include "LoanCost.h"
 #include "LoanSchedule.h"
 #include "NumberFormat.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 /// How a schedule's payments add up into years.
@@ -32,6 +34,8 @@ struct ScheduleDocument
     ScheduleRow Total;
     /// Everything paid: the payments and the extra payments together.
     Cents TotalPaid = 0;
+    /// What the loan costs as lenders disclose it, where it has fees or points.
+    std::optional<LoanDisclosure> Disclosure;
     NumberFormat Format; ///< the amounts and the counts people read
     DateFormat Dates; ///< the dates people read
     /// Whether the table shows each payment's annual rate: where the loan has a rate change

@@ -2,6 +2,7 @@
 // Every text of a loan schedule, written once for every view.
 #include "ScheduleText.h"
 
+#include "CostText.h"
 #include "Formatters.h"
 
 #include <algorithm>
@@ -386,7 +387,57 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &d)
         items.push_back({Id::InterestSaved, "InterestSaved", "Interest saved",
                          saves ? money(d, s->InterestSaved) : std::string(), "Interest saved",
                          saves});
+
+    // What the loan costs, as lenders disclose it.
+    const std::optional<LoanDisclosure> &c = d.Disclosure;
+    const bool disclosed = c.has_value();
+    auto shown = [&](auto value) { return disclosed ? value() : std::string(); };
+    items.push_back({Id::Fees, "Fees", "Fees at the start",
+                     shown([&] { return money(d, c->Fees); }), "Fees paid at the start",
+                     disclosed && c->Fees > 0});
+    items.push_back({Id::Points, "Points", "Points",
+                     shown([&] {
+                         return ScheduleRateText(in.Points, d.Format) + " (" + money(d, c->Points)
+                             + ")";
+                     }),
+                     "Points paid at the start", disclosed && c->Points > 0});
+    items.push_back({Id::Apr, "Apr", AprCaption(),
+                     shown([&] {
+                         return c->Apr.Percent ? CostRateText(*c->Apr.Percent, AprDecimals, d.Format)
+                                               : NoRateText();
+                     }),
+                     AprCaption(), disclosed});
+    items.push_back({Id::FinanceCharge, "FinanceCharge", FinanceChargeCaption(),
+                     shown([&] { return money(d, c->FinanceCharge); }), FinanceChargeCaption(),
+                     disclosed});
+    items.push_back({Id::AmountFinanced, "AmountFinanced", AmountFinancedCaption(),
+                     shown([&] { return money(d, c->AmountFinanced); }), AmountFinancedCaption(),
+                     disclosed});
+    items.push_back({Id::TotalOfPayments, "TotalOfPayments", TotalOfPaymentsCaption(),
+                     shown([&] { return money(d, c->TotalOfPayments); }),
+                     TotalOfPaymentsCaption(), disclosed});
+    items.push_back({Id::Aprc, "Aprc", AprcCaption(),
+                     shown([&] {
+                         return c->Aprc ? CostRateText(*c->Aprc, AprcDecimals, d.Format)
+                                        : NoRateText();
+                     }),
+                     "Annual percentage rate of charge, as the European Union reckons it",
+                     disclosed});
     return items;
+}
+
+std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(const ScheduleDocument &d)
+{
+    if (!d.Disclosure)
+        return {};
+    const LoanDisclosure &c = *d.Disclosure;
+    auto rate = [](const std::optional<long double> &percent) {
+        return percent ? FormatPlainDecimal(*percent, MachineRateDecimals) : std::string();
+    };
+    return {{"APR", rate(c.Apr.Percent)},
+            {"APRC", rate(c.Aprc)},
+            {FinanceChargeCaption(), SchedulePlainMoneyText(c.FinanceCharge)},
+            {AmountFinancedCaption(), SchedulePlainMoneyText(c.AmountFinanced)}};
 }
 
 // ---- the changes during the loan
@@ -585,16 +636,30 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
         + changesOnTheChart(d);
 }
 
-std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &d, Cents interest,
+                                                   Cents principal, Cents balance)
+{
+    return {fill("interest %1, principal %2,", {money(d, interest), money(d, principal)}),
+            fill("balance %1", {money(d, balance)})};
+}
+
+std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &d, int yearIndex)
 {
     if (yearIndex < 0 || yearIndex >= int(d.Years.size()))
         return {};
     const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
-    return fill(d.Grouping == ScheduleYearGrouping::CalendarYears
-                    ? "%1 (to %2): interest %3, principal %4, balance %5"
-                    : "Year %1 (to %2): interest %3, principal %4, balance %5",
-                {std::to_string(y.Number), ScheduleDateText(d, y.Date), money(d, y.Interest),
-                 money(d, y.Principal), money(d, y.Balance)});
+    const auto [paid, owed] = ScheduleYearFigureLines(d, y.Interest, y.Principal, y.Balance);
+    // Calendar years are named by their number alone ("2027"), the loan's years as "Year 3".
+    return {fill(d.Grouping == ScheduleYearGrouping::CalendarYears ? "%1 (to %2):"
+                                                                   : "Year %1 (to %2):",
+                 {std::to_string(y.Number), ScheduleDateText(d, y.Date)}),
+            paid, owed};
+}
+
+std::string ScheduleYearText(const ScheduleDocument &d, int yearIndex)
+{
+    const std::array<std::string, 3> lines = ScheduleYearLines(d, yearIndex);
+    return lines[0].empty() ? std::string() : lines[0] + " " + lines[1] + " " + lines[2];
 }
 
 // ---- the plans side by side
@@ -676,18 +741,35 @@ std::string SchedulePlansHeading()
 
 // ---- files and the clipboard
 
-std::string DelimitedField(std::string_view text, char separator)
+namespace {
+
+// DelimitedField appended to `out`: a file of 999 years has 84,000 fields, almost all plain,
+// which are copied once and looked through once.
+void appendDelimitedField(std::string &out, std::string_view text, char separator)
 {
-    if (text.find(separator) == std::string_view::npos
-        && text.find_first_of("\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
+    const bool plain = std::none_of(text.begin(), text.end(), [separator](char ch) {
+        return ch == separator || ch == '"' || ch == '\r' || ch == '\n';
+    });
+    if (plain) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (char ch : text) {
         if (ch == '"')
-            quoted += '"';
-        quoted += ch;
+            out += '"';
+        out += ch;
     }
-    return quoted + '"';
+    out += '"';
+}
+
+} // namespace
+
+std::string DelimitedField(std::string_view text, char separator)
+{
+    std::string field;
+    appendDelimitedField(field, text, separator);
+    return field;
 }
 
 namespace {
@@ -745,7 +827,7 @@ std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 out += separator;
-            out += DelimitedField(fields[i], separator);
+            appendDelimitedField(out, fields[i], separator);
         }
         out += lineEnd;
     });

@@ -6,9 +6,11 @@
 #include "ChangeText.h"
 #include "ScheduleDocument.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // How a view uses this module: it takes the columns, the lines, the summary items and the
@@ -139,6 +141,13 @@ enum class ScheduleSummaryId {
     TotalInterest,
     PaymentsSaved,
     InterestSaved,
+    Fees, ///< fees paid at the start
+    Points, ///< points paid at the start, in percent of the loan and in money
+    Apr, ///< the disclosure: the annual percentage rate ...
+    FinanceCharge,
+    AmountFinanced,
+    TotalOfPayments,
+    Aprc, ///< ... and the European APRC beside it
 };
 
 struct ScheduleSummaryItem
@@ -158,9 +167,16 @@ struct ScheduleSummaryItem
 /// with each payment and paid out a month before its first payment. The savings (PaymentsSaved,
 /// InterestSaved) are shown only where the document has an extra payment to compare; where the
 /// extra costs interest (under a negative rate) the InterestSaved item says so in its caption
-/// and shows how much.
+/// and shows how much. The fees and points, and the disclosure after them (the annual
+/// percentage rate, the finance charge, the amount financed, the total of payments and the
+/// European APRC), are shown where the loan has fees or points.
 std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &document);
 
+/// The disclosure's lines for files and the tool's tsv and csv (APR, APRC, Finance charge,
+/// Amount financed): the rates as plain percents with 4 decimals, the amounts plain; an empty
+/// rate where none solves the payments. Empty where the document has no disclosure.
+std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(
+    const ScheduleDocument &document);
 // ---- the changes during the loan
 /// One change as the summaries list it, by date.
 struct ScheduleChangeRow
@@ -277,6 +293,15 @@ std::string ScheduleChartDescription(const ScheduleDocument &document);
 /// One year's figures as the chart tells them when the pointer rests on the year; empty for an
 /// index out of range.
 std::string ScheduleYearText(const ScheduleDocument &document, int yearIndex);
+/// The same in three lines, for a read-out that must not wrap: the year ("Year 12 (to
+/// 12/31/2038):"), what its payments paid ("interest $7,210.55, principal $2,229.85,") and what
+/// is owed after it ("balance $93,272.10"); joined by blanks they are ScheduleYearText. Empty
+/// lines for an index out of range.
+std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &document, int yearIndex);
+/// The two lines of figures as ScheduleYearLines writes them, for any three amounts: a view
+/// reserves room for the widest of them.
+std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &document, Cents interest,
+                                                   Cents principal, Cents balance);
 
 // ---- files and the clipboard
 

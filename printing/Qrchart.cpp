@@ -275,7 +275,7 @@ void TQRPaymentChart::RepNeedData(bool &MoreData)
     const int rows = m_source ? m_source->rowCount() : 0;
     const std::array<TQRLabel *, 8> cells {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
                                            lblColumn5, lblColumn6, lblColumn7, lblColumn8};
-    const std::array<TQRShape *, 8> boxes {QRShape1, QRShape5, QRShape6,  QRShape7,
+    const std::array<TQRShape *, 8> boxes {QRShape1,  QRShape5,  QRShape6, QRShape7,
                                            QRShape10, QRShape11, QRShape8, QRShape9};
     for (int c = 0; c < 8; ++c) {
         cells[c]->setCaption(ChartRow < rows ? text(m_source->cellText(c, ChartRow)) : QString());

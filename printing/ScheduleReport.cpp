@@ -300,9 +300,8 @@ void TQRSchedule::prepare(TQRPrinter &store, const QPageLayout &sheet)
     // drawn smaller, alike across and down, and on wider paper it stands in the middle.
     const double scale = std::min(1.0, area.width() / (Right - Left));
     prepare(store, area / scale);
-    const QPointF offset(margins.left() + (area.width() - (Right - Left) * scale) / 2
-                             - Left * scale,
-                         margins.top());
+    const QPointF offset(
+        margins.left() + (area.width() - (Right - Left) * scale) / 2 - Left * scale, margins.top());
     for (int p = 1; p <= store.pageCount(); ++p) {
         TQRPage &page = store.page(p);
         page.offset = offset + page.offset * scale;

@@ -51,6 +51,16 @@
 
 namespace {
 
+// What a loan costs in all, or owes at most, whichever is larger: no line of its table, yearly
+// or monthly, holds a larger amount, whatever extra payment the user adds.
+Cents widestAmountOf(const ScheduleDocument &d)
+{
+    Cents most = std::max(d.Inputs.Amount, d.TotalPaid);
+    for (const ScheduleRow &y : d.Years)
+        most = std::max({most, y.Balance, -y.Balance, y.Payment, -y.Payment});
+    return most;
+}
+
 TfrmSchedule::FileChooser &fileChooser()
 {
     static TfrmSchedule::FileChooser chooser = [](QWidget *parent, const QString &suggested) {
@@ -90,6 +100,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setFont(ArialFont(12));
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
+    m_widestAmount = widestAmountOf(*m_document);
     // A second window of the same loan gets a number, as a second file of the same name does,
     // so that the user and a screen reader can tell the windows apart.
     const QString title = text(ScheduleTitle(m_inputs, m_format));
@@ -106,6 +117,7 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setUpAccessibility();
     showDocument();
     reserveSummaryWidths();
+    reserveReadOutWidth();
     placeOnScreen();
     tvSchedule->installEventFilter(this);
     chtSchedule->installEventFilter(this);
@@ -243,7 +255,8 @@ void TfrmSchedule::arrangeTableAndChart()
         return;
     // The chart beside the table where the whole table and a chart of its least width fit,
     // below it where they do not.
-    const int chartWidth = chtSchedule->minimumSizeHint().width();
+    // The chart with its read-out below it.
+    const int chartWidth = chtSchedule->parentWidget()->minimumSizeHint().width();
     const int room = m_splitter->width();
     const Qt::Orientation wanted = room >= m_tableWidth + m_splitter->handleWidth() + chartWidth
         ? Qt::Horizontal
@@ -339,10 +352,38 @@ void TfrmSchedule::showDocument()
         if (i < m_model->rowCount())
             tvSchedule->expand(m_model->index(i, 0));
     chtSchedule->setDocument(m_document);
-    if (chtSchedule->highlightedYear() >= 0)
-        lblChartYear->setText(chtSchedule->yearText());
+    showReadOut();
     sizeColumns();
     keepTableWhole();
+}
+
+void TfrmSchedule::showReadOut()
+{
+    const std::array<std::string, 3> lines
+        = ScheduleYearLines(*m_document, chtSchedule->highlightedYear());
+    lblChartYear->setText(lines[0].empty() ? text(ScheduleChartTexts().NoYear)
+                                           : text(lines[0]) + QLatin1Char('\n') + text(lines[1])
+                                  + QLatin1Char('\n') + text(lines[2]));
+}
+
+void TfrmSchedule::reserveReadOutWidth()
+{
+    // The widest figures line this loan can show, whatever the extra payment: no year pays more
+    // interest or principal, nor owes more, than the largest of the loan and the figures
+    // without an extra payment; negatives in the user's format may be wider.
+    const ScheduleDocument &d = *m_document;
+    Cents most = d.Inputs.Amount;
+    for (const ScheduleRow &y : d.Years)
+        most = std::max(
+            {most, y.Interest, -y.Interest, y.Principal, -y.Principal, y.Balance, -y.Balance});
+    const QFontMetrics metrics(lblChartYear->font());
+    int width = metrics.horizontalAdvance(text(ScheduleChartTexts().NoYear));
+    for (Cents c : {most, -most})
+        for (const std::string &line : ScheduleYearFigureLines(d, c, c, c))
+            width = std::max(width, metrics.horizontalAdvance(text(line)));
+    for (int i = 0; i < int(d.Years.size()); ++i)
+        width = std::max(width, metrics.horizontalAdvance(text(ScheduleYearLines(d, i)[0])));
+    lblChartYear->setMinimumWidth(width + 2 * lblChartYear->margin() + 4);
 }
 
 void TfrmSchedule::keepTableWhole()
@@ -356,7 +397,7 @@ void TfrmSchedule::keepTableWhole()
     if (sizes.size() != 2 || sizes[0] >= m_tableWidth)
         return;
     const int both = sizes[0] + sizes[1];
-    if (both - m_tableWidth >= chtSchedule->minimumSizeHint().width())
+    if (both - m_tableWidth >= chtSchedule->parentWidget()->minimumSizeHint().width())
         m_splitter->setSizes({m_tableWidth, both - m_tableWidth});
     else
         arrangeTableAndChart();
@@ -372,11 +413,19 @@ void TfrmSchedule::sizeColumns()
     const QFontMetrics head(tvSchedule->header()->font());
     const int padding = tvSchedule->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 2 + 16;
     int total = 0;
+    const std::vector<ScheduleColumn> columns = ScheduleColumns(*m_document);
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const QStringList texts = m_model->widestTexts(c);
         int width = head.horizontalAdvance(texts.front()) + padding + 8;
         for (qsizetype i = 1; i < texts.size(); ++i)
             width = std::max(width, body.horizontalAdvance(texts[i]) + padding);
+        // An amount column has room for any figure of this loan, so that neither it nor the
+        // divider beside the table moves as the extra payment changes the figures.
+        if (std::size_t(c) < columns.size() && columns[std::size_t(c)].Amount)
+            for (Cents cents : {m_widestAmount, -m_widestAmount})
+                width = std::max(width,
+                                 body.horizontalAdvance(text(ScheduleMoneyText(cents, m_format)))
+                                     + padding);
         // The first column also holds the tree's branch marks and the months' indentation.
         if (c == ScheduleModel::ColNo)
             for (qsizetype i = 1; i < texts.size(); ++i)

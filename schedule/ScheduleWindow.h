@@ -128,6 +128,8 @@ private:
     void arrangeTableAndChart();
     void keepTableWhole();
     void reserveSummaryWidths();
+    void reserveReadOutWidth();
+    void showReadOut();
     void arrangeSummary(int columns);
 
     ScheduleInputs m_inputs;
@@ -138,6 +140,9 @@ private:
     QSplitter *m_splitter = nullptr;
     /// The width that shows every column of the table in full.
     int m_tableWidth = 0;
+    // The largest amount a line of this loan's table can hold whatever the extra payment: what
+    // the loan costs in all without one. The amount columns keep room for it.
+    Cents m_widestAmount = 0;
     bool m_arranged = false;
     /// The summary's captions and figures in reading order, laid out in rows of three pairs,
     /// or of two where the screen has no room for three.

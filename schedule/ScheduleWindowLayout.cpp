@@ -141,7 +141,9 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
     warn.setColor(QPalette::WindowText, QColor(160, 0, 0));
     lblNotice->setPalette(warn);
     lblNotice->setFont(bold);
-    arrangeSummary(3);
+    // Four pairs to a row: the loan, then the fields and the payments, then the totals with
+    // the savings beside them.
+    arrangeSummary(4);
     layout->addWidget(summary);
 }
 
@@ -173,9 +175,14 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     chartLayout->setSpacing(2);
     chtSchedule = named(new ScheduleChart(chartBox), QStringLiteral("chtSchedule"));
     chtSchedule->setFont(ArialFont(11));
+    // The read-out: the year, what its payments paid and what is owed after it, on three lines
+    // that never wrap; three lines high whatever it says, and as wide as its widest figures
+    // (reserveReadOutWidth), so that neither it nor the buttons below it move as the pointer or
+    // the figures change.
     lblChartYear = named(new QLabel(chartBox), QStringLiteral("lblChartYear"));
-    lblChartYear->setWordWrap(true);
-    lblChartYear->setMinimumHeight(QFontMetrics(lblChartYear->font()).height() * 2);
+    lblChartYear->setWordWrap(false);
+    lblChartYear->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblChartYear->setFixedHeight(QFontMetrics(lblChartYear->font()).lineSpacing() * 3 + 4);
     const QString noYear = text(ScheduleChartTexts().NoYear);
     lblChartYear->setText(noYear);
     lblChartYear->setAccessibleName(QStringLiteral("Figures of the year shown in the chart"));
@@ -186,9 +193,7 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
-    connect(chtSchedule, &ScheduleChart::highlightChanged, this, [this, noYear](int year) {
-        lblChartYear->setText(year >= 0 ? chtSchedule->yearText() : noYear);
-    });
+    connect(chtSchedule, &ScheduleChart::highlightChanged, this, [this](int) { showReadOut(); });
 }
 
 void TfrmSchedule::createCommands(QBoxLayout *layout)

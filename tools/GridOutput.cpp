@@ -103,7 +103,8 @@ void warnAboutTerm(const Options &options)
     if (years == 0 && options.inputs.Mode == CalcMode::Payments)
         return;
     complain("warning: The number of years must be between 1 and 999. The table is computed "
-             "for " + options.yearsText + " years, as the window computes it.");
+             "for "
+             + options.yearsText + " years, as the window computes it.");
 }
 
 } // namespace

@@ -69,6 +69,21 @@ ScheduleInputs scheduleInputs(const Options &o)
         in.Extra = *extra;
     }
 
+    if (o.feesText) {
+        const std::optional<Cents> fees = ParseCents(*o.feesText);
+        if (!fees || *fees < 0)
+            throw UsageError {"--fees: '" + *o.feesText
+                              + "' is not a plain decimal amount of 0 or more"};
+        in.Fees = *fees;
+    }
+    if (o.pointsText) {
+        const std::optional<NanoPercent> points = ParseNanoPercent(*o.pointsText);
+        if (!points || *points < 0 || *points > 100'000'000'000)
+            throw UsageError {"--points: '" + *o.pointsText
+                              + "' is not a plain decimal percentage from 0 to 100"};
+        in.Points = *points;
+    }
+
     if (o.paymentText) {
         const std::optional<Cents> payment = amountOf(*o.paymentText);
         if (!payment)
@@ -146,29 +161,40 @@ namespace {
 std::string alignedTable(const std::vector<std::vector<std::string>> &table,
                          const std::vector<bool> &leftAligned)
 {
+    // Each cell measured once, and every line written straight into the table's text: a
+    // 999-year schedule has 11,988 lines, and copying each line cost more than laying the loan
+    // out.
+    std::vector<std::size_t> cellWidths;
     std::vector<std::size_t> widths(leftAligned.size(), 0);
     for (const auto &row : table)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            cellWidths.push_back(displayWidth(row[c]));
+            widths[c] = std::max(widths[c], cellWidths.back());
+        }
+    std::size_t lineWidth = 1;
+    for (std::size_t w : widths)
+        lineWidth += w + 2;
     std::string out;
+    out.reserve(table.size() * lineWidth);
+    std::size_t cell = 0;
     for (const auto &row : table) {
-        std::string line;
+        const std::size_t start = out.size();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const std::string &text = row[c];
             if (c > 0)
-                line += "  ";
-            const std::size_t pad = widths[c] - displayWidth(text);
+                out.append(2, ' ');
+            const std::size_t pad = widths[c] - cellWidths[cell++];
             if (leftAligned[c]) {
-                line += text;
-                line.append(pad, ' ');
+                out += text;
+                out.append(pad, ' ');
             } else {
-                line.append(pad, ' ');
-                line += text;
+                out.append(pad, ' ');
+                out += text;
             }
         }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
+        while (out.size() > start && out.back() == ' ')
+            out.pop_back();
+        out += '\n';
     }
     return out;
 }
@@ -220,9 +246,17 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
         left.push_back(c.Id == ScheduleColumnId::Date || c.Id == ScheduleColumnId::Note);
     std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n" + alignedTable(table, left);
     out += '\n';
-    for (const ScheduleSummaryItem &item : ScheduleSummary(d))
-        if (item.Shown)
-            out += item.Caption + ": " + item.Value + "\n";
+    // The disclosure stands apart under the totals, as lenders print it.
+    bool disclosure = false;
+    for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
+        if (!item.Shown)
+            continue;
+        if (item.Id >= ScheduleSummaryId::Fees && !disclosure) {
+            out += '\n';
+            disclosure = true;
+        }
+        out += item.Caption + ": " + item.Value + "\n";
+    }
     out += changesBlock(d);
     const std::vector<ScheduleNotice> notices = ScheduleNotices(d);
     if (!notices.empty())
@@ -261,7 +295,9 @@ int runSchedule(const Options &options, const NumberFormat &format)
             = LayOutWithChanges(in, options.changes, format, DateFormat::iso(),
                                 options.byCalendarYear ? ScheduleYearGrouping::CalendarYears
                                                        : ScheduleYearGrouping::LoanYears);
-        const ScheduleDocument &d = laidOut.Document;
+        ScheduleDocument d = laidOut.Document;
+        if (options.disclosure && !d.Disclosure)
+            d.Disclosure = DiscloseSchedule(d.Result);
         for (const std::string &warning : laidOut.Warnings)
             complain("warning: " + warning);
         const ScheduleLineSet set = options.byYear || options.byCalendarYear
@@ -289,6 +325,13 @@ int runSchedule(const Options &options, const NumberFormat &format)
                     complain(notice.Text);
                 out = options.output == OutputFormat::Tsv ? ScheduleTsv(d, set)
                                                           : ScheduleCsv(d, set);
+                if (options.disclosure) {
+                    const bool tsv = options.output == OutputFormat::Tsv;
+                    const char separator = tsv ? '\t' : ',';
+                    for (const auto &[caption, value] : ScheduleDisclosureLines(d))
+                        out += DelimitedField(caption, separator) + separator
+                            + DelimitedField(value, separator) + (tsv ? "\n" : "\r\n");
+                }
                 break;
             }
     } catch (const UsageError &e) {

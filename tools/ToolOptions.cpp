@@ -80,6 +80,16 @@ rounded half away from zero, and the last payment of the term settles what is le
                                 of payments, payoff date, total interest and the interest it
                                 saves against monthly (tsv and csv: Plan, Payment, Payments,
                                 Payoff, Interest, Saved)
+  --fees AMOUNT                 fees paid when the money is paid out (default 0)
+  --points PERCENT              points paid then, in percent of the loan, 0 to 100 (default 0)
+                                With fees or points the text report ends with the disclosure
+                                as lenders print it: the annual percentage rate (the actuarial
+                                method, as --apr), the finance charge (the interest, the fees
+                                and the points), the amount financed (the loan less the fees
+                                and points), the total of payments, and the European APRC
+  --disclosure                  tsv and csv: after the Total line, the lines APR, APRC,
+                                Finance charge and Amount financed (the rates as plain
+                                percents with 4 decimals, empty where no rate solves them)
   With --schedule, every number is a plain decimal (an optional sign, no exponent): the
   loan, payment and extra rounded to the cent, the rate to 9 decimals, the years whole
   from 1 to 999. A "-" makes a number negative even where it rounds to 0. The loan and the
@@ -350,6 +360,7 @@ Options parseOptions(const std::vector<std::string_view> &args)
         if (name == "--extra" || name == "--first-payment" || arg == "--by-year"
             || arg == "--by-calendar-year" || arg == "--plans" || name == "--frequency"
             || name == "--compounding" || name == "--loan-date"
+            || name == "--fees" || name == "--points" || arg == "--disclosure"
             || ChangeOptions::isChangeOption(name)) {
             if (!o.scheduleOnlyOption)
                 o.scheduleOnlyOption = std::string(name);
@@ -423,6 +434,12 @@ Options parseOptions(const std::vector<std::string_view> &args)
             o.extraText = std::string(v);
         } else if (name == "--first-payment") {
             o.firstPaymentText = std::string(value());
+        } else if (name == "--fees") {
+            o.feesText = std::string(value());
+        } else if (name == "--points") {
+            o.pointsText = std::string(value());
+        } else if (arg == "--disclosure") {
+            o.disclosure = true;
         } else if (name == "--mode") {
             o.inputs.Mode = readMode(name, value());
         } else if (name == "--loan") {

@@ -52,6 +52,9 @@ struct Options
     std::optional<std::string> paymentText;
     std::optional<std::string> extraText;
     std::optional<std::string> firstPaymentText;
+    std::optional<std::string> feesText;
+    std::optional<std::string> pointsText;
+    bool disclosure = false; ///< tsv and csv: the disclosure's lines after the Total line
     ChangeOptions changes; ///< lump sums, rate changes, holidays, "pay off by", ...
     std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
     std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads

@@ -221,8 +221,8 @@ TEST_F(AboutTest, EveryLineOfTheTextStartsAtOneLeftEdge)
     TAboutBox &b = drawn.box;
     const int left = drawn.leftmostInk(b.Label5);
     ASSERT_GT(left, 0);
-    for (QLabel *line : {b.Label9, b.Label4, b.Label6, b.Label3, b.Label7, b.Label10, b.Label12,
-                         b.Label2}) {
+    for (QLabel *line :
+         {b.Label9, b.Label4, b.Label6, b.Label3, b.Label7, b.Label10, b.Label12, b.Label2}) {
         // Glyphs differ in their side bearings by up to a pixel; a misplaced label is off by 2.
         EXPECT_LE(std::abs(drawn.leftmostInk(line) - left), qCeil(drawn.dpr))
             << line->objectName().toStdString() << " at " << drawn.dpr << "x";

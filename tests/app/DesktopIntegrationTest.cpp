@@ -65,7 +65,8 @@ class IconThemes
 {
 public:
     explicit IconThemes(const QStringList &paths)
-        : m_paths(QIcon::themeSearchPaths()), m_name(QIcon::themeName())
+        : m_paths(QIcon::themeSearchPaths())
+        , m_name(QIcon::themeName())
     {
         QIcon::setThemeSearchPaths(paths);
         QIcon::setThemeName(QStringLiteral("hicolor"));
@@ -92,7 +93,8 @@ TEST(ProgramIconTest, IsTheBuiltInIconWhereTheThemeHasNone)
 {
     QTemporaryDir empty;
     IconThemes themes({empty.path()});
-    EXPECT_TRUE(isIconCentreYellow(ProgramIcon())) << centreOfIcon(ProgramIcon()).name().toStdString();
+    EXPECT_TRUE(isIconCentreYellow(ProgramIcon()))
+        << centreOfIcon(ProgramIcon()).name().toStdString();
 }
 
 TEST(ProgramIconTest, BuiltInIconIsDrawnAtTheSizesAWindowManagerAsksFor)
@@ -191,7 +193,8 @@ TEST(KeptSettingsTest, WithoutItQtsFileDialogWritesTheUsersConfigurationFolder)
     PrivateConfigFolder config;
     QTemporaryDir documents;
     openAndCloseAFileDialog(documents.path());
-    EXPECT_TRUE(config.files().contains(QStringLiteral("QtProject.conf"))) << config.files().join(' ').toStdString();
+    EXPECT_TRUE(config.files().contains(QStringLiteral("QtProject.conf")))
+        << config.files().join(' ').toStdString();
 }
 
 TEST(KeptSettingsTest, TheFileDialogKeepsItsStateOnlyWhileTheProgramRuns)
@@ -211,7 +214,9 @@ TEST(KeptSettingsTest, TheFileDialogKeepsItsStateOnlyWhileTheProgramRuns)
         EXPECT_TRUE(dialogSettings.value(QStringLiteral("FileDialog/lastVisited"))
                         .toString()
                         .endsWith(QFileInfo(documents.path()).fileName()))
-            << dialogSettings.value(QStringLiteral("FileDialog/lastVisited")).toString().toStdString();
+            << dialogSettings.value(QStringLiteral("FileDialog/lastVisited"))
+                   .toString()
+                   .toStdString();
     }
     // ... and after it, nothing is left: not in the user's folder, not in the run's.
     EXPECT_TRUE(config.files().isEmpty()) << config.files().join(' ').toStdString();

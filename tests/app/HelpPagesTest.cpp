@@ -50,7 +50,8 @@ TEST_F(HelpPagesTest, MenuPageNamesEveryCommandOfTheMenus)
 
 TEST_F(HelpPagesTest, NoPageEndsACaptionsDotsWithAFullStop)
 {
-    const QStringList pages = QDir(RatemeshResources::helpRoot()).entryList({QStringLiteral("*.html")});
+    const QStringList pages
+        = QDir(RatemeshResources::helpRoot()).entryList({QStringLiteral("*.html")});
     ASSERT_GE(pages.size(), 10);
     const QRegularExpression fourDots(QStringLiteral("\\.\\.\\.(</b>)?\\."));
     for (const QString &name : pages)
@@ -60,7 +61,8 @@ TEST_F(HelpPagesTest, NoPageEndsACaptionsDotsWithAFullStop)
 TEST_F(HelpPagesTest, EveryPageIsInTheContents)
 {
     const QString contents = helpPage(QStringLiteral("index.html"));
-    const QStringList pages = QDir(RatemeshResources::helpRoot()).entryList({QStringLiteral("*.html")});
+    const QStringList pages
+        = QDir(RatemeshResources::helpRoot()).entryList({QStringLiteral("*.html")});
     for (const QString &name : pages) {
         if (name == QLatin1String("index.html"))
             continue;

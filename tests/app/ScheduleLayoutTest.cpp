@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QScrollBar>
@@ -318,9 +319,9 @@ TEST_F(ScheduleLayoutTest, GrowingColumnsTakeTheirRoomFromTheChart)
         EXPECT_GE(table->viewport()->width(), table->header()->length()) << "extra " << extra;
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "extra " << extra;
         EXPECT_GE(s->chtSchedule->width(), s->chtSchedule->minimumSizeHint().width());
-        if (extra == 5000.0) {
-            EXPECT_GT(table->header()->length(), narrow) << "the extra widens its columns";
-        }
+        // The amount columns have room for any figure of the loan from the start: the extra
+        // payment never widens them, so the divider beside the table has no cause to move.
+        EXPECT_LE(table->header()->length(), narrow) << "extra " << extra;
     }
     s->close();
 }
@@ -419,7 +420,8 @@ struct SheetCase
     friend void PrintTo(const SheetCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class ScheduleOnPaperTest : public ScheduleLayoutTest, public ::testing::WithParamInterface<SheetCase>
+class ScheduleOnPaperTest : public ScheduleLayoutTest,
+                            public ::testing::WithParamInterface<SheetCase>
 {
 protected:
     QPageLayout sheet() const
@@ -525,11 +527,83 @@ TEST_P(ScheduleOnPaperTest, PreviewShowsTheWholeSheet)
 
 // Qt's own PDF margins are 10 points (3.5 mm): the schedule keeps 15 mm. A page setup with
 // wider margins keeps them, the wider of left and right on both sides.
-INSTANTIATE_TEST_SUITE_P(
-    Sheets, ScheduleOnPaperTest,
-    ::testing::Values(SheetCase {"Letter", QPageSize::Letter, QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
-                      SheetCase {"A4", QPageSize::A4, QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
-                      SheetCase {"A4WideMargins", QPageSize::A4, QMarginsF(20, 20, 25, 20), 25, 20}),
-    [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sheets, ScheduleOnPaperTest,
+                         ::testing::Values(SheetCase {"Letter", QPageSize::Letter,
+                                                      QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
+                                           SheetCase {"A4", QPageSize::A4,
+                                                      QMarginsF(3.53, 3.53, 3.53, 3.53), 15, 15},
+                                           SheetCase {"A4WideMargins", QPageSize::A4,
+                                                      QMarginsF(20, 20, 25, 20), 25, 20}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+} // namespace
+
+namespace {
+
+// The schedule window as the user edits the extra payment with a year shaded in the chart:
+// nothing wraps, and nothing moves.
+TEST_F(ScheduleLayoutTest, NothingMovesOrWrapsAsTheExtraPaymentChanges)
+{
+    auto *s = new TfrmSchedule(ordinaryLoan(), window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    auto *splitter = s->findChild<QSplitter *>(QStringLiteral("splSchedule"));
+    ASSERT_TRUE(splitter);
+    // Wide enough for the chart beside the table, where the divider between them could move.
+    s->resize(s->width() + 600, s->height());
+    QApplication::processEvents();
+    ASSERT_EQ(splitter->orientation(), Qt::Horizontal);
+    // The second year, which every extra payment below leaves.
+    s->chtSchedule->setHighlightedYear(1);
+    QApplication::processEvents();
+    auto places = [&] {
+        std::map<QString, QRect> at;
+        for (QWidget *w : s->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))
+                && w->objectName() != QLatin1String("lblNotice"))
+                at[w->objectName()] = QRect(w->mapTo(s, QPoint(0, 0)), w->size());
+        return at;
+    };
+    const auto before = places();
+    const QList<int> sizes = splitter->sizes();
+    // The summary in full rows (four pairs to a row, or two on a small screen): no figure
+    // alone on a row of its own, the totals side by side.
+    std::map<int, int> pairsInRow;
+    for (QWidget *figure : std::initializer_list<QWidget *> {
+             s->lblAmount, s->lblRate, s->lblTerm, s->lblPayment, s->edtFirstPayment, s->edtExtra,
+             s->lblCount, s->lblPayoff, s->lblTotalPaid, s->lblTotalInterest, s->lblSaved,
+             s->lblInterestSaved})
+        ++pairsInRow[figure->geometry().top()];
+    for (const auto &[top, pairs] : pairsInRow)
+        EXPECT_EQ(pairs, pairsInRow.begin()->second) << "the row at " << top;
+    EXPECT_GE(pairsInRow.begin()->second, 2);
+    EXPECT_EQ(s->lblTotalPaid->geometry().top(), s->lblTotalInterest->geometry().top())
+        << "the totals share a row";
+    for (double extra : {200.0, 5000.0, 0.0, 35.5}) {
+        s->edtExtra->setValue(extra);
+        s->Recalculate();
+        s->chtSchedule->setHighlightedYear(1);
+        QApplication::processEvents();
+        EXPECT_EQ(splitter->sizes(), sizes) << "extra " << extra;
+        const auto after = places();
+        for (const auto &[name, rect] : before)
+            EXPECT_EQ(after.at(name), rect) << name.toStdString() << " with extra " << extra;
+        // The read-out: each of its lines whole, none broken.
+        QLabel *readOut = s->lblChartYear;
+        ASSERT_FALSE(readOut->wordWrap());
+        const QStringList lines = readOut->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 3) << readOut->text().toStdString();
+        for (const QString &line : lines)
+            EXPECT_LE(readOut->fontMetrics().horizontalAdvance(line),
+                      readOut->contentsRect().width())
+                << line.toStdString();
+        EXPECT_GE(readOut->height(), readOut->fontMetrics().lineSpacing() * 3);
+        // Clear of the buttons below it.
+        EXPECT_GE(s->btnPrint->mapTo(s, QPoint(0, 0)).y()
+                      - (readOut->mapTo(s, QPoint(0, 0)).y() + readOut->height()),
+                  4);
+    }
+    s->close();
+}
 
 } // namespace

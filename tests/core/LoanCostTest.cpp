@@ -558,3 +558,93 @@ TEST(UsAnnualPercentageRate, ALongRegularStreamSolvesAsItsClosedForm)
 }
 
 } // namespace
+
+namespace {
+
+// 100,000 at 8.75 % for 30 years paying 786.70 a month from 2027-02-01.
+LoanTerms workedLoan()
+{
+    LoanTerms t;
+    t.Amount = dollars(100000);
+    t.Rate = 8'750'000'000;
+    t.Years = 30;
+    t.Payment = dollars(786.70);
+    t.FirstPayment = date(2027, 2, 1);
+    return t;
+}
+
+TEST(DiscloseSchedule, FeesPointsAndALongFirstPeriod)
+{
+    // Paid out on 2026-12-15, 17 days before one month ahead of the first payment: the first
+    // payment is 1,194.23, then 358 of 786.70 and a last one of 787.67; interest 183,620.50.
+    // With 1,500.00 of fees and one point (1,000.00), 97,500.00 is financed. The rates solve
+    // 97,500 = sum of P_k / ((1 + 17/30 i) (1 + i)^(1 + k)) (9.02996 %) and, for the APRC, the
+    // payments discounted over their days from 2026-12-15 / 365 (9.40905 %), both found by
+    // bisection in 40-digit decimal arithmetic.
+    LoanTerms t = workedLoan();
+    t.LoanDate = date(2026, 12, 15);
+    t.Fees = dollars(1500);
+    t.Points = 1'000'000'000;
+    const LoanDisclosure d = DiscloseSchedule(BuildSchedule(t));
+    EXPECT_EQ(d.Fees, dollars(1500));
+    EXPECT_EQ(d.Points, dollars(1000));
+    EXPECT_EQ(d.AmountFinanced, dollars(97500));
+    EXPECT_EQ(d.FinanceCharge, dollars(186120.50));
+    EXPECT_EQ(d.TotalOfPayments, dollars(283620.50));
+    EXPECT_EQ(d.Apr.FirstPayment, (UnitTime {1, 17, 30}));
+    ASSERT_TRUE(d.Apr.Percent.has_value());
+    EXPECT_EQ(FormatPlainDecimal(*d.Apr.Percent, 4), "9.0300");
+    ASSERT_TRUE(d.Aprc.has_value());
+    EXPECT_EQ(FormatPlainDecimal(*d.Aprc, 4), "9.4090");
+}
+
+TEST(DiscloseSchedule, FeesThatTakeTheWholeLoanLeaveNoRate)
+{
+    LoanTerms t = workedLoan();
+    t.Fees = dollars(60000);
+    t.Points = 40'000'000'000;
+    const LoanDisclosure d = DiscloseSchedule(BuildSchedule(t));
+    EXPECT_EQ(d.AmountFinanced, 0);
+    EXPECT_FALSE(d.Apr.Percent.has_value());
+    EXPECT_FALSE(d.Aprc.has_value());
+}
+
+TEST(DiscloseSchedule, PointsRoundHalfAwayFromZero)
+{
+    LoanTerms t = workedLoan();
+    t.Amount = dollars(12345.67);
+    t.Points = 1'500'000'000; // 1.5 % of 12,345.67 is 185.18505
+    EXPECT_EQ(PointsAmount(t), dollars(185.19));
+}
+
+// Without fees and with a regular first period, every plan's APR is its note rate as shown.
+class NoteRate : public testing::TestWithParam<PaymentFrequency>
+{
+};
+
+TEST_P(NoteRate, IsTheAprOfALoanWithoutFees)
+{
+    for (const auto &[rate, shown] : {std::pair {8'750'000'000LL, "8.75"},
+                                     std::pair {0LL, "0.00"}, std::pair {-1'000'000'000LL, "-1.00"}}) {
+        LoanTerms t = workedLoan();
+        t.Rate = rate;
+        t.Frequency = GetParam();
+        t.Payment = 0;
+        t.Payment = DefaultPayment(t);
+        const Schedule schedule = BuildSchedule(t);
+        const LoanDisclosure d = DiscloseSchedule(schedule);
+        ASSERT_TRUE(d.Apr.Percent.has_value());
+        EXPECT_EQ(FormatPlainDecimal(*d.Apr.Percent, 2), shown)
+            << FrequencyKeyword(GetParam()) << " at " << rate;
+        EXPECT_EQ(d.Apr.UnitsPerYear, PaymentsPerYear(GetParam()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoanCost, NoteRate, testing::ValuesIn(AllPaymentFrequencies),
+                         [](const auto &p) {
+                             std::string name(FrequencyKeyword(p.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+} // namespace

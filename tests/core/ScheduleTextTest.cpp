@@ -104,8 +104,57 @@ TEST(ScheduleTextSummary, WorkedLoanFigureByFigure)
         "Total interest: $183,212.97",
         "(hidden Saved)",
         "(hidden InterestSaved)",
+        "(hidden Fees)",
+        "(hidden Points)",
+        "(hidden Apr)",
+        "(hidden FinanceCharge)",
+        "(hidden AmountFinanced)",
+        "(hidden TotalOfPayments)",
+        "(hidden Aprc)",
     };
     EXPECT_EQ(lines, expected);
+}
+
+TEST(ScheduleTextSummary, FeesShowTheDisclosure)
+{
+    // The worked loan with 2,000.00 of fees: 98,000.00 financed against the same payments.
+    // 98,000 = sum of P_k / (1 + i)^k gives 8.9740 %; discounted over their days from
+    // 2026-12-01 / 365, 9.3459 % (both by bisection in 40-digit decimal arithmetic).
+    ScheduleInputs in = worked;
+    in.Fees = 200'000;
+    const ScheduleDocument d = document(in);
+    std::vector<std::string> lines;
+    for (const ScheduleSummaryItem &item : ScheduleSummary(d))
+        if (item.Shown && item.Id >= ScheduleSummaryId::Fees)
+            lines.push_back(item.Caption + ": " + item.Value);
+    const std::vector<std::string> expected = {
+        "Fees at the start: $2,000.00",
+        "Annual percentage rate: 8.97%",
+        "Finance charge: $185,212.97",
+        "Amount financed: $98,000.00",
+        "Total of payments: $283,212.97",
+        "Annual percentage rate of charge (EU): 9.3%",
+    };
+    EXPECT_EQ(lines, expected);
+    // The total of payments is the total paid, written by the same function.
+    EXPECT_EQ(valueOf(d, ScheduleSummaryId::TotalPaid), "Total paid: $283,212.97");
+    const std::vector<std::pair<std::string, std::string>> plain = {
+        {"APR", "8.9740"},
+        {"APRC", "9.3459"},
+        {"Finance charge", "185212.97"},
+        {"Amount financed", "98000.00"},
+    };
+    EXPECT_EQ(ScheduleDisclosureLines(d), plain);
+}
+
+TEST(ScheduleTextSummary, PointsShowInPercentAndMoney)
+{
+    ScheduleInputs in = worked;
+    in.Points = 2'000'000'000;
+    EXPECT_EQ(valueOf(document(in), ScheduleSummaryId::Points), "Points: 2% ($2,000.00)");
+    EXPECT_EQ(valueOf(document(in), ScheduleSummaryId::AmountFinanced),
+              "Amount financed: $98,000.00");
+    EXPECT_TRUE(ScheduleDisclosureLines(document(worked)).empty());
 }
 
 TEST(ScheduleTextSummary, ExtraPaymentShowsWhatItSaves)

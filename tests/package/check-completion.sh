@@ -118,7 +118,7 @@ sample_value() {
         --currency-symbol) echo X ;;
         --thousands-separator) echo "'" ;;
         --decimal-point) echo . ;;
-        --loan | --years | --rate | --payment | --extra | --advance) echo 1 ;;
+        --loan | --years | --rate | --payment | --extra | --advance | --fees | --points) echo 1 ;;
     esac
 }
 # The options the tool can go on to take after WORDS: those that some command line of WORDS,

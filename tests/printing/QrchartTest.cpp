@@ -506,7 +506,8 @@ TEST_F(ChartPdf, YourLoanShowsOnABlackAndWhitePrint)
         return qGray(page.pixel(qRound(points(x) * 4 / 3), qRound(top * 4 / 3)));
     };
     // Inside a box, clear of its text (which starts 3 units down and is 15 high).
-    const auto cellLevel = [&](int boxX, int row) { return level(boxX + 4, DetailTop + 24 * row + 20); };
+    const auto cellLevel
+        = [&](int boxX, int row) { return level(boxX + 4, DetailTop + 24 * row + 20); };
     constexpr int Column2 = 219, Column4 = 391, Column6 = 563;
     EXPECT_GE(cellLevel(Column2, 2), 250) << "a plain cell is white";
     EXPECT_GE(cellLevel(Column4, 0), 250) << "the heading row stays white";

@@ -165,3 +165,76 @@ TEST(Apr, NoRateIsAPlainMessageAndExitStatus3)
 }
 
 } // namespace
+
+namespace {
+
+// 100,000 at 8.75 % for 30 years paying 786.70 from 2027-01-01, with 2,000.00 of fees: the
+// figures of the disclosure were worked out apart from the program (the rates by bisection in
+// 40-digit decimal arithmetic over the schedule's 359 payments of 786.70 and its last of
+// 787.67: 8.9740 % a year by the actuarial method, 9.3459 % as the APRC).
+const std::vector<std::string> withFees
+    = {"--schedule", "--loan",          "100000",     "--rate", "8.75",   "--years", "30",
+       "--payment",  "786.70",          "--first-payment", "2027-01-01", "--fees", "2000"};
+
+TEST(ScheduleDisclosure, TextEndsWithTheDisclosureBox)
+{
+    const ToolRun run = runTool(withFees);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string box = "Total interest: $183,212.97\n"
+                            "\n"
+                            "Fees at the start: $2,000.00\n"
+                            "Annual percentage rate: 8.97%\n"
+                            "Finance charge: $185,212.97\n"
+                            "Amount financed: $98,000.00\n"
+                            "Total of payments: $283,212.97\n"
+                            "Annual percentage rate of charge (EU): 9.3%\n";
+    ASSERT_GE(run.out.size(), box.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - box.size()), box);
+}
+
+TEST(ScheduleDisclosure, TsvAndCsvAddFourLinesAfterTheTotal)
+{
+    const ToolRun tsv = runTool(with(withFees, {"--format", "tsv", "--disclosure"}));
+    ASSERT_EQ(tsv.status, 0) << tsv.err;
+    const std::string tail = "Total\t\t283212.97\t183212.97\t100000.00\t0.00\t\n"
+                             "APR\t8.9740\nAPRC\t9.3459\nFinance charge\t185212.97\n"
+                             "Amount financed\t98000.00\n";
+    ASSERT_GE(tsv.out.size(), tail.size());
+    EXPECT_EQ(tsv.out.substr(tsv.out.size() - tail.size()), tail);
+
+    const ToolRun csv = runTool(with(withFees, {"--format", "csv", "--disclosure"}));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::string csvTail = "APR,8.9740\r\nAPRC,9.3459\r\nFinance charge,185212.97\r\n"
+                                "Amount financed,98000.00\r\n";
+    ASSERT_GE(csv.out.size(), csvTail.size());
+    EXPECT_EQ(csv.out.substr(csv.out.size() - csvTail.size()), csvTail);
+
+    // Without --disclosure the files keep their lines, so that scripts keep working.
+    const ToolRun plain = runTool(with(withFees, {"--format", "tsv"}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("APR"), std::string::npos);
+}
+
+TEST(ScheduleDisclosure, WithoutFeesTheAprIsTheNoteRate)
+{
+    std::vector<std::string> args(withFees.begin(), withFees.end() - 2);
+    const ToolRun run = runTool(with(args, {"--format", "tsv", "--disclosure"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nAPR\t8.7500\n"), std::string::npos) << run.out;
+}
+
+TEST(ScheduleDisclosure, BadFeesAndPointsAreRefused)
+{
+    for (const std::vector<std::string> &bad :
+         {std::vector<std::string> {"--fees", "-1"}, {"--fees", "1e3"}, {"--points", "101"},
+          {"--points", "-0.5"}}) {
+        const ToolRun run = runTool(with({"--schedule"}, bad));
+        EXPECT_EQ(run.status, 2) << bad[0] << " " << bad[1];
+        EXPECT_NE(run.err.find(bad[0]), std::string::npos) << run.err;
+    }
+    const ToolRun grid = runTool({"--fees", "100"});
+    EXPECT_EQ(grid.status, 2);
+    EXPECT_NE(grid.err.find("--fees needs --schedule"), std::string::npos) << grid.err;
+}
+
+} // namespace

@@ -189,8 +189,9 @@ TEST(RatemeshTable, ZeroTermIsCorrectedAndTold)
     const ToolRun run = runTool({"--years", "0", "--format", "tsv"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, startPayments);
-    EXPECT_EQ(run.err, "ratemesh-table: warning: The number of years must be greater than 0. A "
-                       "term of 0 is taken as 30 years, as the window takes it.\n");
+    EXPECT_EQ(run.err,
+              "ratemesh-table: warning: The number of years must be greater than 0. A "
+              "term of 0 is taken as 30 years, as the window takes it.\n");
 }
 
 // The window computes a term outside its range after its message; the tool warns and computes
@@ -229,11 +230,13 @@ TEST_P(TermTest, OutOfRangeTermsAreComputedWithAWarning)
 INSTANTIATE_TEST_SUITE_P(
     RatemeshTable, TermTest,
     testing::Values(
-        TermCase {"Negative", {"--years", "-5"},
+        TermCase {"Negative",
+                  {"--years", "-5"},
                   "ratemesh-table: warning: The number of years must be between 1 and 999. The "
                   "table is computed for -5 years, as the window computes it.\n",
                   " -$1,334.56"},
-        TermCase {"AThousandYears", {"--years", "1000"},
+        TermCase {"AThousandYears",
+                  {"--years", "1000"},
                   "ratemesh-table: warning: The number of years must be between 1 and 999. The "
                   "table is computed for 1000 years, as the window computes it.\n",
                   " $729.17"},
@@ -249,10 +252,12 @@ TEST(RatemeshTable, PlainWritesTheCellsAsPlainDecimals)
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = cells(run.out);
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows[0], (std::vector<std::string> {"Loan / Rate", "8", "8.25", "8.5", "8.75", "9",
-                                                  "9.25", "9.5"}));
-    EXPECT_EQ(rows[6], (std::vector<std::string> {"100000", "733.76", "751.27", "768.91",
-                                                  "786.70", "804.62", "822.68", "840.85"}));
+    EXPECT_EQ(
+        rows[0],
+        (std::vector<std::string> {"Loan / Rate", "8", "8.25", "8.5", "8.75", "9", "9.25", "9.5"}));
+    EXPECT_EQ(rows[6],
+              (std::vector<std::string> {"100000", "733.76", "751.27", "768.91", "786.70", "804.62",
+                                         "822.68", "840.85"}));
     EXPECT_EQ(rows[11][7], "882.90");
     // The same under German conventions, whose cells read "100.000 €" and "786,70 €".
     const ToolRun german = runTool({"--plain", "--format", "tsv"}, "de_DE.UTF-8");
