@@ -88,8 +88,8 @@ int main(int argc, char **argv)
         return 1;
     bool within = true;
     std::printf("\nfastest of the runs:\n");
-    for (const auto &[name, budget] :
-         {std::pair {"ScheduleWithTenChanges", 1000.0}, std::pair {"PayOffByWithTenChanges", 20000.0}}) {
+    for (const auto &[name, budget] : {std::pair {"ScheduleWithTenChanges", 1000.0},
+                                       std::pair {"PayOffByWithTenChanges", 20000.0}}) {
         const auto t = reporter.microseconds.find(name);
         if (t == reporter.microseconds.end())
             continue; // filtered out

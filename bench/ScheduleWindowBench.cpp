@@ -3,9 +3,11 @@
 // opening the years of a 999-year loan and scrolling through its months, and the print preview
 // of a 30-year schedule from the click to the shown preview.
 #include "BenchReport.h"
+#include "ChangesList.h"
 #include "Main.h"
 #include "Preview.h"
 #include "QuickReport.h"
+#include "ScheduleChart.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
@@ -18,6 +20,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -179,6 +182,33 @@ void BM_EditFirstPayment999Years(benchmark::State &state)
 }
 BENCHMARK(BM_EditFirstPayment999Years)->Unit(benchmark::kMillisecond);
 
+// A 30-year loan with five changes: each choice in the changes' list lays it out again, finds
+// the extra that pays it off by the chosen date, and repaints the table and the chart.
+void BM_EditAChange30YearsFiveChanges(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    ScheduleInputs loan = longLoan();
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    using K = LoanChangeKind;
+    loan.Changes.List = {{K::LumpSum, {2030, 6, 15}, 10'000'00, 0},
+                         {K::YearlyExtra, {2028, 4, 1}, 1'000'00, 0},
+                         {K::RateChange, {2032, 1, 15}, 0, 7'250'000'000},
+                         {K::PaymentHoliday, {2034, 8, 1}, 0, 0},
+                         {K::InterestOnlyUntil, {2027, 12, 31}, 0, 0}};
+    auto *s = new TfrmSchedule(loan, window.numberFormat(), &window);
+    s->resize(1100, 700);
+    s->show();
+    paintNow(s);
+    for (auto _ : state) {
+        s->lstChanges->chkLowerPayment->toggle();
+        s->tvSchedule->viewport()->repaint();
+        s->chtSchedule->repaint();
+    }
+    closeLongLoanWindow(s);
+}
+BENCHMARK(BM_EditAChange30YearsFiveChanges)->Unit(benchmark::kMillisecond);
+
 void BM_SchedulePrintPreview30Years(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
@@ -222,6 +252,8 @@ const std::map<std::string, double> BudgetsMs = {
     {"BM_ExpandAll999Years", 16},
     {"BM_CollapseAll999Years", 16},
     {"BM_ScrollPage999Years", 16},
+    // Totals, savings, table and chart follow a change within a frame.
+    {"BM_EditAChange30YearsFiveChanges", 16},
     {"BM_SchedulePrintPreview30Years", 300},
     // 210 pages: within the budget of a 30-year preview, so that it shows without a long wait.
     {"BM_SchedulePrintPreview999Years", 300},

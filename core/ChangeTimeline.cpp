@@ -32,7 +32,7 @@ ChangeTimeline::ChangeTimeline(const LoanChanges &changes, NanoPercent rate,
                 m_beforeStart[i] = true;
                 continue;
             }
-            (change.Kind == LoanChangeKind::LumpSum      ? m_lumps
+            (change.Kind == LoanChangeKind::LumpSum          ? m_lumps
                  : change.Kind == LoanChangeKind::RateChange ? m_rates
                                                              : m_holidays)
                 .push_back(dated);
@@ -79,8 +79,7 @@ ChangeTimeline::Period ChangeTimeline::next(int number, const CivilDate &date)
     }
     period.Rate = m_rate;
 
-    while (m_nextHoliday < m_holidays.size()
-           && m_holidays[m_nextHoliday].Change.Date <= date) {
+    while (m_nextHoliday < m_holidays.size() && m_holidays[m_nextHoliday].Change.Date <= date) {
         touch(m_holidays[m_nextHoliday].Index);
         ++m_nextHoliday;
         period.Holiday = true;
@@ -123,8 +122,7 @@ ChangeTimeline::Period ChangeTimeline::next(int number, const CivilDate &date)
         m_yearlyLastYear[i] = date.Year;
         if (period.Holiday)
             continue;
-        if (__builtin_add_overflow(period.YearlyExtras, yearly.Change.Amount,
-                                   &period.YearlyExtras))
+        if (__builtin_add_overflow(period.YearlyExtras, yearly.Change.Amount, &period.YearlyExtras))
             throw EOverflow();
         period.Marks |= ChangeMark::YearlyExtra;
         touch(yearly.Index);

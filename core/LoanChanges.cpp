@@ -43,9 +43,8 @@ std::optional<LoanChangeKind> LoanChangeKindFromName(std::string_view name)
 std::vector<LoanChange> ChangesByDate(const std::vector<LoanChange> &list)
 {
     std::vector<LoanChange> sorted = list;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const LoanChange &a, const LoanChange &b) {
-        return a.Date < b.Date;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const LoanChange &a, const LoanChange &b) { return a.Date < b.Date; });
     return sorted;
 }
 

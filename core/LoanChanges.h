@@ -12,8 +12,7 @@
 
 /// What one dated change does. The values are stable: loan files keep them by name (see
 /// LoanChangeKindName), never by number.
-enum class LoanChangeKind
-{
+enum class LoanChangeKind {
     /// Amount is paid as an extra with the first payment dated on or after Date (with the next
     /// payment that is made, where that one is a payment holiday).
     LumpSum,
@@ -87,8 +86,7 @@ std::vector<LoanChange> ChangesByDate(const std::vector<LoanChange> &list);
 /// Where one dated change of the loan took effect in its schedule.
 struct ChangeEffect
 {
-    enum class Status
-    {
+    enum class Status {
         Applies, ///< at payment Number
         BeforeFirstPayment, ///< dated before the loan began, or its range holds no payment
         AfterPayoff, ///< dated after the loan's last payment

@@ -440,6 +440,16 @@ std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(const S
             {AmountFinancedCaption(), SchedulePlainMoneyText(c.AmountFinanced)}};
 }
 
+std::string ScheduleDisclosureDelimitedText(const ScheduleDocument &d, char separator,
+                                            std::string_view lineEnd)
+{
+    std::string out;
+    for (const auto &[caption, value] : ScheduleDisclosureLines(d))
+        out += DelimitedField(caption, separator) + separator + DelimitedField(value, separator)
+            + std::string(lineEnd);
+    return out;
+}
+
 // ---- the changes during the loan
 
 std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &d, ScheduleTextKind text)

@@ -177,6 +177,10 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &documen
 /// rate where none solves the payments. Empty where the document has no disclosure.
 std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(
     const ScheduleDocument &document);
+/// The disclosure's lines as fields of a file or the clipboard, right after the table's Total
+/// line: "APR<separator>9.6857<lineEnd>", ...; empty where the document has no disclosure.
+std::string ScheduleDisclosureDelimitedText(const ScheduleDocument &document, char separator,
+                                            std::string_view lineEnd);
 // ---- the changes during the loan
 /// One change as the summaries list it, by date.
 struct ScheduleChangeRow

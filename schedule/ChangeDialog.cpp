@@ -35,7 +35,8 @@ bool onlyOnce(LoanChangeKind kind)
         || kind == LoanChangeKind::ExtraUntil;
 }
 
-TFnpNumericEdit *numberField(QWidget *parent, const char *name, int decimals, const QString &accessible)
+TFnpNumericEdit *numberField(QWidget *parent, const char *name, int decimals,
+                             const QString &accessible)
 {
     auto *field = new TFnpNumericEdit(parent);
     field->setObjectName(QLatin1String(name));
@@ -84,7 +85,8 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     m_amountCaption->setBuddy(edtChangeAmount);
     form->addRow(m_amountCaption, edtChangeAmount);
 
-    edtChangeRate = numberField(this, "edtChangeRate", 3, QStringLiteral("New annual rate in percent"));
+    edtChangeRate
+        = numberField(this, "edtChangeRate", 3, QStringLiteral("New annual rate in percent"));
     edtChangeRate->setValue(static_cast<double>(change.Rate) / 1e9);
     m_rateCaption = new QLabel(QStringLiteral("New &rate (%):"), this);
     m_rateCaption->setBuddy(edtChangeRate);

@@ -113,8 +113,9 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     tvChanges->horizontalHeader()->setStretchLastSection(true);
     tvChanges->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvChanges->setAccessibleName(QStringLiteral("Changes"));
-    tvChanges->setAccessibleDescription(QStringLiteral(
-        "Changes during the loan, by date. Insert adds a change, Enter edits it, Delete removes it"));
+    tvChanges->setAccessibleDescription(
+        QStringLiteral("Changes during the loan, by date. Insert adds a change, Enter edits it, "
+                       "Delete removes it"));
     tvChanges->setTabKeyNavigation(false);
     tvChanges->installEventFilter(this);
     layout->addWidget(tvChanges, 1);
@@ -139,8 +140,8 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     chkLowerPayment = new QCheckBox(QStringLiteral("Lo&wer the payment after a lump sum"), this);
     chkLowerPayment->setObjectName(QStringLiteral("chkLowerPayment"));
     chkLowerPayment->setAccessibleName(QStringLiteral("Lower the payment after a lump sum"));
-    chkLowerPayment->setAccessibleDescription(QStringLiteral(
-        "Without it the payment stays and the loan ends sooner"));
+    chkLowerPayment->setAccessibleDescription(
+        QStringLiteral("Without it the payment stays and the loan ends sooner"));
     chkKeepPayment = new QCheckBox(QStringLiteral("&Keep the payment at a rate change"), this);
     chkKeepPayment->setObjectName(QStringLiteral("chkKeepPayment"));
     chkKeepPayment->setAccessibleName(QStringLiteral("Keep the payment at a rate change"));

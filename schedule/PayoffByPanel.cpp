@@ -35,8 +35,8 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     edtPayoffBy = new TDateEdit(this);
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
     edtPayoffBy->setAccessibleName(QStringLiteral("Pay off by date"));
-    edtPayoffBy->setAccessibleDescription(
-        QStringLiteral("The extra each payment needs to pay the loan off by this date shows beside it"));
+    edtPayoffBy->setAccessibleDescription(QStringLiteral(
+        "The extra each payment needs to pay the loan off by this date shows beside it"));
     caption->setBuddy(edtPayoffBy);
     lblPayoffExtra = new QLabel(this);
     lblPayoffExtra->setObjectName(QStringLiteral("lblPayoffExtra"));
@@ -86,8 +86,7 @@ void PayoffByPanel::find()
             m_result = FindPayoffExtra(m_terms, date());
             m_found = true;
         } catch (const EMathError &) {
-        } catch (const std::invalid_argument &) {
-        }
+        } catch (const std::invalid_argument &) { }
     }
     if (!m_found)
         lblPayoffExtra->setText(QString());
@@ -98,8 +97,9 @@ void PayoffByPanel::find()
         lblPayoffExtra->setText(QStringLiteral("Paid off by then without an extra (on %1).")
                                     .arg(dateText(m_result.Payoff)));
     else
-        lblPayoffExtra->setText(QStringLiteral("Extra needed: %1 each payment (paid off on %2).")
-                                    .arg(QString::fromStdString(ScheduleMoneyText(m_result.Extra, m_format)),
-                                         dateText(m_result.Payoff)));
+        lblPayoffExtra->setText(
+            QStringLiteral("Extra needed: %1 each payment (paid off on %2).")
+                .arg(QString::fromStdString(ScheduleMoneyText(m_result.Extra, m_format)),
+                     dateText(m_result.Payoff)));
     btnUseExtra->setEnabled(m_found && m_result.Reachable && m_result.Extra != m_terms.Extra);
 }

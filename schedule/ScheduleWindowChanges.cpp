@@ -37,8 +37,10 @@ void TfrmSchedule::createChanges(QBoxLayout *layout)
     column->addWidget(lstChanges);
     // Room for a few changes; the list scrolls beyond them, and the schedule keeps the rest.
     const int row = QFontMetrics(lstChanges->tvChanges->font()).height() + 8;
-    lstChanges->tvChanges->setMinimumHeight(row * 2 + lstChanges->tvChanges->horizontalHeader()->sizeHint().height());
-    lstChanges->tvChanges->setMaximumHeight(row * 4 + lstChanges->tvChanges->horizontalHeader()->sizeHint().height());
+    lstChanges->tvChanges->setMinimumHeight(
+        row * 2 + lstChanges->tvChanges->horizontalHeader()->sizeHint().height());
+    lstChanges->tvChanges->setMaximumHeight(
+        row * 4 + lstChanges->tvChanges->horizontalHeader()->sizeHint().height());
     layout->addWidget(box);
 
     lstChanges->setChanges(m_inputs.Changes);

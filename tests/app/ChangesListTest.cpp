@@ -32,6 +32,18 @@
 
 namespace {
 
+// 100,000 at 8.75 % for 30 years paying 786.70 from 2027-01-01.
+ScheduleInputs workedLoan()
+{
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.Payment = 786'70;
+    loan.FirstPayment = {2027, 1, 1};
+    return loan;
+}
+
 LoanChange lump(CivilDate on, Cents amount)
 {
     return {LoanChangeKind::LumpSum, on, amount, 0};
@@ -44,17 +56,17 @@ protected:
     {
         list = std::make_unique<ChangesList>(NumberFormat::unitedStates(), nullptr);
         // The dialog's answers, in turn; each call records what it was shown.
-        ChangesList::setChangeEditor([this](QWidget *, const LoanChange &shown,
-                                            const std::vector<LoanChange> &others)
-                                         -> std::optional<LoanChange> {
-            shownChanges.push_back(shown);
-            shownOthers.push_back(others.size());
-            if (answers.empty())
-                return std::nullopt;
-            const std::optional<LoanChange> answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        ChangesList::setChangeEditor(
+            [this](QWidget *, const LoanChange &shown,
+                   const std::vector<LoanChange> &others) -> std::optional<LoanChange> {
+                shownChanges.push_back(shown);
+                shownOthers.push_back(others.size());
+                if (answers.empty())
+                    return std::nullopt;
+                const std::optional<LoanChange> answer = answers.front();
+                answers.pop_front();
+                return answer;
+            });
         list->show();
         list->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(list.get()));
@@ -67,10 +79,7 @@ protected:
         list.reset();
     }
 
-    void press(Qt::Key key)
-    {
-        QTest::keyClick(list->windowHandle(), key);
-    }
+    void press(Qt::Key key) { QTest::keyClick(list->windowHandle(), key); }
 
     QString cell(int row, int column) const
     {
@@ -174,10 +183,9 @@ TEST_F(ChangesListTest, ScreenReadersSeeATableWithHeadersAndEachRowsEffect)
     EXPECT_EQ(t->cellAt(0, 2)->text(QAccessible::Name), "7.25%");
     EXPECT_EQ(t->cellAt(0, 3)->text(QAccessible::Name), "Payment 55");
 
-    for (QWidget *w : std::initializer_list<QWidget *> {list->btnAddChange, list->btnEditChange,
-                                                        list->btnRemoveChange,
-                                                        list->chkLowerPayment,
-                                                        list->chkKeepPayment}) {
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             list->btnAddChange, list->btnEditChange, list->btnRemoveChange, list->chkLowerPayment,
+             list->chkKeepPayment}) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
         EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << w->objectName().toStdString();
@@ -234,20 +242,14 @@ TEST_F(ChangeDialogTest, RefusesASecondInterestOnlyDate)
     EXPECT_EQ(dialog.lblChangeProblem->text(),
               "The loan already has “Interest only until”: edit that one instead.");
     // Every field is named for a screen reader and reached by its caption's letter.
-    for (QWidget *w : std::initializer_list<QWidget *> {dialog.cmbKind, dialog.edtChangeDate,
-                                                        dialog.edtChangeAmount,
-                                                        dialog.edtChangeRate})
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             dialog.cmbKind, dialog.edtChangeDate, dialog.edtChangeAmount, dialog.edtChangeRate})
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
 }
 
 TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
 {
-    ScheduleInputs loan;
-    loan.Amount = 100'000'00;
-    loan.Rate = 8'750'000'000;
-    loan.Years = 30;
-    loan.Payment = 786'70;
-    loan.FirstPayment = {2027, 1, 1};
+    const ScheduleInputs loan = workedLoan();
     PayoffByPanel panel(NumberFormat::unitedStates(), nullptr);
     QSignalSpy used(&panel, &PayoffByPanel::useExtra);
     panel.setDate({2045, 12, 31});
@@ -282,16 +284,11 @@ int markPixels(QWidget *chart)
 
 TEST(ScheduleWindowChanges, TheTableChartTotalsAndSavingsFollowEachChange)
 {
-    ScheduleInputs loan;
-    loan.Amount = 100'000'00;
-    loan.Rate = 8'750'000'000;
-    loan.Years = 30;
-    loan.Payment = 786'70;
-    loan.FirstPayment = {2027, 1, 1};
-    ChangesList::setChangeEditor(
-        [](QWidget *, const LoanChange &, const std::vector<LoanChange> &) -> std::optional<LoanChange> {
-            return lump({2030, 6, 15}, 10'000'00);
-        });
+    const ScheduleInputs loan = workedLoan();
+    ChangesList::setChangeEditor([](QWidget *, const LoanChange &,
+                                    const std::vector<LoanChange> &) -> std::optional<LoanChange> {
+        return lump({2030, 6, 15}, 10'000'00);
+    });
     std::unique_ptr<TfrmSchedule> s(new TfrmSchedule(loan, NumberFormat::unitedStates(), nullptr));
     s->setAttribute(Qt::WA_DeleteOnClose, false);
     s->resize(1200, 800);
@@ -333,7 +330,8 @@ TEST(ScheduleWindowChanges, TheTableChartTotalsAndSavingsFollowEachChange)
     // Copy carries the change after the schedule.
     s->btnCopyClick();
     EXPECT_NE(QApplication::clipboard()->text().indexOf(
-                  "\n\nDate\tChange\tAmount or rate\tApplies\n2030-06-15\tLump sum\t10000.00\tPayment 43\n"),
+                  "\n\nDate\tChange\tAmount or rate\tApplies\n2030-06-15\tLump "
+                  "sum\t10000.00\tPayment 43\n"),
               -1);
 
     // Delete removes it again.

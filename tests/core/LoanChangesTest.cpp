@@ -368,8 +368,8 @@ TEST(LoanChanges, SavingsAgainstTheSameLoanWithoutThePrepayments)
     EXPECT_EQ(lowered.Savings->InterestSaved, 15'685'32);
 
     // The comparison keeps the holiday: 184,519.12 with it alone, 158,233.61 with the lump sum.
-    const Schedule both = laidOut(
-        workedLoan(), {{lump(date(2029, 3, 1), 3'000'00), holiday(date(2029, 3, 1))}});
+    const Schedule both
+        = laidOut(workedLoan(), {{lump(date(2029, 3, 1), 3'000'00), holiday(date(2029, 3, 1))}});
     ASSERT_TRUE(both.Savings);
     EXPECT_EQ(both.Savings->PaymentsSaved, 36);
     EXPECT_EQ(both.Savings->InterestSaved, 26'285'51);
@@ -381,12 +381,12 @@ TEST(LoanChanges, SavingsAgainstTheSameLoanWithoutThePrepayments)
 
 TEST(LoanChanges, RowsMarkWhatAppliedAndCarryTheirRate)
 {
-    const Schedule s = laidOut(
-        workedLoan(), {{lump(date(2030, 6, 15), 10'000'00), holiday(date(2028, 12, 1)),
-                        rateChange(date(2031, 6, 15), 7'250'000'000),
-                        dated(LoanChangeKind::InterestOnlyUntil, date(2027, 2, 1))},
-                       true,
-                       false});
+    const Schedule s = laidOut(workedLoan(),
+                               {{lump(date(2030, 6, 15), 10'000'00), holiday(date(2028, 12, 1)),
+                                 rateChange(date(2031, 6, 15), 7'250'000'000),
+                                 dated(LoanChangeKind::InterestOnlyUntil, date(2027, 2, 1))},
+                                true,
+                                false});
     auto marks = [&](int number) { return s.Months[static_cast<std::size_t>(number - 1)].Marks; };
     EXPECT_EQ(marks(1), ChangeMark::InterestOnly);
     EXPECT_EQ(marks(2), ChangeMark::InterestOnly);
@@ -460,8 +460,7 @@ TEST(LoanChanges, RefusesChangesOutsideTheirRanges)
     };
     for (const LoanChanges &changes : refused)
         EXPECT_THROW(laidOut(workedLoan(), changes), std::invalid_argument);
-    EXPECT_NO_THROW(
-        laidOut(workedLoan(), {{rateChange(date(2030, 1, 1), -1'199'999'999'999)}}));
+    EXPECT_NO_THROW(laidOut(workedLoan(), {{rateChange(date(2030, 1, 1), -1'199'999'999'999)}}));
 }
 
 TEST(LoanChanges, ManyHugeLumpSumsOnOnePaymentRaiseOverflow)
@@ -543,15 +542,15 @@ TEST_P(PayoffByCases, SmallestExtraToTheCent)
 
 INSTANTIATE_TEST_SUITE_P(
     Loans, PayoffByCases,
-    testing::Values(
-        PayoffCase {"PlainLoan", {}, "2045-12-31", 114'41, "2045-12-01"},
-        PayoffCase {"WithALumpSumARateChangeAndAHoliday",
-                    {{lump(date(2030, 6, 15), 10'000'00), rateChange(date(2035, 1, 15), 7'000'000'000),
-                      holiday(date(2029, 5, 1))}},
-                    "2044-06-30",
-                    235'04,
-                    "2044-06-01"},
-        PayoffCase {"AlreadyInTime", {}, "2056-12-01", 0, "2056-12-01"}),
+    testing::Values(PayoffCase {"PlainLoan", {}, "2045-12-31", 114'41, "2045-12-01"},
+                    PayoffCase {
+                        "WithALumpSumARateChangeAndAHoliday",
+                        {{lump(date(2030, 6, 15), 10'000'00),
+                          rateChange(date(2035, 1, 15), 7'000'000'000), holiday(date(2029, 5, 1))}},
+                        "2044-06-30",
+                        235'04,
+                        "2044-06-01"},
+                    PayoffCase {"AlreadyInTime", {}, "2056-12-01", 0, "2056-12-01"}),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(PayoffBy, AnUnreachableDateNamesTheEarliestReachableOne)

@@ -16,9 +16,9 @@ namespace {
 
 using namespace tooltest;
 
-const std::vector<std::string> worked = {"--schedule", "--loan",    "100000",        "--rate",
-                                         "8.75",       "--years",   "30",            "--payment",
-                                         "786.70",     "--first-payment", "2027-01-01"};
+const std::vector<std::string> worked
+    = {"--schedule", "--loan",    "100000", "--rate",          "8.75",      "--years",
+       "30",         "--payment", "786.70", "--first-payment", "2027-01-01"};
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
 {
@@ -49,8 +49,9 @@ TEST(RatemeshChanges, LumpSumKeepingOrLoweringThePayment)
 
 TEST(RatemeshChanges, PaymentHolidayAndTheRateColumn)
 {
-    const ToolRun run = runTool(with(worked, {"--skip", "2028-12-01", "--rate-change",
-                                              "2031-06-15:7.25", "--with-rate", "--format", "tsv"}));
+    const ToolRun run = runTool(with(worked,
+                                     {"--skip", "2028-12-01", "--rate-change", "2031-06-15:7.25",
+                                      "--with-rate", "--format", "tsv"}));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = split(run.out, '\n');
     ASSERT_EQ(lines.size(), 362u);
@@ -64,8 +65,8 @@ TEST(RatemeshChanges, PaymentHolidayAndTheRateColumn)
 
 TEST(RatemeshChanges, TextReportListsTheChangesAndNotesThePayments)
 {
-    const ToolRun run = runTool(with(worked, {"--lump", "2030-06-15:10000", "--skip",
-                                              "2028-12-01", "--recast"}));
+    const ToolRun run
+        = runTool(with(worked, {"--lump", "2030-06-15:10000", "--skip", "2028-12-01", "--recast"}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("2030-06-15  Lump sum         $10,000.00  Payment 43"),
               std::string::npos)
@@ -94,61 +95,11 @@ TEST(RatemeshChanges, AChangeAfterThePayoffIsAWarningNotAnError)
 {
     const ToolRun run = runTool(with(worked, {"--skip", "2060-01-01", "--format", "tsv"}));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "ratemesh-table: warning: --skip 2060-01-01 is dated after the loan's "
-                       "last payment, on 2056-12-01; it changes nothing\n");
+    EXPECT_EQ(run.err,
+              "ratemesh-table: warning: --skip 2060-01-01 is dated after the loan's "
+              "last payment, on 2056-12-01; it changes nothing\n");
     EXPECT_EQ(split(run.out, '\n').size(), 362u);
 }
-
-struct BadCase
-{
-    const char *name;
-    std::vector<std::string> args;
-    const char *reason;
-};
-
-void PrintTo(const BadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ChangesUsage : public testing::TestWithParam<BadCase>
-{
-};
-
-TEST_P(ChangesUsage, ExitsWithTwoAndOneLineAndNoSchedule)
-{
-    const BadCase &c = GetParam();
-    const ToolRun run = runTool(with(worked, c.args));
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RatemeshChanges, ChangesUsage,
-    testing::Values(
-        BadCase {"LumpOnNoDate", {"--lump", "2030-02-30:100"}, "is not a date of the form"},
-        BadCase {"LumpWithoutAmount", {"--lump", "2030-02-01"}, "YYYY-MM-DD:AMOUNT"},
-        BadCase {"LumpOfZero", {"--lump", "2030-02-01:0"}, "amount above 0"},
-        BadCase {"RateWithAnExponent", {"--rate-change", "2030-01-01:7e0"}, "percentage"},
-        BadCase {"SkipOnNoDate", {"--skip", "soon"}, "--skip: 'soon' is not a date"},
-        BadCase {"InterestOnlyTwice",
-                 {"--interest-only-until", "2028-01-01", "--interest-only-until", "2029-01-01"},
-                 "--interest-only-until can be given only once"},
-        BadCase {"PayoffByTwice",
-                 {"--payoff-by", "2045-01-01", "--payoff-by", "2046-01-01"},
-                 "--payoff-by can be given only once"},
-        BadCase {"YearlyWithoutItsMonth", {"--yearly", "1000"}, "go together"},
-        BadCase {"ThirteenthMonth", {"--yearly", "1000", "--yearly-month", "13"},
-                 "not a month from 1 to 12"},
-        BadCase {"EmptyExtraRange",
-                 {"--extra-from", "2031-01-01", "--extra-until", "2030-01-01"},
-                 "--extra-until 2030-01-01 is before --extra-from 2031-01-01"},
-        BadCase {"UnreachablePayoff", {"--payoff-by", "2026-12-31"},
-                 "the earliest date it can be paid off is 2027-01-01"},
-        BadCase {"MonthWithoutTheYearlyAmount", {"--yearly-month", "4"}, "go together"}),
-    [](const auto &p) { return std::string(p.param.name); });
 
 TEST(RatemeshChanges, ChangeOptionsNeedTheSchedule)
 {

@@ -29,6 +29,12 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
     return args;
 }
 
+// The worked loan from 2027-01-01 with the options `more` (changes during the loan).
+std::vector<std::string> dated(const std::vector<std::string> &more)
+{
+    return with(with(worked, {"--first-payment", "2027-01-01"}), more);
+}
+
 const char *const header = "No\tDate\tPayment\tInterest\tPrincipal\tExtra\tBalance";
 
 TEST(RatemeshSchedule, TsvOfTheWorkedLoan)
@@ -366,7 +372,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase {"LateDateWhereThePaymentComesToNothing",
                  {"--schedule", "--loan", "1000", "--rate", "-0.5", "--years", "999",
                   "--first-payment", "9999-12-31"},
-                 "would run past 9999-12-31"}),
+                 "would run past 9999-12-31"},
+        // The changes during the loan.
+        BadCase {"ChangeLumpOnNoDate",
+                 dated({"--lump", "2030-02-30:100"}),
+                 "is not a date of the form"},
+        BadCase {"ChangeLumpWithoutAmount",
+                 dated({"--lump", "2030-02-01"}),
+                 "YYYY-MM-DD:AMOUNT"},
+        BadCase {"ChangeLumpOfZero",
+                 dated({"--lump", "2030-02-01:0"}),
+                 "amount above 0"},
+        BadCase {"ChangeRateWithAnExponent",
+                 dated({"--rate-change", "2030-01-01:7e0"}),
+                 "percentage"},
+        BadCase {"ChangeSkipOnNoDate",
+                 dated({"--skip", "soon"}),
+                 "--skip: 'soon' is not a date"},
+        BadCase {"ChangeInterestOnlyTwice",
+                 dated({"--interest-only-until", "2028-01-01", "--interest-only-until", "2029-01-01"}),
+                 "--interest-only-until can be given only once"},
+        BadCase {"ChangePayoffByTwice",
+                 dated({"--payoff-by", "2045-01-01", "--payoff-by", "2046-01-01"}),
+                 "--payoff-by can be given only once"},
+        BadCase {"ChangeYearlyWithoutItsMonth",
+                 dated({"--yearly", "1000"}),
+                 "go together"},
+        BadCase {"ChangeThirteenthMonth",
+                 dated({"--yearly", "1000", "--yearly-month", "13"}),
+                 "not a month from 1 to 12"},
+        BadCase {"ChangeEmptyExtraRange",
+                 dated({"--extra-from", "2031-01-01", "--extra-until", "2030-01-01"}),
+                 "--extra-until 2030-01-01 is before --extra-from 2031-01-01"},
+        BadCase {"ChangeUnreachablePayoff",
+                 dated({"--payoff-by", "2026-12-31"}),
+                 "the earliest date it can be paid off is 2027-01-01"},
+        BadCase {"ChangeMonthWithoutTheYearlyAmount",
+                 dated({"--yearly-month", "4"}),
+                 "go together"}),
     [](const auto &p) { return std::string(p.param.name); });
 
 struct NoPaymentCase
