@@ -273,6 +273,9 @@ std::string ScheduleNoScheduleMessage();
 /// Why the schedule window keeps the last schedule after an extra payment it cannot lay out.
 std::string ScheduleExtraOverflowMessage();
 std::string ScheduleExtraRefusedMessage();
+/// Why the schedule window keeps the last schedule after terms it cannot lay out; `reason` is
+/// what the engine says ("the loan date must come before the first payment").
+std::string ScheduleTermsRefusedMessage(const std::string &reason);
 /// Why the window keeps the last schedule after a change it cannot lay out, with the engine's
 /// reason ("a payment holiday on the last payment would move it past 9999-12-31").
 std::string ScheduleChangeRefusedMessage(const std::string &reason);

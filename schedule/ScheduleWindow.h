@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+class PaymentPlansPanel;
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
@@ -90,6 +91,10 @@ public:
     QPushButton *btnCopy;
     QPushButton *btnHelp;
     QPushButton *btnClose;
+    /// Shows and hides pnlTerms: how often the loan is paid, how it compounds, the loan date and
+    /// the plans side by side.
+    QPushButton *btnPlans;
+    PaymentPlansPanel *pnlTerms;
 
     // The commands.
     void btnExpandAllClick();
@@ -99,8 +104,9 @@ public:
     void btnCopyClick();
     void btnHelpClick();
     void btnCloseClick();
-    /// Lays the loan out again from the two fields and the changes.
+    /// Lays the loan out again from the fields, the terms and the changes.
     void Recalculate();
+    void btnPlansClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +126,8 @@ private:
     void setTabOrders();
 
     void showDocument();
+    /// The title of the loan, numbered where another window of the same loan has it.
+    void nameWindow();
     /// Tells the user why the fields' last change was not laid out, as an alert.
     void tellRefusal(const QString &reason);
     void setUpAccessibility();
@@ -133,6 +141,10 @@ private:
     void arrangeSummary(int columns);
 
     ScheduleInputs m_inputs;
+    /// The payment the window was opened with (the grid cell's monthly payment): the payment of
+    /// a monthly or accelerated plan compounded with each payment. Other terms pay their level
+    /// payment (DefaultPayment), as the command-line tool does.
+    Cents m_openedPayment = 0;
     NumberFormat m_format;
     std::shared_ptr<const ScheduleDocument> m_document;
     ScheduleModel *m_model;
@@ -150,4 +162,6 @@ private:
     std::vector<std::pair<QWidget *, QWidget *>> m_summaryPairs;
     /// The caption and the figure of each summary item the window shows as labels.
     std::map<ScheduleSummaryId, std::pair<QLabel *, QLabel *>> m_summaryLabels;
+    /// The captions of the summary's fields, whose words follow the plan ("Extra each month").
+    std::map<ScheduleSummaryId, QLabel *> m_fieldCaptions;
 };
