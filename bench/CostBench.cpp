@@ -79,17 +79,10 @@ int main(int argc, char **argv)
     if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
 
-    bool within = true;
-    std::printf("\nfastest of the runs:\n");
-    for (const auto &[name, budget] : {std::pair {"AprAndAprc30YearsMonthly", 1000.0},
-                                       std::pair {"AprAndAprc999YearsWeekly", 20000.0}}) {
-        const auto t = reporter.microseconds.find(name);
-        if (t == reporter.microseconds.end())
-            continue; // filtered out
-        within = bench::reportAgainstBudget(name, t->second, budget, "us") && within;
-    }
-    within = bench::noneFailedOrMissing(reporter,
-                                        {"AprAndAprc30YearsMonthly", "AprAndAprc999YearsWeekly"})
-        && within;
-    return within ? 0 : 1;
+    // The APR and the APRC of a 30-year monthly schedule within 1 ms, of a 999-year weekly one
+    // within 20 ms.
+    return bench::withinBudgets(
+               reporter, {{"AprAndAprc30YearsMonthly", 1000}, {"AprAndAprc999YearsWeekly", 20'000}})
+        ? 0
+        : 1;
 }

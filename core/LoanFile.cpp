@@ -3,6 +3,7 @@
 #include "LoanFile.h"
 
 #include "NumberFormat.h"
+#include "Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,46 +73,6 @@ std::string lineAndColumn(std::string_view text, std::size_t offset)
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The offset of the first byte that is not part of well-formed UTF-8, or npos.
-std::size_t invalidUtf8At(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        std::uint32_t point = lead;
-        std::uint32_t lowest = 0;
-        if (lead >= 0x80) {
-            if (lead >= 0xC2 && lead <= 0xDF) {
-                length = 2;
-                point = lead & 0x1F;
-                lowest = 0x80;
-            } else if (lead >= 0xE0 && lead <= 0xEF) {
-                length = 3;
-                point = lead & 0x0F;
-                lowest = 0x800;
-            } else if (lead >= 0xF0 && lead <= 0xF4) {
-                length = 4;
-                point = lead & 0x07;
-                lowest = 0x10000;
-            } else {
-                return i;
-            }
-            if (text.size() - i < length)
-                return i;
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + k]);
-                if ((next & 0xC0) != 0x80)
-                    return i;
-                point = (point << 6) | (next & 0x3F);
-            }
-            if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-                return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
 // A name shows in a window's title and on one line of the tool's output.
 bool holdsControlCharacter(std::string_view text)
 {
@@ -140,7 +101,7 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
     auto outOfRange = [](std::string reason) {
         return Refusal {LoanFileProblem::OutOfRange, std::move(reason)};
     };
-    if (invalidUtf8At(file.Name) != std::string_view::npos || holdsControlCharacter(file.Name))
+    if (InvalidUtf8At(file.Name) != std::string_view::npos || holdsControlCharacter(file.Name))
         return outOfRange("gives a " + inQuotes(KeyName)
                           + " with a control character or a line break, which a name cannot hold");
     if (in.Amount <= 0 || in.Amount > MaxCents)
@@ -266,7 +227,7 @@ std::string versionText(int major, int minor)
 
 Json parseJson(std::string_view text)
 {
-    const std::size_t badByte = invalidUtf8At(text);
+    const std::size_t badByte = InvalidUtf8At(text);
     if (badByte != std::string_view::npos)
         throw Refusal {LoanFileProblem::Damaged,
                        "is damaged at " + lineAndColumn(text, badByte)
