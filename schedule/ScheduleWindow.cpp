@@ -333,7 +333,7 @@ void TfrmSchedule::nameWindow()
 void TfrmSchedule::btnPlansClick()
 {
     pnlTerms->setVisible(btnPlans->isChecked());
-    if (pnlTerms->isVisible()) {
+    if (!pnlTerms->isHidden()) {
         const std::vector<PlanComparison> plans = ComparePlans(m_inputs);
         pnlTerms->showTerms(*m_document, &plans);
         pnlTerms->cboFrequency->setFocus(Qt::OtherFocusReason);
@@ -355,7 +355,7 @@ void TfrmSchedule::showDocument()
 {
     const ScheduleDocument &d = *m_document;
     nameWindow();
-    if (pnlTerms->isVisible()) {
+    if (!pnlTerms->isHidden()) {
         const std::vector<PlanComparison> plans = ComparePlans(d.Inputs);
         pnlTerms->showTerms(d, &plans);
     } else {

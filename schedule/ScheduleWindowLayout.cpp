@@ -238,7 +238,7 @@ void TfrmSchedule::createCommands(QBoxLayout *layout)
     // Reached with Alt+N rather than Tab, so that the tab chain of a loan as the grid lays it
     // out stays as it was; once open, the panel's fields are in the chain after the extra.
     btnPlans->setFocusPolicy(Qt::NoFocus);
-    btnPlans->setChecked(pnlTerms->isVisible());
+    btnPlans->setChecked(!pnlTerms->isHidden());
     btnHelp
         = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
     btnClose

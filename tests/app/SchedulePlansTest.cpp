@@ -196,4 +196,26 @@ TEST_F(SchedulePlansTest, OpenPanelIsInTheTabChainAndNamed)
               QStringLiteral("Payment plans side by side"));
 }
 
+TEST_F(SchedulePlansTest, LoanOfOtherTermsOpensWithItsPanelAndPlans)
+{
+    press(Qt::Key_Tab);
+    LoanTerms loan;
+    loan.Amount = 10'000'000;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.FirstPayment = {2027, 1, 8};
+    loan.Frequency = PaymentFrequency::Biweekly;
+    loan.Payment = 36'295;
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(s->pnlTerms->isVisible());
+    EXPECT_TRUE(s->btnPlans->isChecked());
+    ASSERT_TRUE(s->pnlTerms->tblPlans->item(2, 1));
+    EXPECT_EQ(s->pnlTerms->tblPlans->item(2, 1)->text(), QStringLiteral("$362.95"));
+    EXPECT_EQ(s->windowTitle(),
+              QStringLiteral("Loan Schedule: $100,000.00 at 8.75% for 30 years, every two weeks"));
+    s->close();
+}
+
 } // namespace
