@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -122,6 +123,24 @@ inline bool reportAgainstBudget(const std::string &what, double time, double bud
     std::printf("%s: %.2f %s (budget %.0f %s)%s\n", what.c_str(), time, unit, budget, unit,
                 within ? "" : "  OVER BUDGET");
     return within;
+}
+
+/// Prints the fastest run of each benchmark of `budgets` (its name and budget in microseconds)
+/// against its budget, then the benchmarks that failed and those of `budgets` and `alsoExpected`
+/// that did not run although no filter left them out; returns whether every one ran within its
+/// budget.
+inline bool withinBudgets(const FastestReporter &reporter,
+                          const std::vector<std::pair<std::string, double>> &budgets,
+                          std::vector<std::string> alsoExpected = {})
+{
+    bool within = true;
+    std::printf("\nfastest of the runs:\n");
+    for (const auto &[name, budget] : budgets) {
+        if (const auto t = reporter.microseconds.find(name); t != reporter.microseconds.end())
+            within = reportAgainstBudget(name, t->second, budget, "us") && within;
+        alsoExpected.push_back(name);
+    }
+    return noneFailedOrMissing(reporter, alsoExpected) && within;
 }
 
 } // namespace bench

@@ -86,14 +86,9 @@ int main(int argc, char **argv)
     bench::FastestReporter reporter;
     if (!bench::runBenchmarks(argc, argv, reporter))
         return 1;
-    bool within = true;
-    std::printf("\nfastest of the runs:\n");
-    for (const auto &[name, budget] : {std::pair {"ScheduleWithTenChanges", 1000.0},
-                                       std::pair {"PayOffByWithTenChanges", 20000.0}}) {
-        const auto t = reporter.microseconds.find(name);
-        if (t == reporter.microseconds.end())
-            continue; // filtered out
-        within = bench::reportAgainstBudget(name, t->second, budget, "us") && within;
-    }
-    return within ? 0 : 1;
+    // A 30-year schedule with ten changes within 1 ms; "pay off by" for it within 20 ms.
+    return bench::withinBudgets(
+               reporter, {{"ScheduleWithTenChanges", 1000}, {"PayOffByWithTenChanges", 20'000}})
+        ? 0
+        : 1;
 }

@@ -280,22 +280,18 @@ int main(int argc, char **argv)
 
     // The window lays each schedule out again on every edit: a 999-year monthly loan within
     // 2 ms, a 999-year weekly one within 10 ms, the six plans of a 30-year loan within 20 ms.
-    const std::pair<const char *, double> budgets[] = {
-        {"Schedule999Years", 2000},
-        {"Schedule999YearsWithExtra", 2000},
-        {"Schedule999YearsWeekly", 10'000},
-        {"Schedule999YearsWeeklyCompoundedMonthly", 10'000},
-        {"Schedule999YearsWeeklyByTheDay", 10'000},
-        {"SixPlans30Years", 20'000},
-    };
-    bool within = true;
-    std::printf("\nfastest of the runs:\n");
-    for (const auto &[name, budgetMicroseconds] : budgets) {
-        const auto t = reporter.microseconds.find(name);
-        if (t == reporter.microseconds.end())
-            continue; // filtered out
-        within = bench::reportAgainstBudget(name, t->second, budgetMicroseconds, "us") && within;
-    }
+    bool within = bench::withinBudgets(reporter,
+                                       {
+                                           {"Schedule999Years", 2000},
+                                           {"Schedule999YearsWithExtra", 2000},
+                                           {"Schedule999YearsWeekly", 10'000},
+                                           {"Schedule999YearsWeeklyCompoundedMonthly", 10'000},
+                                           {"Schedule999YearsWeeklyByTheDay", 10'000},
+                                           {"SixPlans30Years", 20'000},
+                                       },
+                                       {"ScheduleWideBalloon", "ScheduleByYear999Years",
+                                        "ToolScheduleText999Years", "ToolScheduleTsv999Years",
+                                        "Floor/ScheduleLines999Years"});
     // The tool's schedule against the plain loop: at most 1.5 times its time.
     const auto floor = reporter.microseconds.find("Floor/ScheduleLines999Years");
     for (const char *name : {"ToolScheduleText999Years", "ToolScheduleTsv999Years"}) {
@@ -307,11 +303,5 @@ int main(int argc, char **argv)
                     t->second, ratio, floor->second, ratio <= 1.5 ? "" : "  OVER BUDGET");
         within = ratio <= 1.5 && within;
     }
-    std::vector<std::string> expected {"ScheduleWideBalloon", "ScheduleByYear999Years",
-                                       "ToolScheduleText999Years", "ToolScheduleTsv999Years",
-                                       "Floor/ScheduleLines999Years"};
-    for (const auto &[name, budget] : budgets)
-        expected.emplace_back(name);
-    within = bench::noneFailedOrMissing(reporter, expected) && within;
     return within ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "BenchReport.h"
 #include "ChangesList.h"
 #include "Main.h"
+#include "PaymentPlansPanel.h"
 #include "Preview.h"
 #include "QuickReport.h"
 #include "ScheduleChart.h"
@@ -209,6 +210,32 @@ void BM_EditAChange30YearsFiveChanges(benchmark::State &state)
 }
 BENCHMARK(BM_EditAChange30YearsFiveChanges)->Unit(benchmark::kMillisecond);
 
+// A weekly 30-year loan (1,560 payments) from its terms to the shown, painted window, its plans
+// panel open with the six plans side by side.
+void BM_OpenWeekly30YearsWithPlans(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    ScheduleInputs loan;
+    loan.Amount = 100'000'00;
+    loan.Rate = 8'750'000'000;
+    loan.Years = 30;
+    loan.FirstPayment = {2027, 1, 1};
+    loan.Frequency = PaymentFrequency::Weekly;
+    loan.Payment = DefaultPayment(loan);
+    for (auto _ : state) {
+        auto *s = new TfrmSchedule(loan, window.numberFormat(), &window);
+        s->show();
+        paintNow(s);
+        state.PauseTiming();
+        if (s->document().Result.Months.size() != 1560 || s->pnlTerms->isHidden())
+            state.SkipWithError("the weekly loan does not run 1,560 payments with its plans");
+        s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWeekly30YearsWithPlans)->Unit(benchmark::kMillisecond);
+
 void BM_SchedulePrintPreview30Years(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
@@ -249,6 +276,7 @@ BENCHMARK(BM_SchedulePrintPreview999Years)->Unit(benchmark::kMillisecond);
 // Smooth scrolling and opening: within a frame of a 60 Hz screen.
 const std::map<std::string, double> BudgetsMs = {
     {"BM_DoubleClickToPaintedSchedule", 100},
+    {"BM_OpenWeekly30YearsWithPlans", 100},
     {"BM_ExpandAll999Years", 16},
     {"BM_CollapseAll999Years", 16},
     {"BM_ScrollPage999Years", 16},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Whole-window timings: from a field losing the focus to the repainted grid, and building the
-// main window. The start of the real program to its first shown window is timed from outside:
-//   RATEMESH_QUIT_AFTER_SHOW=1 /usr/bin/time -v ratemesh32   (under Xvfb, several runs)
+// Whole-window timings: from a field losing the focus to the repainted grid, building the main
+// window, and the start of the real program to its first painted window beside a bare Qt program
+// that shows one widget (on the same platform, offscreen unless QT_QPA_PLATFORM names another).
 #include "BenchReport.h"
 #include "FnpNumericEdit.h"
 #include "Main.h"
@@ -14,6 +14,13 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace {
 
@@ -77,6 +84,46 @@ void BM_CreateMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
 
+// A program from its spawn to its exit, which it takes after its first window has painted.
+void startToFirstPaint(benchmark::State &state, const char *exe)
+{
+    std::string path = exe;
+    char *argv[] = {path.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    qputenv("RATEMESH_QUIT_AFTER_SHOW", "1");
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the program");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void BM_StartRatemesh32(benchmark::State &state)
+{
+    startToFirstPaint(state, RATEMESH32_EXE);
+}
+BENCHMARK(BM_StartRatemesh32)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)
+    ->ComputeStatistics("min", bench::fastestOf)->ReportAggregatesOnly(true);
+
+void BM_StartBareWindow(benchmark::State &state)
+{
+    startToFirstPaint(state, BARE_WINDOW_EXE);
+}
+BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)
+    ->ComputeStatistics("min", bench::fastestOf)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -91,10 +138,21 @@ int main(int argc, char **argv)
          {"BM_FieldExitToRepaintedGrid", "BM_FieldExitToRepaintedGridOfWideNumbers"})
         if (const auto ms = reporter.milliseconds(name))
             within = bench::reportAgainstBudget(name, *ms, 2) && within;
-    within = bench::noneFailedOrMissing(reporter,
-                                        {"BM_FieldExitToRepaintedGrid",
-                                         "BM_FieldExitToRepaintedGridOfWideNumbers",
-                                         "BM_CreateMainWindow"})
+    // The start: at most 1.5 times that of the bare program that shows one widget.
+    const auto start = reporter.milliseconds("BM_StartRatemesh32/repeats:5/real_time");
+    const auto bare = reporter.milliseconds("BM_StartBareWindow/repeats:5/real_time");
+    if (start && bare) {
+        const double ratio = *start / *bare;
+        std::printf("start of ratemesh32: %.1f ms, %.2f x the bare window's %.1f ms (at most "
+                    "1.5 x)%s\n",
+                    *start, ratio, *bare, ratio <= 1.5 ? "" : "  OVER BUDGET");
+        within = ratio <= 1.5 && within;
+    }
+    within = bench::noneFailedOrMissing(
+                 reporter,
+                 {"BM_FieldExitToRepaintedGrid", "BM_FieldExitToRepaintedGridOfWideNumbers",
+                  "BM_CreateMainWindow", "BM_StartRatemesh32/repeats:5/real_time",
+                  "BM_StartBareWindow/repeats:5/real_time"})
         && within;
     return within ? 0 : 1;
 }

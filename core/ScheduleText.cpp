@@ -440,6 +440,16 @@ std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(const S
             {AmountFinancedCaption(), SchedulePlainMoneyText(c.AmountFinanced)}};
 }
 
+std::string ScheduleDisclosureDelimitedText(const ScheduleDocument &d, char separator,
+                                            std::string_view lineEnd)
+{
+    std::string out;
+    for (const auto &[caption, value] : ScheduleDisclosureLines(d))
+        out += DelimitedField(caption, separator) + separator + DelimitedField(value, separator)
+            + std::string(lineEnd);
+    return out;
+}
+
 // ---- the changes during the loan
 
 std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &d, ScheduleTextKind text)
@@ -579,6 +589,11 @@ std::string ScheduleNoScheduleMessage()
 std::string ScheduleExtraOverflowMessage()
 {
     return "The extra payment is too large to lay the loan out.";
+}
+
+std::string ScheduleTermsRefusedMessage(const std::string &reason)
+{
+    return "This loan cannot be laid out with these terms: " + reason + ".";
 }
 
 std::string ScheduleChangeRefusedMessage(const std::string &reason)

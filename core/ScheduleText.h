@@ -177,6 +177,10 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &documen
 /// rate where none solves the payments. Empty where the document has no disclosure.
 std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(
     const ScheduleDocument &document);
+/// The disclosure's lines as fields of a file or the clipboard, right after the table's Total
+/// line: "APR<separator>9.6857<lineEnd>", ...; empty where the document has no disclosure.
+std::string ScheduleDisclosureDelimitedText(const ScheduleDocument &document, char separator,
+                                            std::string_view lineEnd);
 // ---- the changes during the loan
 /// One change as the summaries list it, by date.
 struct ScheduleChangeRow
@@ -269,6 +273,9 @@ std::string ScheduleNoScheduleMessage();
 /// Why the schedule window keeps the last schedule after an extra payment it cannot lay out.
 std::string ScheduleExtraOverflowMessage();
 std::string ScheduleExtraRefusedMessage();
+/// Why the schedule window keeps the last schedule after terms it cannot lay out; `reason` is
+/// what the engine says ("the loan date must come before the first payment").
+std::string ScheduleTermsRefusedMessage(const std::string &reason);
 /// Why the window keeps the last schedule after a change it cannot lay out, with the engine's
 /// reason ("a payment holiday on the last payment would move it past 9999-12-31").
 std::string ScheduleChangeRefusedMessage(const std::string &reason);

@@ -6,7 +6,6 @@
 #include "ScheduleDocument.h"
 #include "ScheduleText.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

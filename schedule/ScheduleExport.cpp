@@ -13,6 +13,7 @@ QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &cap
     auto *mime = new QMimeData;
     // The changes during the loan follow the schedule, as in the file.
     mime->setText(QString::fromStdString(ScheduleTsv(document)
+                                         + ScheduleDisclosureDelimitedText(document, '\t', "\n")
                                          + ScheduleChangesDelimitedText(document, '\t', "\n")));
     mime->setHtml(QString::fromStdString(ScheduleHtml(document, caption.toStdString())));
     return mime;
@@ -21,6 +22,7 @@ QMimeData *ScheduleMimeData(const ScheduleDocument &document, const QString &cap
 QString SaveScheduleCsv(const ScheduleDocument &document, const QString &file)
 {
     const std::string csv
-        = ScheduleCsv(document) + ScheduleChangesDelimitedText(document, ',', "\r\n");
+        = ScheduleCsv(document) + ScheduleDisclosureDelimitedText(document, ',', "\r\n")
+        + ScheduleChangesDelimitedText(document, ',', "\r\n");
     return WriteWholeFile(file, QByteArray(csv.data(), qsizetype(csv.size())));
 }

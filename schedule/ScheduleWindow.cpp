@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
+#include "PaymentPlansPanel.h"
 #include "HelpViewer.h"
 #include "InfoMessage.h"
 #include "PdfFile.h"
@@ -24,6 +25,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDateTime>
@@ -92,6 +94,7 @@ CivilDate TfrmSchedule::defaultFirstPayment()
 TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &format, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_inputs(loan)
+    , m_openedPayment(loan.Payment)
     , m_format(format)
     , m_model(new ScheduleModel(this))
 {
@@ -100,21 +103,12 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setFont(ArialFont(12));
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
+    m_clean.Loan = m_inputs;
     m_widestAmount = widestAmountOf(*m_document);
-    // A second window of the same loan gets a number, as a second file of the same name does,
-    // so that the user and a screen reader can tell the windows apart.
-    const QString title = text(ScheduleTitle(m_inputs, m_format));
-    QStringList taken;
-    if (parent)
-        for (QObject *child : parent->children())
-            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
-                taken << w->windowTitle();
-    QString numbered = title;
-    for (int n = 2; taken.contains(numbered); ++n)
-        numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
-    setWindowTitle(numbered);
+    nameWindow();
     createComponents();
     setUpAccessibility();
+    updateTitle();
     showDocument();
     reserveSummaryWidths();
     reserveReadOutWidth();
@@ -166,8 +160,12 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
         RunGuarded(btnCopy, [this] { btnCopyClick(); });
         return true;
     }
-    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
-        close();
+    // A changed loan's question may keep this window open: then the main window stays too.
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window()
+        && !close()) {
+        event->ignore();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -199,8 +197,9 @@ void TfrmSchedule::setUpAccessibility()
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(QStringLiteral("Summary"));
-    const std::pair<QWidget *, QAccessible::Role> roles[] = {
-        {this, QAccessible::Window}, {summary, QAccessible::Grouping}, {chtSchedule, QAccessible::Chart}};
+    const std::pair<QWidget *, QAccessible::Role> roles[] = {{this, QAccessible::Window},
+                                                             {summary, QAccessible::Grouping},
+                                                             {chtSchedule, QAccessible::Chart}};
     for (const auto &[w, role] : roles) {
         w->setProperty(kScheduleRole, int(role));
         DropEarlyAccessibleInterface(w, role);
@@ -229,8 +228,9 @@ void TfrmSchedule::setUpAccessibility()
         rows.setLastRow(row + months);
         QAccessible::updateAccessibility(&rows);
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tvSchedule);
-        if (QAccessibleInterface *cell
-            = table && table->tableInterface() ? table->tableInterface()->cellAt(row, 0) : nullptr) {
+        if (QAccessibleInterface *cell = table && table->tableInterface()
+                ? table->tableInterface()->cellAt(row, 0)
+                : nullptr) {
             QAccessible::State changed;
             changed.expanded = true;
             changed.collapsed = true;
@@ -238,7 +238,8 @@ void TfrmSchedule::setUpAccessibility()
             QAccessible::updateAccessibility(&state);
         }
     };
-    connect(tvSchedule, &QTreeView::expanded, this, [tell](const QModelIndex &i) { tell(i, true); });
+    connect(tvSchedule, &QTreeView::expanded, this,
+            [tell](const QModelIndex &i) { tell(i, true); });
     connect(tvSchedule, &QTreeView::collapsed, this,
             [tell](const QModelIndex &i) { tell(i, false); });
 }
@@ -277,20 +278,29 @@ void TfrmSchedule::Recalculate()
 {
     ScheduleInputs next = m_inputs;
     next.FirstPayment = edtFirstPayment->date();
+    next.Frequency = pnlTerms->frequency();
+    next.Compounding = pnlTerms->compounding();
+    next.LoanDate = pnlTerms->loanDate();
+    const bool termsChanged = next.Frequency != m_inputs.Frequency
+        || next.Compounding != m_inputs.Compounding || next.LoanDate != m_inputs.LoanDate;
     next.Changes = lstChanges->changes();
     QString refused;
     try {
+        const bool openedPayment = next.Compounding == InterestCompounding::PerPayment
+            && (next.Frequency == PaymentFrequency::Monthly || IsAccelerated(next.Frequency));
+        next.Payment = openedPayment ? m_openedPayment : DefaultPayment(next);
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
         auto document = std::make_shared<const ScheduleDocument>(
             ScheduleDocument::build(next, m_format, m_document->Dates));
         m_inputs = next;
         m_document = std::move(document);
+        updateTitle();
     } catch (const EMathError &) {
         refused = text(ScheduleExtraOverflowMessage());
     } catch (const std::invalid_argument &e) {
-        refused = next.Changes == m_inputs.Changes
-            ? text(ScheduleExtraRefusedMessage())
-            : text(ScheduleChangeRefusedMessage(e.what()));
+        refused = termsChanged                 ? text(ScheduleTermsRefusedMessage(e.what()))
+            : next.Changes == m_inputs.Changes ? text(ScheduleExtraRefusedMessage())
+                                               : text(ScheduleChangeRefusedMessage(e.what()));
     }
     if (!refused.isEmpty()) {
         // The fields go back to the loan the schedule shows, prints and saves, so that what
@@ -300,10 +310,28 @@ void TfrmSchedule::Recalculate()
         edtExtra->setLoading(true);
         edtExtra->setValue(double(m_inputs.Extra) / 100.0);
         edtExtra->setLoading(false);
+        pnlTerms->showTerms(*m_document, nullptr);
         tellRefusal(refused);
         return;
     }
     showDocument();
+}
+
+void TfrmSchedule::nameWindow()
+{
+    // The title names the loan (ScheduleFileCommands.cpp): its name, a number where another
+    // window shows the same loan, and the mark of changes not saved.
+    updateTitle();
+}
+
+void TfrmSchedule::btnPlansClick()
+{
+    pnlTerms->setVisible(btnPlans->isChecked());
+    if (!pnlTerms->isHidden()) {
+        const std::vector<PlanComparison> plans = ComparePlans(m_inputs);
+        pnlTerms->showTerms(*m_document, &plans);
+        pnlTerms->cboFrequency->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TfrmSchedule::tellRefusal(const QString &reason)
@@ -320,10 +348,30 @@ void TfrmSchedule::tellRefusal(const QString &reason)
 void TfrmSchedule::showDocument()
 {
     const ScheduleDocument &d = *m_document;
+    nameWindow();
+    if (!pnlTerms->isHidden()) {
+        const std::vector<PlanComparison> plans = ComparePlans(d.Inputs);
+        pnlTerms->showTerms(d, &plans);
+    } else {
+        pnlTerms->showTerms(d, nullptr);
+    }
     for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
+        if (const auto field = m_fieldCaptions.find(item.Id); field != m_fieldCaptions.end()) {
+            // A field holds its own value; its words follow the plan, its Alt key stays.
+            QString caption = text(item.Caption) + QLatin1Char(':');
+            const QString old = field->second->text();
+            const qsizetype key = old.indexOf(QLatin1Char('&'));
+            if (key >= 0 && key + 1 < old.size()) {
+                const qsizetype at = caption.indexOf(old[key + 1]);
+                if (at >= 0)
+                    caption.insert(at, QLatin1Char('&'));
+            }
+            field->second->setText(caption);
+            continue;
+        }
         const auto labels = m_summaryLabels.find(item.Id);
         if (labels == m_summaryLabels.end())
-            continue; // one of the fields, which holds its own value
+            continue; // a term the terms panel shows
         auto [caption, figure] = labels->second;
         caption->setText(text(item.Caption) + QLatin1Char(':'));
         figure->setText(text(item.Value));
@@ -552,7 +600,7 @@ void TfrmSchedule::btnSaveCsvClick()
 
 void TfrmSchedule::btnCopyClick()
 {
-    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, windowTitle()));
+    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, text(ScheduleTitle(m_inputs, m_format))));
 }
 
 void TfrmSchedule::btnHelpClick()

@@ -8,11 +8,13 @@
 #include "DateEdit.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
+#include "PaymentPlansPanel.h"
 #include "PayoffByPanel.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
 #include <QFrame>
@@ -25,6 +27,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -61,7 +64,14 @@ void TfrmSchedule::createComponents()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
+    createMenu(layout);
     createSummary(layout);
+    // The terms and the plans: hidden for a loan as the grid lays it out, until the user asks.
+    pnlTerms = new PaymentPlansPanel(this);
+    const LoanTerms defaults;
+    pnlTerms->setVisible(m_inputs.Frequency != defaults.Frequency
+                         || m_inputs.Compounding != defaults.Compounding || m_inputs.LoanDate);
+    layout->addWidget(pnlTerms);
     createChanges(layout);
     createTableAndChart(layout);
     createCommands(layout);
@@ -119,6 +129,8 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
             value = figure;
         }
         value->setAccessibleName(text(item.SpokenName));
+        if (!m_summaryLabels.count(item.Id))
+            m_fieldCaptions[item.Id] = caption;
         caption->setBuddy(value);
         m_summaryPairs.push_back({caption, value});
     }
@@ -219,12 +231,22 @@ void TfrmSchedule::createCommands(QBoxLayout *layout)
         = button("btnCopy", QStringLiteral("C&opy"),
                  QStringLiteral(
                      "Copies every month to the clipboard (Ctrl+Shift+C, or Ctrl+C in the table)"));
+    btnPlans = button("btnPlans", QStringLiteral("Payment Pla&ns"),
+                      QStringLiteral("Shows how often the loan is paid, how its interest "
+                                     "compounds, the loan date, and the payment plans side by "
+                                     "side"));
+    btnPlans->setCheckable(true);
+    // Reached with Alt+N rather than Tab, so that the tab chain of a loan as the grid lays it
+    // out stays as it was; once open, the panel's fields are in the chain after the extra.
+    btnPlans->setFocusPolicy(Qt::NoFocus);
+    btnPlans->setChecked(!pnlTerms->isHidden());
     btnHelp
         = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
     btnClose
         = button("btnClose", QStringLiteral("&Close"), QStringLiteral("Closes this window (Esc)"));
     buttons->addWidget(btnExpandAll);
     buttons->addWidget(btnCollapseAll);
+    buttons->addWidget(btnPlans);
     buttons->addStretch(1);
     for (QPushButton *b : {btnPrint, btnSaveCsv, btnCopy, btnHelp, btnClose})
         buttons->addWidget(b);
@@ -243,6 +265,10 @@ void TfrmSchedule::connectCommands()
     bind(btnSaveCsv, &TfrmSchedule::btnSaveCsvClick);
     bind(btnCopy, &TfrmSchedule::btnCopyClick);
     bind(btnHelp, &TfrmSchedule::btnHelpClick);
+    bind(btnPlans, &TfrmSchedule::btnPlansClick);
+    connect(pnlTerms, &PaymentPlansPanel::termsChanged, this,
+            [this] { RunGuarded(pnlTerms, [this] { Recalculate(); }); });
+    connect(pnlTerms, &PaymentPlansPanel::dateRefused, this, &TfrmSchedule::tellRefusal);
     bind(btnClose, &TfrmSchedule::btnCloseClick);
 
     auto shortcut = [this](const QKeySequence &keys, QPushButton *b) {
@@ -251,7 +277,6 @@ void TfrmSchedule::connectCommands()
         connect(s, &QShortcut::activated, b, &QPushButton::click);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrint);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), btnSaveCsv);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), btnCopy);
     shortcut(QKeySequence(Qt::Key_F1), btnHelp);
     shortcut(QKeySequence(Qt::Key_Escape), btnClose);
@@ -266,7 +291,11 @@ void TfrmSchedule::connectCommands()
 void TfrmSchedule::setTabOrders()
 {
     setTabOrder(edtFirstPayment, edtExtra);
-    setTabOrder(edtExtra, pnlPayoffBy->edtPayoffBy);
+    setTabOrder(edtExtra, pnlTerms->cboFrequency);
+    setTabOrder(pnlTerms->cboFrequency, pnlTerms->cboCompounding);
+    setTabOrder(pnlTerms->cboCompounding, pnlTerms->edtLoanDate);
+    setTabOrder(pnlTerms->edtLoanDate, pnlTerms->tblPlans);
+    setTabOrder(pnlTerms->tblPlans, pnlPayoffBy->edtPayoffBy);
     setTabOrder(pnlPayoffBy->edtPayoffBy, pnlPayoffBy->btnUseExtra);
     setTabOrder(pnlPayoffBy->btnUseExtra, lstChanges->tvChanges);
     setTabOrder(lstChanges->tvChanges, lstChanges->btnAddChange);

@@ -325,13 +325,10 @@ int runSchedule(const Options &options, const NumberFormat &format)
                     complain(notice.Text);
                 out = options.output == OutputFormat::Tsv ? ScheduleTsv(d, set)
                                                           : ScheduleCsv(d, set);
-                if (options.disclosure) {
-                    const bool tsv = options.output == OutputFormat::Tsv;
-                    const char separator = tsv ? '\t' : ',';
-                    for (const auto &[caption, value] : ScheduleDisclosureLines(d))
-                        out += DelimitedField(caption, separator) + separator
-                            + DelimitedField(value, separator) + (tsv ? "\n" : "\r\n");
-                }
+                if (options.disclosure)
+                    out += options.output == OutputFormat::Tsv
+                        ? ScheduleDisclosureDelimitedText(d, '\t', "\n")
+                        : ScheduleDisclosureDelimitedText(d, ',', "\r\n");
                 break;
             }
     } catch (const UsageError &e) {

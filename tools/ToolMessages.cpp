@@ -3,51 +3,10 @@
 #include "ToolMessages.h"
 
 #include "Errors.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
-
-std::optional<std::u32string> decodeUtf8(std::string_view text)
-{
-    std::u32string points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t point = 0;
-        char32_t lowest = 0;
-        if (lead < 0x80) {
-            length = 1;
-            point = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1F;
-            lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0F;
-            lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07;
-            lowest = 0x10000;
-        } else {
-            return std::nullopt; // a continuation byte, C0, C1 or F5..FF
-        }
-        if (text.size() - i < length)
-            return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            point = (point << 6) | (next & 0x3F);
-        }
-        if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return std::nullopt;
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
 
 bool isControl(char32_t point)
 {
@@ -76,7 +35,7 @@ std::string printable(std::string_view text)
         if (lead >= 0x80)
             length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         const std::string_view piece = text.substr(i, std::min(length, text.size() - i));
-        const std::optional<std::u32string> point = decodeUtf8(piece);
+        const std::optional<std::u32string> point = DecodeUtf8(piece);
         if (point && point->size() == 1 && !isControl((*point)[0])
             && !isBidiControl((*point)[0])) {
             shown += piece;

@@ -24,10 +24,6 @@ struct UsageError
     std::string reason;
 };
 
-/// The code points of `text`, or nothing where it is not well-formed UTF-8: a stray or missing
-/// continuation byte, an overlong form (the NUL written as C0 80), a surrogate, or a value beyond
-/// U+10FFFF.
-std::optional<std::u32string> decodeUtf8(std::string_view text);
 /// Control characters (C0, DEL, C1) and the line and paragraph separators, which would break
 /// the one-line-per-row layout of the output or move the terminal's cursor.
 bool isControl(char32_t point);

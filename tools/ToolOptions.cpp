@@ -3,6 +3,7 @@
 #include "ToolOptions.h"
 
 #include "CalcModes.h"
+#include "Utf8.h"
 
 #include <cctype>
 #include <charconv>
@@ -250,7 +251,7 @@ int readInteger(std::string_view option, std::string_view text, int lowest, int 
 
 std::u32string readText(std::string_view option, std::string_view text)
 {
-    const std::optional<std::u32string> points = decodeUtf8(text);
+    const std::optional<std::u32string> points = DecodeUtf8(text);
     if (!points)
         throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not valid UTF-8"};
     for (const char32_t point : *points)

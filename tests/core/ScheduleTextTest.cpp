@@ -145,6 +145,11 @@ TEST(ScheduleTextSummary, FeesShowTheDisclosure)
         {"Amount financed", "98000.00"},
     };
     EXPECT_EQ(ScheduleDisclosureLines(d), plain);
+    // Files and the clipboard carry the same lines after the table.
+    EXPECT_EQ(ScheduleDisclosureDelimitedText(d, ',', "\r\n"),
+              "APR,8.9740\r\nAPRC,9.3459\r\nFinance charge,185212.97\r\n"
+              "Amount financed,98000.00\r\n");
+    EXPECT_EQ(ScheduleDisclosureDelimitedText(document(worked), '\t', "\n"), "");
 }
 
 TEST(ScheduleTextSummary, PointsShowInPercentAndMoney)

@@ -19,7 +19,7 @@ skip() {
 }
 
 if [ -z "${A11Y_INNER:-}" ]; then
-    for tool in xvfb-run xdotool dbus-run-session; do
+    for tool in Xvfb xdotool dbus-run-session; do
         command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps installs it)"
     done
     [ -x "$python" ] || skip "$python is missing"
@@ -31,7 +31,7 @@ if [ -z "${A11Y_INNER:-}" ]; then
     chmod 700 "$runtime"
     # Each test has its own display, session bus, home and runtime folder.
     A11Y_INNER=1 XDG_RUNTIME_DIR="$runtime" HOME="$home" QT_QPA_PLATFORM=xcb \
-        timeout 100 xvfb-run -a -s '-screen 0 1024x768x24' \
+        timeout 100 "$here/on-own-display.sh" 1024x768x24 \
         dbus-run-session -- "$0" "$script" "$program"
     exit $?
 fi
