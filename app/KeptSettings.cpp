@@ -2,6 +2,8 @@
 // KeptSettings: user settings, Qt's own included, private to one run.
 #include "KeptSettings.h"
 
+#include "LoanFiles.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -33,10 +35,19 @@ KeptSettings::KeptSettings()
     // written nowhere, not to the user's configuration folder.
     m_path = m_folder.isValid() ? m_folder.path() : QStringLiteral("/dev/null/ratemesh32");
     setUserSettingsPath(m_path);
+    // Named by its path, this file is not redirected with the others.
+    RecentLoans::setSettingsFile(recentLoansFile());
+}
+
+QString KeptSettings::recentLoansFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/ratemesh32/recent-loans.ini");
 }
 
 KeptSettings::~KeptSettings()
 {
     // Back to Qt's default place, for a test that goes on in the same process.
     setUserSettingsPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    RecentLoans::setSettingsFile(QString());
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// KeptSettings: what Ratemesh 32 keeps between runs (nothing), in one place.
+// KeptSettings: what Ratemesh 32 keeps between runs (the recent loans), in one place.
 #pragma once
 
 #include <QString>
 #include <QTemporaryDir>
 
-/// The one place that decides what the program keeps from one run to the next. So far that is
-/// nothing: every run starts from the same inputs, and the program writes no settings file.
+/// The one place that decides what the program keeps from one run to the next: the short list
+/// of recent loans under File (RecentLoans), in recentLoansFile(), and nothing else. Every run
+/// starts from the same inputs.
 ///
 /// Qt's own file dialog (Save as CSV, the file chooser of Print Setup) would otherwise write
 /// its folders, history and view to the user's configuration folder (QtProject.conf) whenever
@@ -28,6 +29,10 @@ public:
     /// Where this run's settings go: the private folder, or a path that cannot be created if
     /// no private folder could be made (the settings are then not written at all).
     QString folder() const { return m_path; }
+
+    /// The file that keeps the recent loans: ratemesh32/recent-loans.ini in the user's
+    /// configuration folder ($XDG_CONFIG_HOME, or ~/.config).
+    static QString recentLoansFile();
 
 private:
     QTemporaryDir m_folder;

@@ -11,6 +11,7 @@
 #include "ExplorerButton.h"
 #include "FnpNumericEdit.h"
 #include "InfoMessage.h"
+#include "LoanFiles.h"
 #include "LoanGrid.h"
 #include "Nstatln.h"
 #include "Pictures.h"
@@ -420,6 +421,12 @@ void TfrmMain::createMenus()
     Print1->setEnabled(false);
     mnuFileSchedule = addItem(File1, "mnuFileSchedule", QStringLiteral("Loan &Schedule..."));
     mnuFileSchedule->setEnabled(false);
+    mnuFileOpenLoan = addItem(File1, "mnuFileOpenLoan", QStringLiteral("&Open Loan..."));
+    mnuFileOpenLoan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileRecent = addSubmenu(File1, "mnuFileRecent", QStringLiteral("Rece&nt Loans"));
+    connect(mnuFileRecent, &QMenu::aboutToShow, this, [this] {
+        FillRecentLoansMenu(mnuFileRecent, [this](const QString &path) { openLoanFile(path); });
+    });
     N3 = addSeparator(File1, "N3");
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
 
@@ -514,6 +521,7 @@ void TfrmMain::connectHandlers()
         {About1, &TfrmMain::mnuHelpAboutClick},
         {mnuPopPrint, &TfrmMain::mnuFilePrintClick},
         {mnuFileSchedule, &TfrmMain::mnuFileScheduleClick},
+        {mnuFileOpenLoan, &TfrmMain::mnuFileOpenLoanClick},
         {mnuPopSchedule, &TfrmMain::mnuPopScheduleClick},
         {mnuPopAbout, &TfrmMain::mnuHelpAboutClick},
         {mnuPopExit, &TfrmMain::mnuFileExitClick},
@@ -791,6 +799,17 @@ void TfrmMain::grdLSDblClick(int col, int row)
 void TfrmMain::mnuFileScheduleClick(QObject *)
 {
     openSchedule(LoanGrid::CentreCol, LoanGrid::CentreRow);
+}
+
+void TfrmMain::mnuFileOpenLoanClick(QObject *)
+{
+    for (const QString &path : LoanFileDialogs::current().chooseToOpen(this))
+        openLoanFile(path);
+}
+
+TfrmSchedule *TfrmMain::openLoanFile(const QString &path)
+{
+    return TfrmSchedule::openFile(path, m_numberFormat, this);
 }
 
 void TfrmMain::mnuPopScheduleClick(QObject *)

@@ -111,6 +111,8 @@ public:
     QAction *PrintSetup1 = nullptr;
     QAction *Print1 = nullptr;
     QAction *mnuFileSchedule = nullptr;
+    QAction *mnuFileOpenLoan = nullptr;
+    QMenu *mnuFileRecent = nullptr;
     QAction *N3 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Internet1 = nullptr;
@@ -163,6 +165,11 @@ public:
     /// Opens the schedule of inner cell (col, row) of the last completed table; nothing for a
     /// header cell or before a table is complete. Returns the new window, or null.
     TfrmSchedule *openSchedule(int col, int row);
+    // Loan files: each opens in a schedule window of its own.
+    void mnuFileOpenLoanClick(QObject *Sender);
+    /// Opens the loan file at `path` in a schedule window; a file that cannot be read is
+    /// explained in a message. Returns the new window, or null.
+    TfrmSchedule *openLoanFile(const QString &path);
 
     // The other commands (Commands.cpp).
     void mnuFileExitClick(QObject *Sender);

@@ -6,9 +6,12 @@
 #include "Main.h"
 #include "Preview.h"
 #include "Qrchart.h"
+#include "ScheduleWindow.h"
 #include "Version.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -51,6 +54,11 @@ int main(int argc, char **argv)
 
     mainWindow.show();
     mainWindow.activateWindow();
+    // Loan files named on the command line (the desktop passes the files the user opened):
+    // each in a schedule window next to the main window. Qt has taken its own options out.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    for (const QString &file : files)
+        mainWindow.openLoanFile(file);
 
     // For start-up timing: quit as soon as the window has painted itself once.
     QuitAfterFirstPaint quitter;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The annual percentage rates against their budgets: a 30-year monthly loan and a 999-year
-// weekly one, each by the actuarial method and as the European APRC.
+// The annual percentage rates against their budgets: the disclosure of a 30-year monthly
+// schedule and of a 999-year weekly one, each rate by the actuarial method and as the APRC.
 #include "LoanCost.h"
 #include "LoanSchedule.h"
 
@@ -15,57 +15,43 @@ namespace {
 
 using bench::fastestOf;
 
-// 100,000 at 8.75 % for 30 years with 2,500 of fees: 360 payments of 786.70, the last settling.
-PaymentStream thirtyYearsMonthly()
+// A schedule with 2,500 of fees: 100,000 at 8.75 % from a first payment on 2027-02-01.
+Schedule scheduleOf(int years, PaymentFrequency frequency)
 {
-    ScheduleInputs in;
-    in.Amount = 10'000'000;
-    in.Rate = 8'750'000'000;
-    in.Years = 30;
-    in.Payment = 78'670;
-    in.FirstPayment = CivilDate {2027, 2, 1};
-    const Schedule schedule = BuildSchedule(in);
-    PaymentStream stream;
-    stream.Advance = in.Amount - 250'000;
-    stream.AdvanceDate = CivilDate {2027, 1, 1};
-    for (const ScheduleRow &row : schedule.Months)
-        stream.Payments.push_back(StreamPayment {row.Payment + row.Extra, row.Date, 1});
-    return stream;
+    LoanTerms terms;
+    terms.Amount = 10'000'000;
+    terms.Rate = 8'750'000'000;
+    terms.Years = years;
+    terms.Frequency = frequency;
+    terms.FirstPayment = CivilDate {2027, 2, 1};
+    terms.Fees = 250'000;
+    terms.Payment = DefaultPayment(terms);
+    return BuildSchedule(terms);
 }
 
-// 100,000 repaid by 51,948 weekly payments of 200.00 over 999 years.
-PaymentStream nineHundredNinetyNineYearsWeekly()
-{
-    PaymentStream stream;
-    stream.Advance = 10'000'000;
-    stream.AdvanceDate = CivilDate {2027, 1, 1};
-    stream.Payments = GroupPayments(
-        PaymentGroup {999 * 52, 20'000, StreamFrequency::Weekly, CivilDate {2027, 1, 8}});
-    return stream;
-}
-
-void runBoth(benchmark::State &state, const PaymentStream &stream)
+// The disclosure of the schedule: its payment stream, the actuarial APR and the APRC.
+void disclose(benchmark::State &state, const Schedule &schedule)
 {
     for (auto _ : state) {
-        UsApr us = UsAnnualPercentageRate(stream);
-        std::optional<long double> eu = EuAnnualPercentageRateOfCharge(stream);
-        benchmark::DoNotOptimize(us);
-        benchmark::DoNotOptimize(eu);
+        LoanDisclosure d = DiscloseSchedule(schedule);
+        benchmark::DoNotOptimize(d);
     }
-    state.counters["payments"] = static_cast<double>(stream.Payments.size());
+    state.counters["payments"] = static_cast<double>(schedule.Months.size());
 }
 
+// 360 payments of 786.70, the last settling.
 void AprAndAprc30YearsMonthly(benchmark::State &state)
 {
-    runBoth(state, thirtyYearsMonthly());
+    disclose(state, scheduleOf(30, PaymentFrequency::Monthly));
 }
 BENCHMARK(AprAndAprc30YearsMonthly)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastestOf);
 
+// 51,948 weekly payments.
 void AprAndAprc999YearsWeekly(benchmark::State &state)
 {
-    runBoth(state, nineHundredNinetyNineYearsWeekly());
+    disclose(state, scheduleOf(999, PaymentFrequency::Weekly));
 }
 BENCHMARK(AprAndAprc999YearsWeekly)
     ->Unit(benchmark::kMicrosecond)

@@ -75,6 +75,26 @@ void BM_DoubleClickToPaintedSchedule(benchmark::State &state)
 }
 BENCHMARK(BM_DoubleClickToPaintedSchedule)->Unit(benchmark::kMillisecond);
 
+// From opening a saved loan (the sample: 30 years with an extra payment) to its schedule window
+// painted on the screen: reading and checking the file, laying the loan out, the window.
+void BM_OpenLoanFileToPaintedSchedule(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    const QString sample = QStringLiteral(RATEMESH_SAMPLE_LOAN);
+    for (auto _ : state) {
+        TfrmSchedule *s = window.openLoanFile(sample);
+        if (!s || s->document().Result.Months.size() != 185) {
+            state.SkipWithError("the sample loan did not open");
+            break;
+        }
+        paintNow(s);
+        state.PauseTiming();
+        closeAll(window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLoanFileToPaintedSchedule)->Unit(benchmark::kMillisecond);
+
 // 100,000 at 8.75 % for 999 years paying only the interest (729.17, which is the first month's
 // interest after rounding): the balance never falls, so every one of the 11,988 months is laid
 // out and the last one repays the amount.

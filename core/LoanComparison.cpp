@@ -4,6 +4,8 @@
 
 #include "Errors.h"
 #include "NumberFormat.h"
+#include "ScheduleDocument.h"
+#include "ScheduleText.h"
 
 #include <stdexcept>
 
@@ -22,43 +24,31 @@ int monthsBetween(const CivilDate &from, const CivilDate &to)
     return (to.Year - from.Year) * 12 + (to.Month - from.Month);
 }
 
-std::string duration(int months)
-{
-    const int years = months / 12;
-    const int rest = months % 12;
-    auto count = [](int n, const char *one, const char *many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    if (years == 0)
-        return count(rest, "month", "months");
-    if (rest == 0)
-        return count(years, "year", "years");
-    return count(years, "year", "years") + " and " + count(rest, "month", "months");
-}
-
-// The cells of one loan, or of its difference to `first` where `first` is given.
+// The texts of the cells: with a format as people read them, without as scripts read them.
 class Cells
 {
 public:
-    explicit Cells(const NumberFormat *format)
+    Cells(const NumberFormat *format, const DateFormat &dates)
         : m_format(format)
-    { }
+        , m_dates(dates)
+    {
+    }
 
     std::string money(Cents value) const
     {
-        return m_format ? FormatCurrencyCents(value, *m_format) : FormatPlainCents(value);
+        return m_format ? ScheduleMoneyText(value, *m_format) : SchedulePlainMoneyText(value);
     }
     std::string moneyDifference(Cents value) const
     {
         if (!m_format)
-            return FormatPlainCents(value);
+            return SchedulePlainMoneyText(value);
         return value > 0 ? "+" + money(value) : money(value);
     }
     std::string rate(NanoPercent value) const
     {
         if (m_format)
-            return FormatRatePercent(value, *m_format);
-        std::string text = FormatRatePercent(value, NumberFormat::unitedStates());
+            return ScheduleRateText(value, *m_format);
+        std::string text = ScheduleRateText(value, NumberFormat::unitedStates());
         text.pop_back();
         return text;
     }
@@ -72,7 +62,7 @@ public:
     }
     std::string years(int value) const
     {
-        return m_format ? duration(value * 12) : std::to_string(value);
+        return m_format ? ScheduleTermText(value) : std::to_string(value);
     }
     std::string yearsDifference(int value) const
     {
@@ -80,40 +70,44 @@ public:
             return count(value, true);
         if (value == 0)
             return "the same";
-        return duration(std::abs(value) * 12) + (value > 0 ? " longer" : " shorter");
+        return ScheduleTermText(std::abs(value)) + (value > 0 ? " longer" : " shorter");
     }
-    std::string date(const CivilDate &value) const { return FormatIsoDate(value); }
+    std::string date(const CivilDate &value) const
+    {
+        return FormatDate(value, m_format ? m_dates : DateFormat::iso());
+    }
     std::string payoffDifference(int months) const
     {
         if (!m_format)
             return count(months, true);
         if (months == 0)
             return "the same month";
-        return duration(std::abs(months)) + (months > 0 ? " later" : " sooner");
+        return ScheduleDurationText(std::abs(months)) + (months > 0 ? " later" : " sooner");
     }
 
 private:
     const NumberFormat *m_format;
+    const DateFormat &m_dates;
 };
 
 } // namespace
 
 LoanFigures FiguresOf(const ScheduleInputs &loan)
 {
-    const Schedule schedule = BuildSchedule(loan);
+    const ScheduleDocument document = ScheduleDocument::build(loan, NumberFormat::unitedStates());
     LoanFigures figures;
     figures.Payment = loan.Payment;
     figures.Extra = loan.Extra;
-    figures.Count = schedule.Totals.Count;
-    figures.Payoff = schedule.Totals.Payoff;
-    figures.Interest = schedule.Totals.Interest;
-    if (__builtin_add_overflow(schedule.Totals.Payments, schedule.Totals.Extra, &figures.Paid))
-        throw EOverflow();
+    figures.Count = document.Result.Totals.Count;
+    figures.Payoff = document.Result.Totals.Payoff;
+    figures.Interest = document.Result.Totals.Interest;
+    figures.Paid = document.TotalPaid;
     return figures;
 }
 
 std::vector<std::vector<std::string>> ComparisonTable(const std::vector<ComparedLoan> &loans,
-                                                      const NumberFormat *format)
+                                                      const NumberFormat *format,
+                                                      const DateFormat &dates)
 {
     if (loans.empty() || loans.size() > 4)
         throw std::invalid_argument("a comparison holds 1 to 4 loans");
@@ -121,7 +115,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
     for (const ComparedLoan &loan : loans)
         figures.push_back(FiguresOf(loan.Loan));
 
-    const Cells cells(format);
+    const Cells cells(format, dates);
     std::vector<std::vector<std::string>> rows {
         {""},           {"Amount"},  {"Rate"},
         {"Term"},       {"Payment"}, {"Extra payment"},

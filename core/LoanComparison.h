@@ -3,6 +3,7 @@
 // texts that the compare window, its copy and print, and the tool all show.
 #pragma once
 
+#include "DateFormat.h"
 #include "LoanSchedule.h"
 
 #include <string>
@@ -38,7 +39,9 @@ LoanFigures FiguresOf(const ScheduleInputs &loan);
 /// Payoff, Total interest, Total paid and Fees, its caption first. With a format, amounts are
 /// in its currency form and differences carry their sign ("+$1,234.50"), the payoff differs by
 /// "2 years and 3 months" "sooner" or "later"; without (tsv, csv), amounts are plain ("1234.50",
-/// "-5.00"), dates ISO, and the payoff differs by a signed number of months. Raises
+/// "-5.00"), dates ISO, and the payoff differs by a signed number of months. With a format the
+/// dates are in `dates`. Every text is the schedule's own (ScheduleText.h). Raises
 /// std::invalid_argument for no loan or more than four, and what BuildSchedule raises.
 std::vector<std::vector<std::string>> ComparisonTable(const std::vector<ComparedLoan> &loans,
-                                                      const NumberFormat *format);
+                                                      const NumberFormat *format,
+                                                      const DateFormat &dates = DateFormat::iso());

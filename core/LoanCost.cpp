@@ -523,9 +523,10 @@ UnitPeriod UsUnitPeriod(const PaymentStream &stream)
     return unitPeriodOf(stream.AdvanceDate, validated(stream));
 }
 
-UsApr UsAnnualPercentageRate(const PaymentStream &stream)
+namespace {
+
+UsApr usApr(const PaymentStream &stream, const std::vector<Payment> &payments)
 {
-    const std::vector<Payment> payments = validated(stream);
     UsApr result;
     result.Unit = unitPeriodOf(stream.AdvanceDate, payments);
     result.UnitsPerYear = unitsPerYear(result.Unit);
@@ -550,9 +551,9 @@ UsApr UsAnnualPercentageRate(const PaymentStream &stream)
     return result;
 }
 
-std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &stream)
+std::optional<long double> euAprc(const PaymentStream &stream,
+                                  const std::vector<Payment> &payments)
 {
-    const std::vector<Payment> payments = validated(stream);
     std::vector<Term> terms;
     terms.reserve(payments.size());
     Cents paid = 0;
@@ -566,6 +567,18 @@ std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &s
     if (!rate)
         return std::nullopt;
     return *rate * 100;
+}
+
+} // namespace
+
+UsApr UsAnnualPercentageRate(const PaymentStream &stream)
+{
+    return usApr(stream, validated(stream));
+}
+
+std::optional<long double> EuAnnualPercentageRateOfCharge(const PaymentStream &stream)
+{
+    return euAprc(stream, validated(stream));
 }
 
 namespace {
@@ -650,8 +663,9 @@ LoanDisclosure DiscloseSchedule(const Schedule &schedule)
     if (d.AmountFinanced <= 0)
         return d; // the fees and points take the whole loan: no rate of it to tell
     const PaymentStream stream = SchedulePaymentStream(schedule, d.AmountFinanced);
-    d.Apr = UsAnnualPercentageRate(stream);
-    d.Aprc = EuAnnualPercentageRateOfCharge(stream);
+    const std::vector<Payment> payments = validated(stream); // once for both rates
+    d.Apr = usApr(stream, payments);
+    d.Aprc = euAprc(stream, payments);
     return d;
 }
 

@@ -32,13 +32,15 @@ constexpr const char *KeyYears = "term_years";
 constexpr const char *KeyPayment = "payment_cents";
 constexpr const char *KeyExtra = "extra_cents";
 constexpr const char *KeyFirstPayment = "first_payment";
-const std::set<std::string, std::less<>> KnownKeys {KeyFormat,  KeyVersion, KeyName,
-                                                    KeyAmount,  KeyRate,    KeyYears,
-                                                    KeyPayment, KeyExtra,   KeyFirstPayment};
+constexpr const char *KeyPlan = "payment_plan";
+constexpr const char *KeyCompounding = "compounding";
+constexpr const char *KeyLoanDate = "loan_date";
+const std::set<std::string, std::less<>> KnownKeys {
+    KeyFormat,  KeyVersion, KeyName,         KeyAmount, KeyRate,        KeyYears,
+    KeyPayment, KeyExtra,   KeyFirstPayment, KeyPlan,   KeyCompounding, KeyLoanDate};
 
 constexpr Cents MaxCents = 9'000'000'000'000'000; // what the schedule's inputs allow
 constexpr NanoPercent NanoPerPercent = 1'000'000'000;
-constexpr NanoPercent LowestRate = -1200 * NanoPerPercent; // excluded: -100 % a month
 constexpr NanoPercent HighestRate = 9'000'000'000'000'000'000; // 9E9 %
 // A loan file nests one level today; the margin leaves room for lists of fees and changes.
 constexpr int MaxDepth = 16;
@@ -108,9 +110,9 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
         return outOfRange("gives " + inQuotes(KeyAmount) + " as " + plainCents(in.Amount)
                           + ": the loan amount must be above 0 and at most " + plainCents(MaxCents)
                           + " cents");
-    if (in.Rate <= LowestRate || in.Rate > HighestRate)
+    if (in.Rate > HighestRate)
         return outOfRange("gives " + inQuotes(KeyRate) + " as " + PlainRateText(in.Rate)
-                          + ": the rate must be above -1200 and at most 9000000000 percent");
+                          + ": the rate must be at most 9000000000 percent");
     if (in.Years < 1 || in.Years > 999)
         return outOfRange("gives " + inQuotes(KeyYears) + " as " + std::to_string(in.Years)
                           + ": the term must be from 1 to 999 years");
@@ -124,9 +126,10 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
     if (in.Payment + in.Extra <= 0)
         return outOfRange("gives " + inQuotes(KeyPayment) + " and " + inQuotes(KeyExtra)
                           + " as 0: a loan needs a payment above 0");
-    if (!ParseIsoDate(FormatIsoDate(in.FirstPayment)))
-        return outOfRange("gives " + inQuotes(KeyFirstPayment)
-                          + " as a date outside the years 1 to 9999");
+    // The rest as the schedule judges it: the lowest rate of the plan and compounding, the loan
+    // date before the first payment, every payment on a date the program can write.
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(in))
+        return outOfRange("gives a loan that cannot be laid out: " + *problem);
     return std::nullopt;
 }
 
@@ -218,6 +221,15 @@ std::optional<std::pair<int, int>> parseVersion(std::string_view text)
     if (!major || !minor)
         return std::nullopt;
     return std::pair {*major, *minor};
+}
+
+// "monthly, weekly, ..." : the keywords a member may hold.
+template<class Values, class Keyword> std::string keywords(const Values &values, Keyword keyword)
+{
+    std::string list;
+    for (const auto value : values)
+        list += (list.empty() ? "" : ", ") + std::string(keyword(value));
+    return list;
 }
 
 std::string versionText(int major, int minor)
@@ -341,6 +353,37 @@ LoanFile readLoan(std::string_view text)
                        "gives " + inQuotes(KeyFirstPayment) + " as " + inQuotes(first)
                            + ", which is not a date of the form YYYY-MM-DD"};
     loan.FirstPayment = *date;
+    if (const Json *plan = members.find(KeyPlan)) {
+        const std::string &keyword = Members::text(KeyPlan, *plan, "how often the loan is paid");
+        const std::optional<PaymentFrequency> frequency = ParseFrequencyKeyword(keyword);
+        if (!frequency)
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives " + inQuotes(KeyPlan) + " as " + inQuotes(keyword)
+                               + ", which is not one of "
+                               + keywords(AllPaymentFrequencies, FrequencyKeyword)};
+        loan.Frequency = *frequency;
+    }
+    if (const Json *compounding = members.find(KeyCompounding)) {
+        const std::string &keyword
+            = Members::text(KeyCompounding, *compounding, "how the interest compounds");
+        const std::optional<InterestCompounding> kind = ParseCompoundingKeyword(keyword);
+        if (!kind)
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives " + inQuotes(KeyCompounding) + " as " + inQuotes(keyword)
+                               + ", which is not one of "
+                               + keywords(AllCompoundings, CompoundingKeyword)};
+        loan.Compounding = *kind;
+    }
+    if (const Json *loanDate = members.find(KeyLoanDate)) {
+        const std::string &day
+            = Members::text(KeyLoanDate, *loanDate, "a date such as \"2026-12-15\"");
+        const std::optional<CivilDate> paidOut = ParseIsoDate(day);
+        if (!paidOut)
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives " + inQuotes(KeyLoanDate) + " as " + inQuotes(day)
+                               + ", which is not a date of the form YYYY-MM-DD"};
+        loan.LoanDate = *paidOut;
+    }
     if (const std::optional<Refusal> problem = loanProblem(file))
         throw *problem;
 
@@ -439,6 +482,10 @@ std::string WriteLoanFile(const LoanFile &file)
     document[KeyPayment] = loan.Payment;
     document[KeyExtra] = loan.Extra;
     document[KeyFirstPayment] = FormatIsoDate(loan.FirstPayment);
+    document[KeyPlan] = FrequencyKeyword(loan.Frequency);
+    document[KeyCompounding] = CompoundingKeyword(loan.Compounding);
+    if (loan.LoanDate)
+        document[KeyLoanDate] = FormatIsoDate(*loan.LoanDate);
     if (!file.Unknown.empty()) {
         Json unknown;
         try {

@@ -15,7 +15,9 @@ inline constexpr std::string_view LoanFileExtension = ".ratemesh";
 inline constexpr std::string_view LoanFileMimeType = "application/x-ratemesh-loan";
 /// The version this program writes, "major.minor". A file of a later minor version is read (what
 /// this program does not know of it is kept and written back); one of a later major version is
-/// refused, since its known members may mean something else.
+/// refused. So a member that changes the schedule when a reader ignores it (a payment plan, a
+/// change during the loan, a fee) needs a new major version; a minor version adds only members
+/// that an older reader may ignore and keep.
 inline constexpr int LoanFileMajorVersion = 1;
 inline constexpr int LoanFileMinorVersion = 0;
 /// A loan file is a few hundred bytes; anything far larger is not one.
@@ -76,15 +78,18 @@ private:
 /// LoanFileError with the reason (no other exception leaves this function, whatever the bytes):
 /// the line and column where the text stops being well-formed JSON in UTF-8, a format or version
 /// that is not this program's, a missing member, a member of the wrong type or out of range.
-/// "name" and "extra_cents" may be left out; the other members of the loan may not.
+/// "name", "extra_cents", "payment_plan", "compounding" and "loan_date" may be left out (no
+/// name, no extra, monthly payments, interest with each payment, the money paid out one period
+/// before the first payment); the other members of the loan may not.
 LoanFile ReadLoanFile(std::string_view text, const std::string &fileName);
 
 /// The loan file at `path`, read whole (at most LoanFileMaxBytes), as ReadLoanFile reads it.
 LoanFile OpenLoanFile(const std::string &path);
 
 /// The text of the loan's file: UTF-8, its members in one fixed order (format, version, name,
-/// amount_cents, rate_percent, term_years, payment_cents, extra_cents, first_payment, then the
-/// kept unknown members), two spaces of indentation and a final line break, so that the same
+/// amount_cents, rate_percent, term_years, payment_cents, extra_cents, first_payment,
+/// payment_plan, compounding, loan_date where the terms name one, then the kept unknown
+/// members), two spaces of indentation and a final line break, so that the same
 /// loan always gives the same bytes. Raises std::invalid_argument for a loan that ReadLoanFile
 /// would refuse, so that no file is written that cannot be opened again.
 std::string WriteLoanFile(const LoanFile &file);

@@ -4,7 +4,6 @@
 
 #include "Errors.h"
 
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
@@ -31,26 +30,8 @@ Cents paidIn(const ScheduleRow &row)
 
 } // namespace
 
-Cents LevelPayment(Cents amount, NanoPercent rate, int years)
-{
-    const long double n = static_cast<long double>(years) * 12;
-    const long double a = static_cast<long double>(amount);
-    long double payment = a / n;
-    if (rate != 0) {
-        const long double i = static_cast<long double>(rate) / 1e9L / 1200;
-        payment = a * i / (1 - std::pow(1 + i, -n));
-    }
-    if (!std::isfinite(payment) || std::fabs(payment) >= 9e15L)
-        throw EOverflow();
-    return static_cast<Cents>(std::round(payment)); // half away from zero
-}
-
 Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
 {
-    if (terms.Years < 1 || terms.Years > 999)
-        throw std::invalid_argument("the new term must be 1 to 999 years");
-    if (terms.Rate <= -1200 * NanoPercent {1'000'000'000})
-        throw std::invalid_argument("the new rate must be above -1200 %");
     if (terms.Fees < 0)
         throw std::invalid_argument("the fees must be 0 or more");
     if (!ParseIsoDate(FormatIsoDate(terms.Date)))
@@ -65,16 +46,20 @@ Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
         throw std::invalid_argument("the loan is paid off by then: there is nothing to refinance");
     result.PaymentsMade = int(next);
     result.Balance = next == 0 ? loan.Amount : old.Months[next - 1].Balance;
-    result.OldPayment = loan.Payment;
+    result.OldPayment = PeriodPayment(loan);
 
     ScheduleInputs &fresh = result.NewLoan;
+    fresh = loan;
     fresh.Amount = result.Balance;
     fresh.Rate = terms.Rate;
     fresh.Years = terms.Years;
-    fresh.Payment = LevelPayment(result.Balance, terms.Rate, terms.Years);
-    fresh.Extra = loan.Extra;
     fresh.FirstPayment = old.Months[next].Date;
-    result.NewPayment = fresh.Payment;
+    fresh.LoanDate.reset();
+    fresh.Payment = 1; // checked below with its real payment
+    if (const std::optional<std::string> problem = ScheduleInputsProblem(fresh))
+        throw std::invalid_argument("the new loan: " + *problem);
+    fresh.Payment = DefaultPayment(fresh);
+    result.NewPayment = PeriodPayment(fresh);
     result.MonthlySaving = result.OldPayment - result.NewPayment;
     const Schedule renewed = BuildSchedule(fresh);
 

@@ -12,7 +12,7 @@ struct RefinanceTerms
     /// The day of refinancing: the old loan's payments dated on or before it are made, and the
     /// new loan lends what is owed after them. A valid date of years 1..9999.
     CivilDate Date;
-    NanoPercent Rate = 0; ///< the new annual rate, above -1200 %
+    NanoPercent Rate = 0; ///< the new annual rate, within what the old loan's plan allows
     int Years = 30; ///< the new term, 1..999
     Cents Fees = 0; ///< paid at refinancing (not borrowed), 0 or more
 };
@@ -21,14 +21,17 @@ struct Refinancing
 {
     int PaymentsMade = 0; ///< of the old loan, on or before the day
     Cents Balance = 0; ///< owed on the day: the new loan's amount
-    /// The new loan: the balance at the new rate and term with the level payment, the old
-    /// loan's extra, and its first payment on the date the old loan's next payment was due.
+    /// The new loan: the balance at the new rate and term with its level payment
+    /// (DefaultPayment), the old loan's plan, compounding and extra, and its first payment on the
+    /// date the old loan's next payment was due (the money paid out one period before it).
     ScheduleInputs NewLoan;
-    Cents OldPayment = 0; ///< the old loan's next regular payment
-    Cents NewPayment = 0; ///< the new loan's level payment
-    Cents MonthlySaving = 0; ///< OldPayment - NewPayment; negative where the new loan costs more
-    /// The first month of the new loan by whose end what it saved against the old loan's
-    /// payments adds up to the fees (1 for the first month); nothing where that never happens.
+    Cents OldPayment = 0; ///< the old loan's regular payment (PeriodPayment)
+    Cents NewPayment = 0; ///< the new loan's regular payment
+    /// OldPayment - NewPayment, each payment (each month for monthly payments); negative where
+    /// the new loan costs more.
+    Cents MonthlySaving = 0;
+    /// The first payment of the new loan (1 for the first) by which what it saved against the old
+    /// loan's payments adds up to the fees; nothing where that never happens.
     std::optional<int> BreakEvenMonth;
     std::optional<CivilDate> BreakEvenDate;
     Cents OldRemaining
@@ -37,11 +40,6 @@ struct Refinancing
     /// OldRemaining - NewTotal - Fees: what refinancing saves over the loans' lives.
     Cents LifetimeSaving = 0;
 };
-
-/// The level monthly payment of `amount` at `rate` (annual percent) over `years`:
-/// A·i / (1 - (1 + i)^-n) with i = rate / 1200 and n = years × 12 (A / n at a zero rate),
-/// rounded half away from zero to the cent. Raises EOverflow where it leaves the cents' range.
-Cents LevelPayment(Cents amount, NanoPercent rate, int years);
 
 /// What replacing `loan` by a new loan on `terms.Date` does. Raises std::invalid_argument with
 /// the reason where the old loan is paid off by then or the new terms are out of range, and

@@ -103,10 +103,12 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
     setFont(ArialFont(12));
     m_document = std::make_shared<const ScheduleDocument>(
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
+    m_clean.Loan = m_inputs;
     m_widestAmount = widestAmountOf(*m_document);
     nameWindow();
     createComponents();
     setUpAccessibility();
+    updateTitle();
     showDocument();
     reserveSummaryWidths();
     reserveReadOutWidth();
@@ -158,8 +160,12 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
         RunGuarded(btnCopy, [this] { btnCopyClick(); });
         return true;
     }
-    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
-        close();
+    // A changed loan's question may keep this window open: then the main window stays too.
+    if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window()
+        && !close()) {
+        event->ignore();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -288,6 +294,7 @@ void TfrmSchedule::Recalculate()
             ScheduleDocument::build(next, m_format, m_document->Dates));
         m_inputs = next;
         m_document = std::move(document);
+        updateTitle();
     } catch (const EMathError &) {
         refused = text(ScheduleExtraOverflowMessage());
     } catch (const std::invalid_argument &e) {
@@ -312,22 +319,9 @@ void TfrmSchedule::Recalculate()
 
 void TfrmSchedule::nameWindow()
 {
-    // A second window of the same loan gets a number, as a second file of the same name does,
-    // so that the user and a screen reader can tell the windows apart. A window keeps its
-    // number while its title stays that of its loan (a new plan names the window anew).
-    const QString title = text(ScheduleTitle(m_inputs, m_format));
-    const QString current = windowTitle();
-    if (current == title || current.startsWith(title + QStringLiteral(" (")))
-        return;
-    QStringList taken;
-    if (parentWidget())
-        for (QObject *child : parentWidget()->children())
-            if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
-                taken << w->windowTitle();
-    QString numbered = title;
-    for (int n = 2; taken.contains(numbered); ++n)
-        numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
-    setWindowTitle(numbered);
+    // The title names the loan (ScheduleFileCommands.cpp): its name, a number where another
+    // window shows the same loan, and the mark of changes not saved.
+    updateTitle();
 }
 
 void TfrmSchedule::btnPlansClick()
@@ -606,7 +600,7 @@ void TfrmSchedule::btnSaveCsvClick()
 
 void TfrmSchedule::btnCopyClick()
 {
-    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, windowTitle()));
+    QApplication::clipboard()->setMimeData(ScheduleMimeData(*m_document, text(ScheduleTitle(m_inputs, m_format))));
 }
 
 void TfrmSchedule::btnHelpClick()

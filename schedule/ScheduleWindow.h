@@ -2,6 +2,7 @@
 // TfrmSchedule: one loan of the grid month by month, with its totals, chart and commands.
 #pragma once
 
+#include "LoanFile.h"
 #include "LoanSchedule.h"
 #include "NumberFormat.h"
 #include "ScheduleText.h"
@@ -14,8 +15,11 @@
 
 #include <QWidget>
 
+class QAction;
 class PaymentPlansPanel;
 class QBoxLayout;
+class QMenu;
+class QMenuBar;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -59,6 +63,26 @@ public:
     using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
     static void setFileChooser(FileChooser chooser);
 
+    /// Opens the loan file at `path` in a new window owned by `owner`, and puts it first in
+    /// the recent loans. A file that cannot be read is explained in a message (a missing one
+    /// also leaves the recent loans). Returns the new window, or null.
+    static TfrmSchedule *openFile(const QString &path, const NumberFormat &format, QWidget *owner);
+
+    /// Asks whether to save a changed loan before its window closes: Save, Discard or Cancel.
+    /// The program asks with a message box; tests answer instead (an empty hook restores the
+    /// box).
+    enum class CloseAnswer { Save, Discard, Cancel };
+    using CloseQuestion = std::function<CloseAnswer(QWidget *window, const QString &question)>;
+    static void setCloseQuestion(CloseQuestion question);
+
+    /// The loan as its file would hold it now: what the window shows, with the name and
+    /// whatever else the file it came from held.
+    LoanFile loanFile() const;
+    /// The file the loan was opened from or last saved in; empty for a loan from the grid.
+    const QString &filePath() const { return m_filePath; }
+    /// The loan differs from the one it was opened from, last saved, or given by its grid cell.
+    bool isModified() const;
+
     const ScheduleInputs &inputs() const { return m_inputs; }
     const ScheduleDocument &document() const { return *m_document; }
     ScheduleModel *model() const { return m_model; }
@@ -91,12 +115,25 @@ public:
     QPushButton *btnCopy;
     QPushButton *btnHelp;
     QPushButton *btnClose;
+    QMenuBar *mnuSchedule;
+    QAction *mnuFileOpenLoan;
+    QMenu *mnuFileRecent;
+    QAction *mnuFileSave;
+    QAction *mnuFileSaveAs;
+    QAction *mnuFileCompare;
     /// Shows and hides pnlTerms: how often the loan is paid, how it compounds, the loan date and
     /// the plans side by side.
     QPushButton *btnPlans;
     PaymentPlansPanel *pnlTerms;
 
     // The commands.
+    void mnuFileOpenLoanClick();
+    /// Saves in the loan's file, or asks for one as Save As does. Returns whether it saved.
+    bool mnuFileSaveClick();
+    /// Asks for a file and saves the loan in it; a loan without a name takes the file's.
+    bool mnuFileSaveAsClick();
+    /// Opens the compare window for this loan and the other open schedules (up to four).
+    void mnuFileCompareClick();
     void btnExpandAllClick();
     void btnCollapseAllClick();
     void btnPrintClick();
@@ -110,6 +147,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -122,6 +160,9 @@ private:
     void useExtra(Cents extra);
     void createTableAndChart(QBoxLayout *layout);
     void createCommands(QBoxLayout *layout);
+    void createMenu(QBoxLayout *layout);
+    bool saveIn(const QString &path);
+    void updateTitle();
     void connectCommands();
     void setTabOrders();
 
@@ -141,6 +182,13 @@ private:
     void arrangeSummary(int columns);
 
     ScheduleInputs m_inputs;
+    /// The loan as it was opened, last saved, or given by its grid cell.
+    LoanFile m_clean;
+    QString m_filePath;
+    /// A second window of the same loan is numbered "(2)", as a second file of the same name
+    /// is, so that the user and a screen reader can tell the windows apart; 0 until chosen.
+    int m_titleNumber = 0;
+    QString m_titledLoan; ///< the title m_titleNumber was chosen for
     /// The payment the window was opened with (the grid cell's monthly payment): the payment of
     /// a monthly or accelerated plan compounded with each payment. Other terms pay their level
     /// payment (DefaultPayment), as the command-line tool does.

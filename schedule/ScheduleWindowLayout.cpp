@@ -64,6 +64,7 @@ void TfrmSchedule::createComponents()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
+    createMenu(layout);
     createSummary(layout);
     // The terms and the plans: hidden for a loan as the grid lays it out, until the user asks.
     pnlTerms = new PaymentPlansPanel(this);
@@ -276,7 +277,6 @@ void TfrmSchedule::connectCommands()
         connect(s, &QShortcut::activated, b, &QPushButton::click);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), btnPrint);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), btnSaveCsv);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), btnCopy);
     shortcut(QKeySequence(Qt::Key_F1), btnHelp);
     shortcut(QKeySequence(Qt::Key_Escape), btnClose);

@@ -2,6 +2,7 @@
 // The program on the desktop: every window shows the program's icon, and nothing the program
 // does, Qt's file dialog included, leaves settings behind after the run.
 #include "KeptSettings.h"
+#include "LoanFiles.h"
 #include "MainWindowFixture.h"
 #include "ProgramIcon.h"
 
@@ -221,6 +222,24 @@ TEST(KeptSettingsTest, TheFileDialogKeepsItsStateOnlyWhileTheProgramRuns)
     // ... and after it, nothing is left: not in the user's folder, not in the run's.
     EXPECT_TRUE(config.files().isEmpty()) << config.files().join(' ').toStdString();
     EXPECT_FALSE(QDir(runFolder).exists()) << runFolder.toStdString();
+}
+
+// The one thing kept: the recent loans, in the user's configuration folder, from one run to the
+// next; the dialogs' state still goes with the run.
+TEST(KeptSettingsTest, TheRecentLoansOutliveTheRun)
+{
+    PrivateConfigFolder config;
+    QTemporaryDir documents;
+    {
+        KeptSettings kept;
+        RecentLoans::remember(QStringLiteral("/loans/offer.ratemesh"));
+        openAndCloseAFileDialog(documents.path());
+    }
+    EXPECT_EQ(config.files(), QStringList {QStringLiteral("ratemesh32")});
+    EXPECT_EQ(QDir(config.path() + QStringLiteral("/ratemesh32")).entryList(QDir::Files),
+              QStringList {QStringLiteral("recent-loans.ini")});
+    KeptSettings nextRun;
+    EXPECT_EQ(RecentLoans::stored().paths(), QStringList {QStringLiteral("/loans/offer.ratemesh")});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "InfoMessage.h"
 #include "Main.h"
 #include "RadioGroup.h"
+#include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,11 @@ protected:
             if (owner)
                 owner->activateWindow();
         });
+        // A schedule window whose loan changed asks before it closes: the tests answer.
+        TfrmSchedule::setCloseQuestion([this](QWidget *, const QString &question) {
+            closeQuestions << question;
+            return closeAnswer;
+        });
         window = std::make_unique<TfrmMain>();
         frmMain = window.get();
         window->show();
@@ -53,7 +59,9 @@ protected:
 
     void TearDown() override
     {
+        closeAnswer = TfrmSchedule::CloseAnswer::Discard;
         window.reset();
+        TfrmSchedule::setCloseQuestion({});
         TApplication::setOnException({});
         TApplication::setOnActivate({});
         SetInfoMessageHook({});
@@ -97,4 +105,6 @@ protected:
 
     std::unique_ptr<TfrmMain> window;
     QStringList messages;
+    QStringList closeQuestions;
+    TfrmSchedule::CloseAnswer closeAnswer = TfrmSchedule::CloseAnswer::Discard;
 };

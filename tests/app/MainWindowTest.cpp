@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsInOrder)
     QStringList file;
     for (QAction *a : window->File1->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "Loan &Schedule...", "-",
-                                  "E&xit"}));
+    EXPECT_EQ(file, QStringList({"&Reset", "-", "Prin&t Setup...", "&Print", "Loan &Schedule...",
+                                  "&Open Loan...", "Rece&nt Loans", "-", "E&xit"}));
     EXPECT_FALSE(window->mnuFileReset->isEnabled());
     QStringList pop;
     for (QAction *a : window->mnuPop->actions())

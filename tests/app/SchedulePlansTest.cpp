@@ -51,7 +51,8 @@ TEST_F(SchedulePlansTest, GridLoanLooksAsBeforeUntilThePanelIsOpened)
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->pnlTerms->isVisible());
     EXPECT_FALSE(s->btnPlans->isChecked());
-    EXPECT_EQ(s->windowTitle(), QStringLiteral("Loan Schedule: $100,000.00 at 8.75% for 30 years"));
+    // The fixture chose another first payment date: the loan is no longer its cell's ("*").
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("*Loan Schedule: $100,000.00 at 8.75% for 30 years"));
     ASSERT_TRUE(activate(s));
     QTest::keyClick(s->windowHandle(), Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([s] { return s->pnlTerms->isVisible(); }, 2000));
@@ -108,7 +109,7 @@ TEST_F(SchedulePlansTest, EveryPlanLaysTheLoanOutAndNamesItselfInTheTitle)
                   text(ScheduleMoneyText(engine.RegularPayment, NumberFormat::unitedStates())));
         if (f == PaymentFrequency::Monthly)
             EXPECT_EQ(s->windowTitle(),
-                      QStringLiteral("Loan Schedule: $100,000.00 at 8.75% for 30 years"));
+                      QStringLiteral("*Loan Schedule: $100,000.00 at 8.75% for 30 years"));
         else
             EXPECT_TRUE(
                 s->windowTitle().endsWith(QStringLiteral(", ") + text(ScheduleFrequencyText(f))))

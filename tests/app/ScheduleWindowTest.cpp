@@ -99,10 +99,15 @@ TEST_F(ScheduleWindowTest, HeaderCellsOpenNothing)
 
 TEST_F(ScheduleWindowTest, TitleNamesTheLoan)
 {
-    TfrmSchedule *s = centreSchedule();
+    press(Qt::Key_Tab);
+    TfrmSchedule *s = window->openSchedule(4, 6);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Loan Schedule: $100,000.00 at 8.75% for 30 years"));
     EXPECT_EQ(s->lblPayment->text(), QStringLiteral("$786.70"));
+    // A loan changed from the one its cell gave is marked as not saved.
+    s->edtFirstPayment->chooseDate(CivilDate {2027, 1, 31});
+    EXPECT_EQ(s->windowTitle(),
+              QStringLiteral("*Loan Schedule: $100,000.00 at 8.75% for 30 years"));
 }
 
 TEST_F(ScheduleWindowTest, FileCommandOpensTheCentreLoanOnceATableIsComplete)
@@ -532,7 +537,7 @@ TEST_F(ScheduleWindowTest, PrintPreviewPagesRepeatTheHeadings)
                 if (item.name == QLatin1String("lblPage"))
                     pageLabel = item.text;
                 if (item.name == QLatin1String("lblHeaderLoan") && p > 1
-                    && item.text != s->windowTitle())
+                    && item.text != QString::fromStdString(ScheduleTitle(s->inputs(), NumberFormat::unitedStates())))
                     problems << QStringLiteral("page %1 names %2").arg(p).arg(item.text);
             }
             if (texts != headings)

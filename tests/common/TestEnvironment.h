@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <string>
 
@@ -38,6 +39,11 @@ inline void useFixedEnvironment()
 {
     // Printers are never the caller's, also for a manual run.
     usePrivatePrintSystem();
+    // Nor are the settings (the recent loans): each test process keeps its own, and removes
+    // them as it ends.
+    static const std::string configHome = "/tmp/ratemesh-config-" + std::to_string(::getpid());
+    ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    std::atexit([] { std::filesystem::remove_all(configHome); });
     if (const char *keep = std::getenv("RATEMESH_TEST_KEEP_ENV"); keep && *keep == '1')
         return;
     ::setenv("TZ", "UTC", 1);

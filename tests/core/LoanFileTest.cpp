@@ -86,7 +86,9 @@ TEST(LoanFile, ANewLoanIsWrittenInTheFixedOrderWithItsShortestRate)
               "  \"term_years\": 1,\n"
               "  \"payment_cents\": 1068,\n"
               "  \"extra_cents\": 0,\n"
-              "  \"first_payment\": \"2030-02-28\"\n"
+              "  \"first_payment\": \"2030-02-28\",\n"
+              "  \"payment_plan\": \"monthly\",\n"
+              "  \"compounding\": \"per-payment\"\n"
               "}\n");
 }
 
@@ -138,6 +140,20 @@ const RoundTripCase roundTripCases[] = {
      loanFile("", 9'000'000'000'000'000, "99", 999, 9'000'000'000'000'000, 9'000'000'000'000'000,
               {9001, 1, 31})},
     {"EarliestDate", loanFile("", 1, "1199.999999999", 1, 1, 1, {1, 1, 1})},
+    {"WeeklyCompoundedTwiceAYear",
+     [] {
+         LoanFile f = loanFile("Canada", 14'500'000, "5", 25, 84'333, 0, {2027, 1, 8});
+         f.Loan.Frequency = PaymentFrequency::AcceleratedWeekly;
+         f.Loan.Compounding = InterestCompounding::SemiAnnual;
+         return f;
+     }()},
+    {"ByTheDayFromALoanDate",
+     [] {
+         LoanFile f = loanFile("", 30'000'000, "6", 30, 179'865, 0, {2027, 2, 1});
+         f.Loan.Compounding = InterestCompounding::Daily365;
+         f.Loan.LoanDate = CivilDate {2027, 1, 1};
+         return f;
+     }()},
 };
 INSTANTIATE_TEST_SUITE_P(Loans, LoanFileRoundTrip, testing::ValuesIn(roundTripCases),
                          [](const auto &c) { return std::string(c.param.title); });
@@ -167,6 +183,8 @@ TEST(LoanFile, MembersOfALaterMinorVersionAreKeptOnSave)
               "  \"payment_cents\": 78670,\n"
               "  \"extra_cents\": 0,\n"
               "  \"first_payment\": \"2027-01-01\",\n"
+              "  \"payment_plan\": \"monthly\",\n"
+              "  \"compounding\": \"per-payment\",\n"
               "  \"plan\": {\n"
               "    \"every\": \"week\",\n"
               "    \"days\": [\n"
@@ -183,7 +201,8 @@ TEST(LoanFile, AFileWithItsMembersInAnotherOrderIsSavedInTheFixedOrder)
     const std::string shuffled
         = R"({"first_payment": "2027-01-01", "payment_cents": 78670, "term_years": 30,
               "rate_percent": "8.750", "extra_cents": 20000, "amount_cents": 10000000,
-              "name": "The bank's offer", "version": "1.0", "format": "ratemesh-loan"})";
+              "name": "The bank's offer", "version": "1.0", "format": "ratemesh-loan",
+              "compounding": "per-payment", "payment_plan": "monthly"})";
     EXPECT_EQ(WriteLoanFile(ReadLoanFile(shuffled, "x")), readBytes(samplePath));
 }
 
@@ -256,7 +275,7 @@ const BadFile badFiles[] = {
      LoanFileProblem::Damaged,
      "is damaged at line 3, column 11: this is not well-formed JSON text"},
     {"TrailingText", sample + "x", LoanFileProblem::Damaged,
-     "is damaged at line 12, column 1: this is not well-formed JSON text"},
+     "is damaged at line 14, column 1: this is not well-formed JSON text"},
     {"Comment", "// loan\n" + sample, LoanFileProblem::Damaged,
      "is damaged at line 1, column 1: this is not well-formed JSON text"},
     {"InvalidUtf8InTheName", "{\n  \"name\": \"Pr\xC3\"\n}", LoanFileProblem::Damaged,
@@ -366,8 +385,37 @@ const BadFile badFiles[] = {
      "gives " + Open + "term_years" + Close
          + " as -9223372036854775808: the term must be from 1 to 999 years"},
     {"RateAtMinus1200", withMember("rate_percent", "\"-1200\""), LoanFileProblem::OutOfRange,
-     "gives " + Open + "rate_percent" + Close
-         + " as -1200: the rate must be above -1200 and at most 9000000000 percent"},
+     "gives a loan that cannot be laid out: the rate must be above -1200 %"},
+    // Weekly the rate may go lower: -100 % of a week is -5200 % a year.
+    {"RateAtMinus5200Weekly", withMember("rate_percent", "\"-5200\", \"payment_plan\": \"weekly\""),
+     LoanFileProblem::OutOfRange,
+     "gives a loan that cannot be laid out: the rate must be above -5200 %"},
+    {"LoanDateAfterTheFirstPayment",
+     withMember("first_payment", "\"2027-01-01\", \"loan_date\": \"2027-02-01\""),
+     LoanFileProblem::OutOfRange,
+     "gives a loan that cannot be laid out: " + *ScheduleInputsProblem([] {
+         ScheduleInputs in;
+         in.Amount = 1;
+         in.Payment = 1;
+         in.FirstPayment = {2027, 1, 1};
+         in.LoanDate = CivilDate {2027, 2, 1};
+         return in;
+     }())},
+    {"UnknownPlan",
+     withMember("first_payment", "\"2027-01-01\", \"payment_plan\": \"fortnightly\""),
+     LoanFileProblem::WrongType,
+     "gives " + Open + "payment_plan" + Close + " as " + Open + "fortnightly" + Close
+         + ", which is not one of monthly, semi-monthly, biweekly, weekly, quarterly, semi-annual, "
+           "annual, accelerated-biweekly, accelerated-weekly"},
+    {"UnknownCompounding",
+     withMember("first_payment", "\"2027-01-01\", \"compounding\": \"Daily\""),
+     LoanFileProblem::WrongType,
+     "gives " + Open + "compounding" + Close + " as " + Open + "Daily" + Close
+         + ", which is not one of per-payment, monthly, semi-annual, annual, daily-365, daily-360"},
+    {"LoanDateNotADate", withMember("first_payment", "\"2027-01-01\", \"loan_date\": 20261215"),
+     LoanFileProblem::WrongType,
+     "gives " + Open + "loan_date" + Close
+         + " as a number, where a text (a date such as \"2026-12-15\") belongs"},
     {"RateHuge", withMember("rate_percent", "\"1" + std::string(400, '0') + "\""),
      LoanFileProblem::WrongType,
      "gives " + Open + "rate_percent" + Close + " as " + Open + "1" + std::string(400, '0') + Close

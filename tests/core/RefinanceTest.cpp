@@ -126,13 +126,6 @@ const RefinanceCase refinanceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Worked, RefinanceCases, testing::ValuesIn(refinanceCases),
                          [](const auto &c) { return std::string(c.param.title); });
 
-TEST(Refinance, LevelPaymentsOfKnownLoans)
-{
-    EXPECT_EQ(LevelPayment(10'000'000, 8'750'000'000, 30), 78'670);
-    EXPECT_EQ(LevelPayment(10'000'000, 0, 30), 27'778); // 100,000 / 360 = 277.777...
-    EXPECT_EQ(LevelPayment(120'000, 0, 1), 10'000);
-}
-
 TEST(Refinance, RefusesWhatCannotBeRefinanced)
 {
     RefinanceTerms terms {{2057, 1, 1}, 6'000'000'000, 30, 0};

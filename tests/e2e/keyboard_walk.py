@@ -139,7 +139,14 @@ def main(path):
         if last.queryText().getText(0, -1) != last.name[len("Last payment date: "):]:
             fail("the last payment's text %r and name %r differ" % (last.queryText().getText(0, -1), last.name))
         title = schedule.name
+        if not title.startswith("*"):
+            fail("the changed loan's title %r has no mark" % title)
         key("Escape")
+        # The loan changed, so closing asks whether to save it (a box titled as the window);
+        # Alt+D discards the change and the window closes.
+        boxes = wait_for("the question before closing", lambda: len(window_ids(title)) == 2 and window_ids(title))
+        xdotool("windowfocus", "--sync", max(boxes, key=int))
+        key("alt+d")
         wait_for("the schedule window to close", lambda: not any(
             program.app.getChildAtIndex(i).name == title for i in range(program.app.childCount)))
         xdotool("windowfocus", "--sync", main_window)

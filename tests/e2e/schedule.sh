@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the real ratemesh32 under Xvfb, computes the table, double-clicks the centre cell and
-# checks that the loan's schedule window opens beside the main window, takes typing, closes with
-# Escape, and that a second one closes with the main window.
+# checks that the loan's schedule window opens beside the main window, takes typing (and marks
+# the change in its title), closes with Escape, and that a second one closes with the main window.
 # Usage: schedule.sh path/to/ratemesh32
 set -euo pipefail
 
@@ -36,15 +36,24 @@ sched=$(timeout 10 xdotool search --sync --onlyvisible --name "^${schedule}\$" |
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 xdotool search --onlyvisible --name "^${title}\$" >/dev/null || fail "the main window is gone"
 
-# Typing an extra payment and closing with Escape.
+# Typing an extra payment marks the loan as changed in the title; Escape then asks whether to
+# save it, and Discard (Alt+D) closes the window.
 xdotool windowfocus --sync "$sched"
 xdotool key alt+x
 xdotool type --delay 30 "200"
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the program ended while the extra payment was typed"
+xdotool search --onlyvisible --name "^\\*${schedule}\$" >/dev/null \
+    || fail "the changed loan's title has no mark"
 xdotool key Escape
 sleep 0.5
-[ "$(count)" -eq 0 ] || fail "Escape left the schedule window open"
+question=$(xdotool search --onlyvisible --name "^\\*${schedule}\$" | grep -vx "$sched" | head -n1)
+[ -n "$question" ] || fail "closing the changed loan asked no question"
+xdotool windowfocus --sync "$question"
+xdotool key alt+d
+sleep 0.5
+[ "$(xdotool search --onlyvisible --name "${schedule}\$" 2>/dev/null | wc -l)" -eq 0 ] \
+    || fail "Discard left the schedule window open"
 
 # Two windows at once, both gone with the main window.
 xdotool windowfocus --sync "$win"

@@ -10,6 +10,7 @@
 #   e2e_screen  the screen of its display ("1024x768x24"),
 #   e2e_tools   the tools it needs besides Xvfb ("xdotool xprop"),
 #   program     the program to start,
+#   e2e_args    (an array, may be left unset) the program's arguments,
 # and passes its arguments on: . "$(dirname "$0")/xvfb-session.sh" "$@"
 # Afterwards it has `title` (the main window's), `pid`, `fail MESSAGE`, `find_main_window`
 # (sets `win` and gives it the keyboard) and `menu_height`.
@@ -26,14 +27,15 @@ if [ -z "${E2E_INNER:-}" ]; then
     trap 'rm -rf "$e2e_runtime" "$e2e_home"' EXIT
     chmod 700 "$e2e_runtime"
     set +e
-    E2E_INNER=1 XDG_RUNTIME_DIR="$e2e_runtime" HOME="$e2e_home" QT_QPA_PLATFORM=xcb \
+    E2E_INNER=1 XDG_RUNTIME_DIR="$e2e_runtime" HOME="$e2e_home" \
+        XDG_CONFIG_HOME="$e2e_home/.config" QT_QPA_PLATFORM=xcb \
         LC_ALL=en_US.UTF-8 timeout 90 "$(dirname "$0")/on-own-display.sh" "$e2e_screen" "$0" "$@"
     e2e_status=$?
     exit "$e2e_status"
 fi
 
 e2e_log=$(mktemp)
-"$program" >"$e2e_log" 2>&1 &
+"$program" ${e2e_args[@]+"${e2e_args[@]}"} >"$e2e_log" 2>&1 &
 pid=$!
 e2e_cleanup() {
     kill "$pid" 2>/dev/null || true

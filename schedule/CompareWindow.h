@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// TfrmCompare: two to four loans side by side, with their balances on one chart.
+#pragma once
+
+#include "LoanComparison.h"
+#include "NumberFormat.h"
+
+#include <vector>
+
+#include <QWidget>
+
+class QPainter;
+class QPushButton;
+class QRectF;
+class QTableWidget;
+class CompareChart;
+
+/// Draws the balance of each loan over the calendar, one line and one colour per loan, with a
+/// key of the loans' names; the same routine serves the window and the page.
+void PaintCompareChart(QPainter &painter, const QRectF &bounds,
+                       const std::vector<ComparedLoan> &loans, const NumberFormat &format,
+                       const QFont &font);
+
+/// The chart's content in words, for assistive technology.
+QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const NumberFormat &format);
+
+/// A window of its own for the loans of the open schedule windows: the table of ComparisonTable
+/// (each loan's figures and its difference to the first), the chart of their balances, and Copy
+/// (tab-separated plain figures, and an HTML table) and Close (Escape).
+class TfrmCompare : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Raises std::invalid_argument for fewer than one or more than four loans, and what
+    /// BuildSchedule raises for any of them.
+    TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &format, QWidget *parent);
+
+    const std::vector<ComparedLoan> &loans() const { return m_loans; }
+
+    QTableWidget *tblCompare;
+    CompareChart *chtCompare;
+    QPushButton *btnCopy;
+    QPushButton *btnClose;
+
+    void btnCopyClick();
+    void btnCloseClick();
+
+private:
+    std::vector<ComparedLoan> m_loans;
+    NumberFormat m_format;
+};
+
+/// The chart widget of TfrmCompare.
+class CompareChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CompareChart(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
+                 QWidget *parent);
+
+    QSize sizeHint() const override { return {480, 260}; }
+    QSize minimumSizeHint() const override { return {240, 160}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const std::vector<ComparedLoan> &m_loans;
+    const NumberFormat &m_format;
+};
