@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "PayoffBy.h"
 #include "PeriodicRate.h"
+#include "ScheduleText.h"
 
 #include <gtest/gtest.h>
 
@@ -609,6 +610,38 @@ TEST(ChangeText, RowNotesNameWhatChangedAtThePayment)
     EXPECT_EQ(ScheduleRowNote(ChangeMark::LumpSum | ChangeMark::YearlyExtra),
               "Lump sum; yearly extra");
     EXPECT_EQ(ScheduleRowNote(ChangeMark::InterestOnly), "Interest only");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChangeText, SummariesAndFilesCarryTheChanges)
+{
+    ScheduleInputs in = workedLoan();
+    in.Changes = {{lump(date(2030, 6, 15), 10'000'00), holiday(date(2060, 1, 1))}, true, false};
+    const ScheduleDocument d = ScheduleDocument::build(in, NumberFormat::unitedStates());
+    EXPECT_EQ(ScheduleChangeSentences(d),
+              (std::vector<std::string> {
+                  "2030-06-15: Lump sum $10,000.00 (payment 43)",
+                  "2060-01-01: Payment holiday (after the last payment: changes nothing)",
+                  "After each lump sum the payment is lowered; the loan ends on its date"}));
+    EXPECT_EQ(ScheduleChangesDelimitedText(d, ',', "\r\n"),
+              "\r\nDate,Change,Amount or rate,Applies\r\n"
+              "2030-06-15,Lump sum,10000.00,Payment 43\r\n"
+              "2060-01-01,Payment holiday,,After the last payment: changes nothing\r\n"
+              "After each lump sum the payment is lowered; the loan ends on its date\r\n");
+    // The files' columns stay as they are; the table's view adds the note.
+    EXPECT_EQ(SchedulePlainColumns(d).size(), 7u);
+    EXPECT_EQ(ScheduleColumns(d).back().Heading, "Note");
+    EXPECT_EQ(
+        ScheduleDelimitedText(ScheduleDocument::build(workedLoan(), NumberFormat::unitedStates()),
+                              ScheduleLineSet::Months, ',', "\n")
+            .substr(0, 48),
+        ScheduleDelimitedText(d, ScheduleLineSet::Months, ',', "\n").substr(0, 48));
+    EXPECT_EQ(ScheduleChangesDelimitedText(
+                  ScheduleDocument::build(workedLoan(), NumberFormat::unitedStates()), ',', "\n"),
+              "");
 }
 
 } // namespace

@@ -125,25 +125,32 @@ sample_value() {
 # the option and, where it needs one, the switch of its kind of run (--schedule, --apr) has
 # without a clash ("--mode does not apply to --schedule", "--extra needs --schedule"). What is
 # merely still missing ("--apr needs --advance") is no clash.
+declare -A samples
+for option in "${options[@]}"; do samples[$option]=$(sample_value "$option"); done
+declare -A accepted_cache
 accepted_after() {
-    local option value err kind
+    local key="$*" option value err kind list=
+    if [ -n "${accepted_cache[$key]+set}" ]; then
+        printf '%s' "${accepted_cache[$key]}"
+        return
+    fi
+    local clash='does not apply to|do not go together|needs --(schedule|apr)$'
     for option in "${options[@]}"; do
-        value=$(sample_value "$option")
-        for kind in "" --schedule --apr; do
-            err=$(LC_ALL=C "$tool" "$@" "$option" ${value:+"$value"} $kind 2>&1 >/dev/null) || true
-            if ! grep -qE -- "does not apply to|do not go together|needs --(schedule|apr)$" \
-                <<<"$err"; then
-                echo "$option"
-                break
-            fi
-        done
+        value=${samples[$option]}
+        err=$(LC_ALL=C "$tool" "$@" "$option" ${value:+"$value"} 2>&1 >/dev/null) || true
+        # An option that needs its kind of run is tried once more with it.
+        if [[ $err =~ needs\ (--schedule|--apr)$ ]]; then
+            kind=${BASH_REMATCH[1]}
+            err=$(LC_ALL=C "$tool" "$@" "$option" ${value:+"$value"} "$kind" 2>&1 >/dev/null) || true
+        fi
+        [[ $err =~ $clash ]] || list+="$option"$'\n'
     done
+    accepted_cache[$key]=$list
+    printf '%s' "$list"
 }
 
-# What is offered after options that choose the kind of run, or rule others out, is what the
-# tool then takes.
-for words in "--schedule" "--by-year" "--apr" "--explain" "--mode payments" "--loan 1000" \
-    "--plain" "--currency-symbol X"; do
+# (Switches such as --schedule and --plain are among the entries below.)
+for words in "--mode payments" "--loan 1000" "--currency-symbol X"; do
     read -ra given <<<"$words"
     mapfile -t after < <(accepted_after "${given[@]}")
     offers "${given[@]}" "" :: "${after[@]}"
