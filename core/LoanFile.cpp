@@ -35,9 +35,20 @@ constexpr const char *KeyFirstPayment = "first_payment";
 constexpr const char *KeyPlan = "payment_plan";
 constexpr const char *KeyCompounding = "compounding";
 constexpr const char *KeyLoanDate = "loan_date";
+constexpr const char *KeyFees = "fees_cents";
+constexpr const char *KeyPoints = "points_percent";
+constexpr const char *KeyChanges = "changes";
+constexpr const char *KeyLowerPayment = "lower_payment";
+constexpr const char *KeyKeepPayment = "keep_payment";
+// The members of one change in the "changes" list.
+constexpr const char *KeyChangeDate = "date";
+constexpr const char *KeyChangeKind = "kind";
+constexpr const char *KeyChangeAmount = "amount_cents";
+constexpr const char *KeyChangeRate = "rate_percent";
 const std::set<std::string, std::less<>> KnownKeys {
-    KeyFormat,  KeyVersion, KeyName,         KeyAmount, KeyRate,        KeyYears,
-    KeyPayment, KeyExtra,   KeyFirstPayment, KeyPlan,   KeyCompounding, KeyLoanDate};
+    KeyFormat,      KeyVersion, KeyName,   KeyAmount,  KeyRate,    KeyYears,
+    KeyPayment,     KeyExtra,   KeyFirstPayment,       KeyPlan,    KeyCompounding,
+    KeyLoanDate,    KeyFees,    KeyPoints, KeyChanges, KeyLowerPayment, KeyKeepPayment};
 
 constexpr Cents MaxCents = 9'000'000'000'000'000; // what the schedule's inputs allow
 constexpr NanoPercent NanoPerPercent = 1'000'000'000;
@@ -126,6 +137,17 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
     if (in.Payment + in.Extra <= 0)
         return outOfRange("gives " + inQuotes(KeyPayment) + " and " + inQuotes(KeyExtra)
                           + " as 0: a loan needs a payment above 0");
+    if (in.Fees < 0 || in.Fees > MaxCents)
+        return outOfRange("gives " + inQuotes(KeyFees) + " as " + plainCents(in.Fees)
+                          + ": the fees must be from 0 to " + plainCents(MaxCents) + " cents");
+    if (in.Points < 0 || in.Points > 100 * NanoPerPercent)
+        return outOfRange("gives " + inQuotes(KeyPoints) + " as " + PlainRateText(in.Points)
+                          + ": the points must be from 0 to 100 percent");
+    try {
+        CheckLoanChanges(in.Changes);
+    } catch (const std::invalid_argument &e) {
+        return outOfRange("gives " + inQuotes(KeyChanges) + " that cannot apply: " + e.what());
+    }
     // The rest as the schedule judges it: the lowest rate of the plan and compounding, the loan
     // date before the first payment, every payment on a date the program can write.
     if (const std::optional<std::string> problem = ScheduleInputsProblem(in))
@@ -171,6 +193,19 @@ public:
         throw Refusal {LoanFileProblem::WrongType,
                        "gives " + inQuotes(key) + " as " + describe(value)
                            + ", where a whole number (" + what + ") belongs"};
+    }
+
+    // A true-or-false member; false where the file leaves it out.
+    bool flag(const char *key) const
+    {
+        const Json *value = find(key);
+        if (!value)
+            return false;
+        if (!value->is_boolean())
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives " + inQuotes(key) + " as " + describe(*value)
+                               + ", where true or false belongs"};
+        return value->get<bool>();
     }
 
     static const std::string &text(const char *key, const Json &value, const char *what)
@@ -291,6 +326,59 @@ Json parseJson(std::string_view text)
     }
 }
 
+// The "changes" list: each change an object with its date, its kind and, for the kinds that
+// take one, its amount in cents or its rate as a plain decimal.
+std::vector<LoanChange> readChanges(const Json &list)
+{
+    if (!list.is_array())
+        throw Refusal {LoanFileProblem::WrongType,
+                       "gives " + inQuotes(KeyChanges) + " as something other than a list"};
+    std::vector<LoanChange> changes;
+    for (const Json &entry : list) {
+        if (!entry.is_object())
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives an entry of " + inQuotes(KeyChanges)
+                               + " that is not an object with a date and a kind"};
+        const Members members(entry);
+        LoanChange change;
+        const std::string &kindName = Members::text(
+            KeyChangeKind, members.require(KeyChangeKind, "what the change does"),
+            "the kind of change, such as \"lump-sum\"");
+        const std::optional<LoanChangeKind> kind = LoanChangeKindFromName(kindName);
+        if (!kind)
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives a change of kind " + inQuotes(kindName)
+                               + ", which is no kind of change this program knows"};
+        change.Kind = *kind;
+        const std::string &day = Members::text(
+            KeyChangeDate, members.require(KeyChangeDate, "the change's date"),
+            "a date such as \"2030-06-15\"");
+        const std::optional<CivilDate> date = ParseIsoDate(day);
+        if (!date)
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives a change dated " + inQuotes(day)
+                               + ", which is not a date of the form YYYY-MM-DD"};
+        change.Date = *date;
+        if (change.Kind == LoanChangeKind::LumpSum || change.Kind == LoanChangeKind::YearlyExtra)
+            change.Amount = Members::integer(
+                KeyChangeAmount, members.require(KeyChangeAmount, "the change's amount in cents"),
+                "cents");
+        if (change.Kind == LoanChangeKind::RateChange) {
+            const std::string &entered = Members::text(
+                KeyChangeRate, members.require(KeyChangeRate, "the new annual rate in percent"),
+                "the annual rate in percent, such as \"6.5\"");
+            const std::optional<NanoPercent> rate = ParseNanoPercent(entered);
+            if (!rate)
+                throw Refusal {LoanFileProblem::WrongType,
+                               "gives a new rate of " + inQuotes(entered)
+                                   + ", which is not a plain decimal number such as \"6.5\""};
+            change.Rate = *rate;
+        }
+        changes.push_back(change);
+    }
+    return changes;
+}
+
 LoanFile readLoan(std::string_view text)
 {
     const Json document = parseJson(text);
@@ -384,6 +472,22 @@ LoanFile readLoan(std::string_view text)
                                + ", which is not a date of the form YYYY-MM-DD"};
         loan.LoanDate = *paidOut;
     }
+    if (const Json *fees = members.find(KeyFees))
+        loan.Fees = Members::integer(KeyFees, *fees, "cents");
+    if (const Json *points = members.find(KeyPoints)) {
+        const std::string &entered
+            = Members::text(KeyPoints, *points, "points in percent of the loan, such as \"1.5\"");
+        const std::optional<NanoPercent> value = ParseNanoPercent(entered);
+        if (!value)
+            throw Refusal {LoanFileProblem::WrongType,
+                           "gives " + inQuotes(KeyPoints) + " as " + inQuotes(entered)
+                               + ", which is not a plain decimal number such as \"1.5\""};
+        loan.Points = *value;
+    }
+    loan.Changes.LowerPayment = members.flag(KeyLowerPayment);
+    loan.Changes.KeepPayment = members.flag(KeyKeepPayment);
+    if (const Json *changes = members.find(KeyChanges))
+        loan.Changes.List = readChanges(*changes);
     if (const std::optional<Refusal> problem = loanProblem(file))
         throw *problem;
 
@@ -486,6 +590,30 @@ std::string WriteLoanFile(const LoanFile &file)
     document[KeyCompounding] = CompoundingKeyword(loan.Compounding);
     if (loan.LoanDate)
         document[KeyLoanDate] = FormatIsoDate(*loan.LoanDate);
+    // Fees and changes only where the loan has them, so that a plain loan's file stays as short
+    // as it was.
+    if (loan.Fees != 0)
+        document[KeyFees] = loan.Fees;
+    if (loan.Points != 0)
+        document[KeyPoints] = PlainRateText(loan.Points);
+    if (loan.Changes.LowerPayment)
+        document[KeyLowerPayment] = true;
+    if (loan.Changes.KeepPayment)
+        document[KeyKeepPayment] = true;
+    if (!loan.Changes.List.empty()) {
+        Json changes = Json::array();
+        for (const LoanChange &change : loan.Changes.List) {
+            Json entry = Json::object();
+            entry[KeyChangeDate] = FormatIsoDate(change.Date);
+            entry[KeyChangeKind] = LoanChangeKindName(change.Kind);
+            if (change.Kind == LoanChangeKind::LumpSum || change.Kind == LoanChangeKind::YearlyExtra)
+                entry[KeyChangeAmount] = change.Amount;
+            if (change.Kind == LoanChangeKind::RateChange)
+                entry[KeyChangeRate] = PlainRateText(change.Rate);
+            changes.push_back(std::move(entry));
+        }
+        document[KeyChanges] = std::move(changes);
+    }
     if (!file.Unknown.empty()) {
         Json unknown;
         try {

@@ -78,9 +78,10 @@ private:
 /// LoanFileError with the reason (no other exception leaves this function, whatever the bytes):
 /// the line and column where the text stops being well-formed JSON in UTF-8, a format or version
 /// that is not this program's, a missing member, a member of the wrong type or out of range.
-/// "name", "extra_cents", "payment_plan", "compounding" and "loan_date" may be left out (no
-/// name, no extra, monthly payments, interest with each payment, the money paid out one period
-/// before the first payment); the other members of the loan may not.
+/// "name", "extra_cents", "payment_plan", "compounding", "loan_date", "fees_cents",
+/// "points_percent", "changes", "lower_payment" and "keep_payment" may be left out (no name, no
+/// extra, monthly payments, interest with each payment, the money paid out one period before the
+/// first payment, no fees or points, no changes during the loan); the other members may not.
 LoanFile ReadLoanFile(std::string_view text, const std::string &fileName);
 
 /// The loan file at `path`, read whole (at most LoanFileMaxBytes), as ReadLoanFile reads it.
@@ -88,8 +89,9 @@ LoanFile OpenLoanFile(const std::string &path);
 
 /// The text of the loan's file: UTF-8, its members in one fixed order (format, version, name,
 /// amount_cents, rate_percent, term_years, payment_cents, extra_cents, first_payment,
-/// payment_plan, compounding, loan_date where the terms name one, then the kept unknown
-/// members), two spaces of indentation and a final line break, so that the same
+/// payment_plan, compounding, loan_date where the terms name one, fees_cents, points_percent,
+/// lower_payment, keep_payment and the changes list where the loan has them, then the kept
+/// unknown members), two spaces of indentation and a final line break, so that the same
 /// loan always gives the same bytes. Raises std::invalid_argument for a loan that ReadLoanFile
 /// would refuse, so that no file is written that cannot be opened again.
 std::string WriteLoanFile(const LoanFile &file);

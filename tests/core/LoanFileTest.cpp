@@ -154,6 +154,26 @@ const RoundTripCase roundTripCases[] = {
          f.Loan.LoanDate = CivilDate {2027, 1, 1};
          return f;
      }()},
+    // A saved loan keeps every change during it and its fees, or reopening it would quietly
+    // give another loan.
+    {"ChangesAndFees",
+     [] {
+         LoanFile f = loanFile("Plans", 10'000'000, "8.75", 30, 78'670, 5'000, {2027, 1, 1});
+         f.Loan.Fees = 300'000;
+         f.Loan.Points = 1'500'000'000; // 1.5 %
+         f.Loan.Changes.LowerPayment = true;
+         f.Loan.Changes.KeepPayment = true;
+         f.Loan.Changes.List = {
+             {LoanChangeKind::LumpSum, {2030, 6, 15}, 1'000'000, 0},
+             {LoanChangeKind::YearlyExtra, {2028, 4, 1}, 50'000, 0},
+             {LoanChangeKind::RateChange, {2032, 1, 1}, 0, 6'125'000'000},
+             {LoanChangeKind::PaymentHoliday, {2028, 12, 1}, 0, 0},
+             {LoanChangeKind::InterestOnlyUntil, {2027, 6, 30}, 0, 0},
+             {LoanChangeKind::ExtraFrom, {2027, 3, 1}, 0, 0},
+             {LoanChangeKind::ExtraUntil, {2040, 12, 31}, 0, 0},
+         };
+         return f;
+     }()},
 };
 INSTANTIATE_TEST_SUITE_P(Loans, LoanFileRoundTrip, testing::ValuesIn(roundTripCases),
                          [](const auto &c) { return std::string(c.param.title); });
@@ -432,6 +452,28 @@ const BadFile badFiles[] = {
     {"NameWithALineSeparator", withMember("name", "\"a\\u2028b\""), LoanFileProblem::OutOfRange,
      "gives a " + Open + "name" + Close
          + " with a control character or a line break, which a name cannot hold"},
+    {"ChangesNotAList", withMember("first_payment", "\"2027-01-01\", \"changes\": {}"),
+     LoanFileProblem::WrongType,
+     "gives " + Open + "changes" + Close + " as something other than a list"},
+    {"ChangeOfAnUnknownKind",
+     withMember("first_payment",
+                "\"2027-01-01\", \"changes\": [{\"date\": \"2030-01-01\", \"kind\": \"bonus\"}]"),
+     LoanFileProblem::WrongType,
+     "gives a change of kind " + Open + "bonus" + Close
+         + ", which is no kind of change this program knows"},
+    {"LumpSumWithoutItsAmount",
+     withMember("first_payment",
+                "\"2027-01-01\", \"changes\": [{\"date\": \"2030-01-01\", \"kind\": \"lump-sum\"}]"),
+     LoanFileProblem::Missing,
+     "has no " + Open + "amount_cents" + Close + " (the change's amount in cents), which every loan needs"},
+    {"NegativeFees", withMember("first_payment", "\"2027-01-01\", \"fees_cents\": -5"),
+     LoanFileProblem::OutOfRange,
+     "gives " + Open + "fees_cents" + Close
+         + " as -5: the fees must be from 0 to 9000000000000000 cents"},
+    {"LowerPaymentNotAFlag",
+     withMember("first_payment", "\"2027-01-01\", \"lower_payment\": 1"),
+     LoanFileProblem::WrongType,
+     "gives " + Open + "lower_payment" + Close + " as a number, where true or false belongs"},
 };
 INSTANTIATE_TEST_SUITE_P(BadFiles, LoanFileRefusal, testing::ValuesIn(badFiles),
                          [](const auto &c) { return std::string(c.param.title); });
