@@ -143,4 +143,16 @@ inline bool withinBudgets(const FastestReporter &reporter,
     return noneFailedOrMissing(reporter, alsoExpected) && within;
 }
 
+/// A benchmark program's whole main: runs the chosen benchmarks into the fastest-run reporter
+/// and gives the exit status, 0 only where each of `budgets` ran within its budget (in
+/// microseconds) and none failed or went missing.
+inline int runAgainstBudgets(int argc, char **argv,
+                             const std::vector<std::pair<std::string, double>> &budgets)
+{
+    FastestReporter reporter;
+    if (!runBenchmarks(argc, argv, reporter))
+        return 1;
+    return withinBudgets(reporter, budgets) ? 0 : 1;
+}
+
 } // namespace bench

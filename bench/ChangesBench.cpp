@@ -83,12 +83,7 @@ BENCHMARK(PayOffByWithTenChanges)
 
 int main(int argc, char **argv)
 {
-    bench::FastestReporter reporter;
-    if (!bench::runBenchmarks(argc, argv, reporter))
-        return 1;
     // A 30-year schedule with ten changes within 1 ms; "pay off by" for it within 20 ms.
-    return bench::withinBudgets(
-               reporter, {{"ScheduleWithTenChanges", 1000}, {"PayOffByWithTenChanges", 20'000}})
-        ? 0
-        : 1;
+    return bench::runAgainstBudgets(
+        argc, argv, {{"ScheduleWithTenChanges", 1000}, {"PayOffByWithTenChanges", 20'000}});
 }

@@ -61,14 +61,8 @@ BENCHMARK(AprAndAprc999YearsWeekly)
 
 int main(int argc, char **argv)
 {
-    bench::FastestReporter reporter;
-    if (!bench::runBenchmarks(argc, argv, reporter))
-        return 1;
-
     // The APR and the APRC of a 30-year monthly schedule within 1 ms, of a 999-year weekly one
     // within 20 ms.
-    return bench::withinBudgets(
-               reporter, {{"AprAndAprc30YearsMonthly", 1000}, {"AprAndAprc999YearsWeekly", 20'000}})
-        ? 0
-        : 1;
+    return bench::runAgainstBudgets(
+        argc, argv, {{"AprAndAprc30YearsMonthly", 1000}, {"AprAndAprc999YearsWeekly", 20'000}});
 }

@@ -256,6 +256,19 @@ void BM_OpenWeekly30YearsWithPlans(benchmark::State &state)
 }
 BENCHMARK(BM_OpenWeekly30YearsWithPlans)->Unit(benchmark::kMillisecond);
 
+// Each iteration clicks the schedule's Print Preview and waits for the preview's first paint.
+// The preview is a window of its own each time: the closer watches them all.
+void timePreviewClicks(benchmark::State &state, TfrmSchedule &schedule)
+{
+    CloseAfterFirstPaint closer;
+    qApp->installEventFilter(&closer);
+    for (auto _ : state) {
+        closer.rearm();
+        schedule.btnPrint->click();
+    }
+    qApp->removeEventFilter(&closer);
+}
+
 void BM_SchedulePrintPreview30Years(benchmark::State &state)
 {
     TfrmMain &window = mainWindowWithTable();
@@ -264,14 +277,7 @@ void BM_SchedulePrintPreview30Years(benchmark::State &state)
         state.SkipWithError("no schedule window of 30 years opened");
         return;
     }
-    // The schedule's preview is a window of its own each time: the closer watches them all.
-    CloseAfterFirstPaint closer;
-    qApp->installEventFilter(&closer);
-    for (auto _ : state) {
-        closer.rearm();
-        s->btnPrint->click();
-    }
-    qApp->removeEventFilter(&closer);
+    timePreviewClicks(state, *s);
     closeAll(window);
 }
 BENCHMARK(BM_SchedulePrintPreview30Years)->Unit(benchmark::kMillisecond);
@@ -282,13 +288,7 @@ void BM_SchedulePrintPreview999Years(benchmark::State &state)
     TfrmSchedule *s = longLoanWindow(state);
     if (!s)
         return;
-    CloseAfterFirstPaint closer;
-    qApp->installEventFilter(&closer);
-    for (auto _ : state) {
-        closer.rearm();
-        s->btnPrint->click();
-    }
-    qApp->removeEventFilter(&closer);
+    timePreviewClicks(state, *s);
     closeLongLoanWindow(s);
 }
 BENCHMARK(BM_SchedulePrintPreview999Years)->Unit(benchmark::kMillisecond);
