@@ -14,6 +14,7 @@
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "DateEdit.h"
+#include "PayoffByPanel.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -870,6 +871,10 @@ TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
 {
     TfrmSchedule *s = centreSchedule();
     ASSERT_TRUE(s);
+    // A pay-off date well before the loan's own end needs an extra, so "Use as Extra" is enabled
+    // and in the Tab chain whatever day the test runs on.
+    s->pnlPayoffBy->setDate({2040, 1, 31});
+    ASSERT_TRUE(s->pnlPayoffBy->btnUseExtra->isEnabled());
     ASSERT_TRUE(activate(s));
     s->edtFirstPayment->setFocus(Qt::TabFocusReason);
     QStringList reached;
