@@ -2,6 +2,7 @@
 // PayoffByPanel: "pay it off by" a date, with the extra per payment that it needs.
 #include "PayoffByPanel.h"
 
+#include "AccessibleParts.h"
 #include "DateEdit.h"
 #include "Errors.h"
 #include "ScheduleText.h"
@@ -35,13 +36,17 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     edtPayoffBy = new TDateEdit(this);
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
     edtPayoffBy->setAccessibleName(QStringLiteral("Pay off by date"));
-    edtPayoffBy->setAccessibleDescription(QStringLiteral(
-        "The extra each payment needs to pay the loan off by this date shows beside it"));
+    edtPayoffBy->setAccessibleDescription(
+        QStringLiteral("The extra each payment needs to pay the loan off by this date shows "
+                       "beside it. ")
+        + edtPayoffBy->rules().howToType() + QStringLiteral(" F4 opens a calendar."));
     caption->setBuddy(edtPayoffBy);
     lblPayoffExtra = new QLabel(this);
     lblPayoffExtra->setObjectName(QStringLiteral("lblPayoffExtra"));
     lblPayoffExtra->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblPayoffExtra->setAccessibleName(QStringLiteral("Extra needed to pay off by the date"));
+    // Heard by its name, with what it says as its text.
+    InstallLabelTextAccessible();
+    MarkLabelAsText(lblPayoffExtra, QStringLiteral("Extra needed to pay off by the date"));
     btnUseExtra = new QPushButton(QStringLiteral("&Use as Extra"), this);
     btnUseExtra->setObjectName(QStringLiteral("btnUseExtra"));
     btnUseExtra->setAutoDefault(false);
