@@ -30,3 +30,6 @@ std::vector<RefinanceSummaryItem> RefinanceSummary(const Refinancing &refinancin
 /// Why the refinance window shows no figures for the terms given: `reason` is what Refinance
 /// says ("the new loan: the term must be 1 to 999 years").
 std::string RefinanceRefusedMessage(const std::string &reason);
+
+/// The same where the terms' amounts outgrow what can be held to the cent.
+std::string RefinanceOverflowMessage();

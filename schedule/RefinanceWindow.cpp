@@ -315,8 +315,7 @@ void TfrmRefinance::Recalculate(bool tell)
     try {
         m_refinancing = Refinance(m_loan, terms());
     } catch (const EMathError &) {
-        refuse(text(RefinanceRefusedMessage("the amounts are too large to hold to the cent")),
-               tell);
+        refuse(text(RefinanceOverflowMessage()), tell);
         return;
     } catch (const std::invalid_argument &e) {
         refuse(text(RefinanceRefusedMessage(e.what())), tell);
