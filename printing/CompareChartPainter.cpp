@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -160,11 +161,11 @@ QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const Nu
     QStringList parts;
     for (const ComparedLoan &loan : loans) {
         const LoanFigures figures = FiguresOf(loan.Loan);
-        parts << QStringLiteral("%1 falls from %2 to nothing by %3")
+        parts << QCoreApplication::translate("CompareChart", "%1 falls from %2 to nothing by %3")
                      .arg(text(loan.Name), text(FormatCurrencyCents(loan.Loan.Amount, format)),
                           text(FormatIsoDate(figures.Payoff)));
     }
-    return QStringLiteral("The balance of each loan over time: ") + parts.join(QStringLiteral("; "))
-        + QStringLiteral(".");
+    return QCoreApplication::translate("CompareChart", "The balance of each loan over time: ")
+        + parts.join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 

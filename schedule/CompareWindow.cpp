@@ -40,7 +40,7 @@ CompareChart::CompareChart(const std::vector<ComparedLoan> &loans, const NumberF
     , m_format(format)
 {
     setObjectName(QStringLiteral("chtCompare"));
-    setAccessibleName(QStringLiteral("Chart of the balances"));
+    setAccessibleName(tr("Chart of the balances"));
     setAccessibleDescription(CompareChartDescription(loans, format));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,15 +60,15 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
 {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Compare Loans"));
+    setWindowTitle(tr("Compare Loans"));
     const std::vector<std::vector<std::string>> rows = ComparisonTable(m_loans, &m_format);
 
     tblCompare = new QTableWidget(int(rows.size()) - 1, int(rows.front().size()) - 1, this);
     tblCompare->setObjectName(QStringLiteral("tblCompare"));
-    tblCompare->setAccessibleName(QStringLiteral("Loans side by side"));
+    tblCompare->setAccessibleName(tr("Loans side by side"));
     tblCompare->setAccessibleDescription(
-        QStringLiteral("Each loan's figures, and after each loan but the first its difference "
-                       "to the first"));
+        tr("Each loan's figures, and after each loan but the first its difference "
+           "to the first"));
     tblCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList headings;
     for (std::size_t col = 1; col < rows.front().size(); ++col)
@@ -100,14 +100,14 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
                                std::min(height, screen.height() / 2));
 
     chtCompare = new CompareChart(m_loans, m_format, this);
-    btnPrint = new QPushButton(QStringLiteral("&Print Preview..."), this);
+    btnPrint = new QPushButton(tr("&Print Preview..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnPrint->setToolTip(QStringLiteral("Shows the printed comparison and its chart (Ctrl+P)"));
+    btnPrint->setToolTip(tr("Shows the printed comparison and its chart (Ctrl+P)"));
     btnPrint->setAccessibleDescription(btnPrint->toolTip());
-    btnCopy = new QPushButton(QStringLiteral("&Copy"), this);
+    btnCopy = new QPushButton(tr("&Copy"), this);
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
-    btnCopy->setToolTip(QStringLiteral("Copies the table for a spreadsheet or a document"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnCopy->setToolTip(tr("Copies the table for a spreadsheet or a document"));
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
     auto *buttons = new QHBoxLayout;
@@ -166,8 +166,7 @@ void TfrmCompare::btnPrintClick()
     if (!m_report)
         m_report = new TQRCompare(this);
     m_report->setLoans(m_loans, m_format);
-    PdfFileOfCommand file(CurrentPrinter(), QStringLiteral("Compared Loans"),
-                          QStringLiteral("comparison"));
+    PdfFileOfCommand file(CurrentPrinter(), tr("Compared Loans"), tr("comparison"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         m_report->prepare(QRPrinter());
