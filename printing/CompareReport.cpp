@@ -52,7 +52,7 @@ TQRCompare::TQRCompare(QObject *parent)
     setObjectName(QStringLiteral("QRCompare"));
     Rep = new TQuickReport(this);
     Rep->setObjectName(QStringLiteral("Rep"));
-    Rep->setReportTitle(QStringLiteral("Compare Loans"));
+    Rep->setReportTitle(tr("Compare Loans"));
     Title = new TQRBand(Rep, TQRBandType::rbTitle, TableTop);
     Title->setObjectName(QStringLiteral("Title"));
     PageFooter = new TQRBand(Rep, TQRBandType::rbPageFooter, FooterHeight);
@@ -75,7 +75,7 @@ void TQRCompare::setLoans(const std::vector<ComparedLoan> &loans, const NumberFo
 
     auto *title = label(Title, QStringLiteral("lblTitle"), ArialFont(24, true));
     title->setGeometry(QRect(Left, 0, 0, 0));
-    title->setCaption(QStringLiteral("Compare Loans"));
+    title->setCaption(tr("Compare Loans"));
 
     // Each column as wide as its widest text, the captions left, the figures right.
     const QFont body = ArialFont(11);
@@ -127,7 +127,7 @@ void TQRCompare::setLoans(const std::vector<ComparedLoan> &loans, const NumberFo
     program->setCaption(text(ProgramTitle()));
     m_pageNumber = label(PageFooter, QStringLiteral("lblPage"), ArialFont(11), Qt::AlignRight);
     m_pageNumber->setGeometry(QRect(int(m_designWidth), 10, 0, 0));
-    m_pageNumber->setCaption(QStringLiteral("Page 1 of 1"));
+    m_pageNumber->setCaption(tr("Page %1 of %2").arg(1).arg(1));
 }
 
 void TQRCompare::prepare(TQRPrinter &store)

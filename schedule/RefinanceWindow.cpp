@@ -3,6 +3,7 @@
 #include "RefinanceWindow.h"
 
 #include "AccessibleParts.h"
+#include "CoreText.h"
 #include "ArialFont.h"
 #include "DateEdit.h"
 #include "Errors.h"
@@ -76,7 +77,7 @@ TfrmRefinance::TfrmRefinance(const ScheduleInputs &loan, const NumberFormat &for
     setObjectName(QStringLiteral("frmRefinance"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ArialFont(12));
-    setWindowTitle(QStringLiteral("Refinance - ") + text(ScheduleLoanText(m_loan, m_format)));
+    setWindowTitle(tr("Refinance - ") + text(ScheduleLoanText(m_loan, m_format)));
     createComponents();
     reserveWidths();
     Recalculate();
@@ -144,25 +145,25 @@ void TfrmRefinance::createComponents()
         QFontMetrics(edtDate->font())
             .horizontalAdvance(rules.format(CivilDate {2028, 12, 28}) + QStringLiteral("00"))
         + 12);
-    edtDate->setAccessibleName(QStringLiteral("Day of refinancing"));
+    edtDate->setAccessibleName(tr("Day of refinancing"));
     edtDate->setAccessibleDescription(
-        QStringLiteral("The payments of the loan up to this day are made; the new loan lends "
-                       "what is owed then. ")
-        + rules.howToType() + QStringLiteral(" F4 opens a calendar."));
+        tr("The payments of the loan up to this day are made; the new loan lends what is owed "
+           "then. ")
+        + rules.howToType() + tr(" F4 opens a calendar."));
     edtRate = numberField(terms, "edtRate", 3, double(m_loan.Rate) / 1e9,
-                          QStringLiteral("New annual rate in percent"),
-                          QStringLiteral("The rate of the new loan"));
+                          tr("New annual rate in percent"),
+                          tr("The rate of the new loan"));
     edtYears = numberField(terms, "edtYears", 0, m_loan.Years,
-                           QStringLiteral("New term in years"),
-                           QStringLiteral("The new loan's term, 1 to 999 years"));
+                           tr("New term in years"),
+                           tr("The new loan's term, 1 to 999 years"));
     edtFees = numberField(terms, "edtFees", 2, 0,
-                          QStringLiteral("Fees of refinancing"),
-                          QStringLiteral("Paid when the loan is refinanced, not borrowed"));
+                          tr("Fees of refinancing"),
+                          tr("Paid when the loan is refinanced, not borrowed"));
     const std::pair<QWidget *, QString> fields[] = {
-        {edtDate, QStringLiteral("Refinance &on:")},
-        {edtRate, QStringLiteral("New &rate (%):")},
-        {edtYears, QStringLiteral("New &term (years):")},
-        {edtFees, QStringLiteral("&Fees:")},
+        {edtDate, tr("Refinance &on:")},
+        {edtRate, tr("New &rate (%):")},
+        {edtYears, tr("New &term (years):")},
+        {edtFees, tr("&Fees:")},
     };
     for (const auto &[field, caption] : fields) {
         auto *label = named(new QLabel(caption, terms),
@@ -177,7 +178,7 @@ void TfrmRefinance::createComponents()
     // What it does: a caption and a figure for each item, two pairs to a row.
     auto *results = named(new QFrame(this), QStringLiteral("pnlResults"));
     results->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    results->setAccessibleName(QStringLiteral("Refinancing"));
+    results->setAccessibleName(tr("Refinancing"));
     auto *grid = new QGridLayout(results);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(10);
@@ -221,11 +222,11 @@ void TfrmRefinance::createComponents()
         b->setAccessibleDescription(tip);
         return b;
     };
-    btnCopy = button("btnCopy", QStringLiteral("&Copy"),
-                     QStringLiteral("Copies the terms and the figures for a spreadsheet or a "
-                                    "document (Ctrl+Shift+C)"));
-    btnHelp = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on refinancing (F1)"));
-    btnClose = button("btnClose", QStringLiteral("Close"), QStringLiteral("Closes this window (Esc)"));
+    btnCopy = button("btnCopy", tr("&Copy"),
+                     tr("Copies the terms and the figures for a spreadsheet or a document "
+                        "(Ctrl+Shift+C)"));
+    btnHelp = button("btnHelp", tr("&Help"), tr("Help on refinancing (F1)"));
+    btnClose = button("btnClose", tr("Close"), tr("Closes this window (Esc)"));
     buttons->addStretch(1);
     for (QPushButton *b : {btnCopy, btnHelp, btnClose})
         buttons->addWidget(b);
@@ -289,11 +290,14 @@ void TfrmRefinance::reserveWidths()
     int width = 0;
     for (Cents c : {most, -most})
         width = std::max(width, metrics.horizontalAdvance(text(ScheduleMoneyText(c, m_format))));
-    width = std::max(
-        width, metrics.horizontalAdvance(
-                   QStringLiteral("month ") + text(ScheduleCountText(11988, m_format))
-                   + QStringLiteral(" (") + text(FormatDate(CivilDate {2028, 12, 28}, m_dates))
-                   + QLatin1Char(')')));
+    // The longest break-even: the last month of the longest term, in a two-digit month.
+    Refinancing longest;
+    longest.NewLoan = m_loan;
+    longest.BreakEvenMonth = 999 * 12;
+    longest.BreakEvenDate = CivilDate {2028, 12, 28};
+    for (const RefinanceSummaryItem &item : RefinanceSummary(longest, m_format, m_dates))
+        if (item.Name == "BreakEven")
+            width = std::max(width, metrics.horizontalAdvance(text(item.Value)));
     for (const auto &[name, labels] : m_figures)
         labels.second->setMinimumWidth(width + 4);
 }
@@ -344,7 +348,7 @@ void TfrmRefinance::showFigures()
         for (const auto &[name, labels] : m_figures) {
             labels.second->clear();
             const QString caption = labels.first->text().chopped(1);
-            labels.second->setAccessibleName(caption + QStringLiteral(": none"));
+            labels.second->setAccessibleName(tr("%1: none").arg(caption));
         }
 }
 
@@ -365,34 +369,41 @@ void TfrmRefinance::refuse(const QString &reason, bool tell)
 
 void TfrmRefinance::btnCopyClick()
 {
+    // The plain lines are for spreadsheets and scripts: English captions, ISO dates, "." as the
+    // decimal point, as the program's files have them; the HTML table is for people.
     const CivilDate day = edtDate->date();
+    const auto plainNumber = [](const TFnpNumericEdit *field) {
+        return QString(field->text()).replace(TFnpNumericEdit::decimalSeparator(), QLatin1Char('.'));
+    };
     std::vector<std::pair<QString, QString>> lines {
         {QLatin1String(DateCaption), text(FormatIsoDate(day))},
-        {QLatin1String(RateCaption), edtRate->text().replace(TFnpNumericEdit::decimalSeparator(),
-                                                             QLatin1Char('.'))},
-        {QLatin1String(YearsCaption), edtYears->text()},
-        {QLatin1String(FeesCaption), edtFees->text().replace(TFnpNumericEdit::decimalSeparator(),
-                                                             QLatin1Char('.'))},
+        {QLatin1String(RateCaption), plainNumber(edtRate)},
+        {QLatin1String(YearsCaption), plainNumber(edtYears)},
+        {QLatin1String(FeesCaption), plainNumber(edtFees)},
     };
-    std::vector<std::pair<QString, QString>> shown = lines;
-    shown[0].second = text(FormatDate(day, m_dates));
-    shown[1].second = edtRate->text() + QLatin1Char('%');
     const double years = edtYears->Value();
-    shown[2].second = years >= 1 && years <= 999 ? text(ScheduleTermText(int(years)))
-                                                 : edtYears->text();
-    shown[3].second = text(ScheduleMoneyText(CentsFromValue(edtFees->Value()), m_format));
-    if (m_refinancing)
-        for (const RefinanceSummaryItem &item : RefinanceSummary(*m_refinancing, m_format, m_dates)) {
-            lines.emplace_back(text(item.Caption), text(item.Plain));
+    std::vector<std::pair<QString, QString>> shown {
+        {tr("Refinance on"), text(FormatDate(day, m_dates))},
+        {tr("New rate"), edtRate->text() + QLatin1Char('%')},
+        {tr("New term"), years >= 1 && years <= 999 ? text(ScheduleTermText(int(years)))
+                                                    : edtYears->text()},
+        {tr("Fees"), text(ScheduleMoneyText(CentsFromValue(edtFees->Value()), m_format))},
+    };
+    if (m_refinancing) {
+        for (const RefinanceSummaryItem &item : RefinanceSummary(*m_refinancing, m_format, m_dates))
             shown.emplace_back(text(item.Caption), text(item.Value));
-        }
-    else
+        const EnglishCoreText english;
+        for (const RefinanceSummaryItem &item : RefinanceSummary(*m_refinancing, m_format, m_dates))
+            lines.emplace_back(text(item.Caption), text(item.Plain));
+    } else {
         lines.emplace_back(lblNotice->text(), QString());
+        shown.emplace_back(lblNotice->text(), QString());
+    }
     QString tsv;
     for (const auto &[caption, value] : lines)
         tsv += caption + QLatin1Char('\t') + value + QLatin1Char('\n');
     QString html = QStringLiteral("<table>");
-    for (const auto &[caption, value] : m_refinancing ? shown : lines)
+    for (const auto &[caption, value] : shown)
         html += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>")
                     .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
     html += QStringLiteral("</table>");

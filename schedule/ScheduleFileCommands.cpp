@@ -178,8 +178,8 @@ void TfrmSchedule::createMenu(QBoxLayout *layout)
                           tr("Puts this loan and the other open loans side by side"),
                           &TfrmSchedule::mnuFileCompareClick);
     mnuFileRefinance
-        = item("mnuFileRefinance", QStringLiteral("Re&finance..."), QKeySequence(),
-               QStringLiteral("Shows what refinancing this loan on a day would save"),
+        = item("mnuFileRefinance", tr("Re&finance..."), QKeySequence(),
+               tr("Shows what refinancing this loan on a day would save"),
                &TfrmSchedule::mnuFileRefinanceClick);
     file->addSeparator();
     QAction *close = file->addAction(tr("&Close"));
