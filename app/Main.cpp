@@ -501,7 +501,7 @@ void TfrmMain::connectHandlers()
         bind(e, &TFnpNumericEdit::OnExit, &TfrmMain::CalculatePaymentTable);
         // A number too long for its field (a pasted million digits) is refused whole; the user
         // hears why as for any other value the table cannot be calculated with.
-        connect(e, &TFnpNumericEdit::OnTooLong, this, [] { ShowInfoMessage(kMathErrorMessage); });
+        connect(e, &TFnpNumericEdit::OnTooLong, this, [] { ShowInfoMessage(mathErrorMessage()); });
     }
     bind(edtTerm, &TFnpNumericEdit::OnInvalidEntry, &TfrmMain::edtTermInvalidEntry);
     for (TRadioGroup *g : {rgLoan, rgInterest, rgPayments})
