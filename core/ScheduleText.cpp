@@ -591,6 +591,11 @@ std::string ScheduleExtraOverflowMessage()
     return "The extra payment is too large to lay the loan out.";
 }
 
+std::string ScheduleCostOverflowMessage()
+{
+    return "The fees or the points are too large to lay the loan out.";
+}
+
 std::string ScheduleTermsRefusedMessage(const std::string &reason)
 {
     return "This loan cannot be laid out with these terms: " + reason + ".";

@@ -16,6 +16,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QGridLayout>
 #include <QLabel>
 #include <QHeaderView>
 #include <QPageLayout>
@@ -87,12 +88,48 @@ struct ChartCase
     const char *name;
     int years;
     bool huge;
+    bool fees = false; ///< with fees and points, and so with the disclosure
 };
 
 const ChartCase chartCases[] = {
     {"Ordinary", 30, false},
     {"HugeAmountsNineHundredNinetyNineYears", 999, true},
 };
+
+// The window on a small screen, also with the disclosure of fees and points.
+const ChartCase screenCases[] = {
+    {"Ordinary", 30, false},
+    {"HugeAmountsNineHundredNinetyNineYears", 999, true},
+    {"OrdinaryWithFees", 30, false, true},
+    {"HugeAmountsNineHundredNinetyNineYearsWithFees", 999, true, true},
+};
+
+ScheduleInputs screenLoan(const ChartCase &c)
+{
+    ScheduleInputs loan = c.huge ? hugeLoan(c.years) : ordinaryLoan();
+    if (c.fees) {
+        // Fees as large as the amount allows, and points of 99.999 %: the widest figures.
+        loan.Fees = c.huge ? 9'000'000'000'000'00 : 3'000'00;
+        loan.Points = 2'500'000'000;
+    }
+    return loan;
+}
+
+// Each label of the disclosure shows its whole text and lies inside the window: nothing cut off.
+void expectDisclosureWhole(TfrmSchedule *s)
+{
+    ASSERT_TRUE(s->pnlDisclosure->isVisible());
+    for (QLabel *l : s->pnlDisclosure->findChildren<QLabel *>()) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_FALSE(l->text().isEmpty());
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));
+        EXPECT_GE(l->height(), l->fontMetrics().height());
+        const QRect in(l->mapTo(s, QPoint(0, 0)), l->size());
+        EXPECT_TRUE(s->rect().contains(in)) << in.x() << "," << in.y() << " " << in.width();
+        const QRect box(s->pnlDisclosure->mapTo(s, QPoint(0, 0)), s->pnlDisclosure->size());
+        EXPECT_TRUE(box.contains(in));
+    }
+}
 
 class ScheduleChartLabelTest : public ScheduleLayoutTest,
                                public ::testing::WithParamInterface<ChartCase>
@@ -263,10 +300,12 @@ class ScheduleScreenTest : public ScheduleLayoutTest,
 TEST_P(ScheduleScreenTest, WindowFitsASmallScreen)
 {
     const ChartCase &c = GetParam();
-    auto *s = new TfrmSchedule(c.huge ? hugeLoan(c.years) : ordinaryLoan(), window->numberFormat(),
-                               window.get());
+    auto *s = new TfrmSchedule(screenLoan(c), window->numberFormat(), window.get());
     s->show();
     QApplication::processEvents();
+    EXPECT_EQ(s->pnlDisclosure->isVisible(), c.fees);
+    if (c.fees)
+        expectDisclosureWhole(s);
     const QRect area = s->screen()->availableGeometry();
     ASSERT_LE(area.width(), 800) << "the offscreen screen is the small one";
     EXPECT_LE(s->minimumSizeHint().width(), area.width());
@@ -287,13 +326,17 @@ TEST_P(ScheduleScreenTest, WindowFitsASmallScreen)
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
     EXPECT_GE(table->viewport()->width(), columns);
     EXPECT_GE(s->chtSchedule->width(), s->chtSchedule->minimumSizeHint().width());
+    if (c.fees)
+        expectDisclosureWhole(s);
     s->resize(s->minimumSizeHint().width(), 560);
     QApplication::processEvents();
     EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+    if (c.fees)
+        expectDisclosureWhole(s);
     s->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Loans, ScheduleScreenTest, ::testing::ValuesIn(chartCases),
+INSTANTIATE_TEST_SUITE_P(Loans, ScheduleScreenTest, ::testing::ValuesIn(screenCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
 // Columns that grow after the window is laid out (a larger extra payment widens Extra and

@@ -892,9 +892,9 @@ TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
         QTest::keyClick(s->windowHandle(), Qt::Key_Tab);
     }
     EXPECT_EQ(reached.join(' ').toStdString(),
-              "edtFirstPayment edtExtra edtPayoffBy btnUseExtra tvChanges btnAddChange "
-              "chkLowerPayment chkKeepPayment tvSchedule chtSchedule btnExpandAll btnCollapseAll "
-              "btnPrint btnSaveCsv btnCopy btnHelp btnClose");
+              "edtFirstPayment edtExtra edtFees edtPoints edtPayoffBy btnUseExtra tvChanges "
+              "btnAddChange chkLowerPayment chkKeepPayment tvSchedule chtSchedule btnExpandAll "
+              "btnCollapseAll btnPrint btnSaveCsv btnCopy btnHelp btnClose");
     EXPECT_FALSE(s->chtSchedule->accessibleDescription().isEmpty());
 }
 
