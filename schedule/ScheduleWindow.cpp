@@ -353,6 +353,18 @@ void TfrmSchedule::Recalculate()
     showDocument();
 }
 
+bool TfrmSchedule::fieldsShowTheLoan() const
+{
+    try {
+        return CentsFromValue(static_cast<long double>(edtExtra->Value())) == m_inputs.Extra
+            && CentsFromValue(static_cast<long double>(edtFees->Value())) == m_inputs.Fees
+            && NanoPercentFromValue(static_cast<long double>(edtPoints->Value()))
+            == m_inputs.Points;
+    } catch (const EMathError &) {
+        return false; // too large to hold: Recalculate says so
+    }
+}
+
 void TfrmSchedule::btnPlansClick()
 {
     pnlTerms->setVisible(btnPlans->isChecked());
@@ -424,8 +436,10 @@ void TfrmSchedule::showDocument()
         const bool none = d.Disclosure
             && !(rate == lblApr ? d.Disclosure->Apr.Percent.has_value()
                                 : d.Disclosure->Aprc.has_value());
-        const QString why = none ? text(NoRateMessage()) : QString();
-        rate->setToolTip(why.isEmpty() ? why : why.left(1).toUpper() + why.mid(1) + QLatin1Char('.'));
+        QString why = none ? text(NoRateMessage()) : QString();
+        if (!why.isEmpty())
+            why = why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
+        rate->setToolTip(why);
         if (rate->accessibleDescription() != why)
             rate->setAccessibleDescription(why);
     }

@@ -180,6 +180,8 @@ private:
     void setTabOrders();
 
     void showDocument();
+    /// Whether the extra, the fees and the points fields hold the loan laid out.
+    bool fieldsShowTheLoan() const;
     /// The terms panel from the schedule shown, with the plans side by side while it is open.
     void showTerms();
     /// Tells the user why the fields' last change was not laid out, as an alert.

@@ -346,11 +346,15 @@ void TfrmSchedule::connectCommands()
     shortcut(QKeySequence(Qt::Key_F1), btnHelp);
     shortcut(QKeySequence(Qt::Key_Escape), btnClose);
 
-    connect(edtExtra, &TFnpNumericEdit::OnChange, this,
-            [this] { RunGuarded(edtExtra, [this] { Recalculate(); }); });
-    for (TFnpNumericEdit *field : {edtFees, edtPoints})
-        connect(field, &TFnpNumericEdit::OnChange, this,
-                [this, field] { RunGuarded(field, [this] { Recalculate(); }); });
+    // Every new text of a number field lays the loan out, also one the field does not report
+    // as a change (a selection deleted, or replaced by a key the field then drops, leaves "0.00"
+    // or fewer digits): what the field shows is always what the schedule is of. A text that
+    // shows the loan laid out already (the field set back after a refusal) changes nothing.
+    for (TFnpNumericEdit *field : {edtExtra, edtFees, edtPoints})
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (!field->isLoading() && !fieldsShowTheLoan())
+                RunGuarded(field, [this] { Recalculate(); });
+        });
     connect(edtFirstPayment, &TDateEdit::dateChanged, this,
             [this] { RunGuarded(edtFirstPayment, [this] { Recalculate(); }); });
     connect(edtFirstPayment, &TDateEdit::dateRefused, this, &TfrmSchedule::tellRefusal);
