@@ -214,8 +214,10 @@ void TfrmSchedule::setUpAccessibility()
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(QStringLiteral("Summary"));
+    pnlDisclosure->setAccessibleName(QStringLiteral("Cost of the loan"));
     const std::pair<QWidget *, QAccessible::Role> roles[] = {{this, QAccessible::Window},
                                                              {summary, QAccessible::Grouping},
+                                                             {pnlDisclosure, QAccessible::Grouping},
                                                              {chtSchedule, QAccessible::Chart}};
     for (const auto &[w, role] : roles) {
         w->setProperty(kScheduleRole, int(role));
@@ -418,7 +420,7 @@ void TfrmSchedule::showDocument()
         }
         const auto labels = m_summaryLabels.find(item.Id);
         if (labels == m_summaryLabels.end())
-            continue; // a term the terms panel shows
+            continue; // a term the terms panel shows, or the fees or the points field
         auto [caption, figure] = labels->second;
         caption->setText(text(item.Caption) + QLatin1Char(':'));
         figure->setText(text(item.Value));
@@ -595,6 +597,9 @@ void TfrmSchedule::placeDisclosure(bool beside)
         m_disclosureGrid->addWidget(value, row, alone ? 3 : i % columns * 2 + 1);
         ++i;
     }
+    // Beside the figures the box does not hold the window wide: a window made narrower than
+    // the figures and the box need puts the box below them (arrangeDisclosure).
+    pnlDisclosure->setMinimumWidth(beside ? 1 : 0);
     if (beside)
         m_summaryOuter->addWidget(pnlDisclosure, 0, 1, Qt::AlignTop);
     else

@@ -185,7 +185,7 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
             value = figure;
         }
         value->setAccessibleName(text(item.SpokenName));
-        if (!m_summaryLabels.count(item.Id))
+        if (item.Id == ScheduleSummaryId::FirstPayment || item.Id == ScheduleSummaryId::Extra)
             m_fieldCaptions[item.Id] = caption;
         caption->setBuddy(value);
         if (disclosed(item.Id))

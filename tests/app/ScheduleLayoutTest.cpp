@@ -10,9 +10,11 @@
 #include "Resources.h"
 #include "ScheduleChart.h"
 #include "ScheduleChartPainter.h"
+#include "ScheduleModel.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "DateEdit.h"
+#include "FnpNumericEdit.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -366,6 +368,81 @@ TEST_F(ScheduleLayoutTest, GrowingColumnsTakeTheirRoomFromTheChart)
         // payment never widens them, so the divider beside the table has no cause to move.
         EXPECT_LE(table->header()->length(), narrow) << "extra " << extra;
     }
+    s->close();
+}
+
+// The disclosure beside the summary's figures in a wide window, below them in a narrow one: in
+// both every caption and figure shown whole, inside its box and clear of the figures; and the
+// figures of the summary stay where they were as the box moves.
+TEST_F(ScheduleLayoutTest, DisclosureIsWholeBesideOrBelowTheFigures)
+{
+    ScheduleInputs loan = ordinaryLoan();
+    loan.Fees = 3'000'00;
+    loan.Points = 1'500'000'000;
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    auto at = [s](QWidget *w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
+    const std::initializer_list<QWidget *> figures = {
+        s->lblAmount, s->lblRate, s->lblTerm, s->lblPayment, s->edtFirstPayment, s->edtExtra,
+        s->lblCount, s->lblPayoff, s->lblTotalPaid, s->lblTotalInterest, s->edtFees, s->edtPoints};
+    for (const int width : {2400, s->minimumSizeHint().width(), 2400}) {
+        SCOPED_TRACE(width);
+        s->resize(width, s->height());
+        QApplication::processEvents();
+        expectDisclosureWhole(s);
+        const QRect box = at(s->pnlDisclosure);
+        int figuresRight = 0;
+        int figuresBottom = 0;
+        for (QWidget *figure : figures) {
+            EXPECT_FALSE(box.intersects(at(figure))) << figure->objectName().toStdString();
+            figuresRight = std::max(figuresRight, at(figure).right());
+            figuresBottom = std::max(figuresBottom, at(figure).bottom());
+        }
+        if (width == 2400)
+            EXPECT_GT(box.left(), figuresRight) << "beside the figures";
+        else
+            EXPECT_GT(box.top(), figuresBottom) << "below the figures";
+        auto *summary = s->findChild<QWidget *>(QStringLiteral("pnlSummary"));
+        EXPECT_TRUE(at(summary).contains(box));
+    }
+    s->close();
+}
+
+// A loan with changes: the Note column shows each of its notes whole, a year's too (where two
+// changes fall in one year), and so does the Rate column each rate, in the window's own size.
+TEST_F(ScheduleLayoutTest, NotesAndRatesAreShownWhole)
+{
+    ScheduleInputs loan = ordinaryLoan();
+    loan.Changes.List = {{LoanChangeKind::LumpSum, {2030, 6, 1}, 10'000'00, 0},
+                         {LoanChangeKind::RateChange, {2030, 9, 1}, 0, 10'125'000'000},
+                         {LoanChangeKind::PaymentHoliday, {2031, 3, 1}, 0, 0}};
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    ScheduleModel *m = s->model();
+    QFont bold = s->tvSchedule->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int notes = 0;
+    for (const int column : {int(ScheduleModel::ColExtra) + 2, int(ScheduleModel::ColExtra) + 3}) {
+        ASSERT_LT(column, m->columnCount());
+        const int room = s->tvSchedule->header()->sectionSize(column);
+        for (int y = 0; y < m->rowCount(); ++y) {
+            const QModelIndex year = m->index(y, 0);
+            for (int r = -1; r < m->rowCount(year); ++r) {
+                const QString shown
+                    = (r < 0 ? m->index(y, column) : m->index(r, column, year)).data().toString();
+                if (shown.isEmpty())
+                    continue;
+                notes += column == int(ScheduleModel::ColExtra) + 3;
+                EXPECT_GE(room, metrics.horizontalAdvance(shown) + 8)
+                    << m->headerData(column, Qt::Horizontal).toString().toStdString() << ": "
+                    << shown.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(notes, 4) << "the three changes and a year of two";
     s->close();
 }
 

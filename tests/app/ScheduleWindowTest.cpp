@@ -20,6 +20,7 @@
 #include "DateEdit.h"
 #include "PayoffByPanel.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -42,6 +43,8 @@
 #include <QTreeView>
 
 #include <sys/stat.h>
+
+#include <map>
 
 namespace {
 
@@ -1042,6 +1045,36 @@ TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
               "btnAddChange chkLowerPayment chkKeepPayment tvSchedule chtSchedule btnExpandAll "
               "btnCollapseAll btnPrint btnSaveCsv btnCopy btnHelp btnClose");
     EXPECT_FALSE(s->chtSchedule->accessibleDescription().isEmpty());
+}
+
+// Each letter that Alt takes to a control of the window belongs to that control alone: the
+// summary's fields, the terms, the changes during the loan and the commands.
+TEST_F(ScheduleWindowTest, EveryAltLetterIsUsedOnce)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    s->btnPlans->click(); // the terms panel's captions too
+    std::map<QChar, QStringList> keys;
+    for (QWidget *w : s->findChildren<QWidget *>()) {
+        if (w->window() != s) // a menu or a dialog is a window of its own
+            continue;
+        QString caption;
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            caption = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            caption = button->text();
+        caption.replace(QStringLiteral("&&"), QString());
+        const qsizetype at = caption.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < caption.size())
+            keys[caption[at + 1].toLower()] << caption;
+    }
+    for (const auto &[key, captions] : keys)
+        EXPECT_EQ(captions.size(), 1) << "Alt+" << QString(key).toStdString() << ": "
+                                      << captions.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(keys.count(QLatin1Char('r')) && keys.count(QLatin1Char('t')));
+    EXPECT_EQ(keys.at(QLatin1Char('r')).front(), QStringLiteral("Fees at the sta&rt:"));
+    EXPECT_EQ(keys.at(QLatin1Char('t')).front(), QStringLiteral("Poin&ts (%):"));
+    EXPECT_GE(keys.size(), 20u);
 }
 
 TEST_F(ScheduleWindowTest, ChartTellsTheYearUnderThePointer)
