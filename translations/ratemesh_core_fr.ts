@@ -944,5 +944,697 @@
         <comment>heading: loan</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>--payments &apos;%1&apos;: %2</source>
+        <translation>--payments &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not of the form COUNT:AMOUNT:FREQUENCY:FIRST-DATE</source>
+        <translation>pas de la forme NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE</translation>
+    </message>
+    <message>
+        <source>the count &apos;%1&apos; is not a whole number from 1 to %2</source>
+        <translation>le nombre &apos;%1&apos; n&apos;est pas un entier de 1 à %2</translation>
+    </message>
+    <message>
+        <source>the amount &apos;%1&apos; is not a plain decimal amount above 0</source>
+        <translation>le montant &apos;%1&apos; n&apos;est pas un montant décimal simple supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the frequency &apos;%1&apos; is not one of %2</source>
+        <translation>la fréquence &apos;%1&apos; n&apos;est pas l&apos;une de %2</translation>
+    </message>
+    <message>
+        <source>a single payment has the count 1</source>
+        <translation>un paiement unique a le nombre 1</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not of the form YYYY-MM-DD</source>
+        <translation>la date &apos;%1&apos; n&apos;est pas de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal amount above 0</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un montant décimal simple supérieur à 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--apr needs at least one --payments group</source>
+        <translation>--apr demande au moins un groupe --payments</translation>
+    </message>
+    <message>
+        <source>--payments &apos;%1&apos;: the first payment comes before the advance on %2</source>
+        <translation>--payments &apos;%1&apos;&#xa0;: le premier paiement précède le versement des fonds du %2</translation>
+    </message>
+    <message>
+        <source>--payments &apos;%1&apos;: the group begins on %2, not after the group before it, which ends on %3</source>
+        <translation>--payments &apos;%1&apos;&#xa0;: le groupe commence le %2, pas après le groupe précédent, qui finit le %3</translation>
+    </message>
+    <message>
+        <source>Unit period</source>
+        <translation>Période unitaire</translation>
+    </message>
+    <message>
+        <source>%1, %2 a year</source>
+        <comment>unit period, units a year</comment>
+        <translation>%1, %2 par an</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <comment>apr</comment>
+        <translation>Premier paiement</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <comment>unit periods</comment>
+        <translation>après %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>days from the advance over 365</source>
+        <translation>jours depuis le versement des fonds divisés par 365</translation>
+    </message>
+    <message>
+        <source>%1 days, %2 years</source>
+        <comment>days, fractional years</comment>
+        <translation>%1 jours, %2 ans</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not of the form YYYY-MM-DD:%3</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas de la forme AAAA-MM-JJ:%3</translation>
+    </message>
+    <message>
+        <source>%1 can be given only once</source>
+        <translation>%1 ne se donne qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal percentage above -1200</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un pourcentage décimal simple supérieur à -1200</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a month from 1 to 12</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un mois de 1 à 12</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together</source>
+        <translation>%1 et %2 vont ensemble</translation>
+    </message>
+    <message>
+        <source>--extra-until %1 is before --extra-from %2</source>
+        <translation>--extra-until %1 précède --extra-from %2</translation>
+    </message>
+    <message>
+        <source>%1 is dated after the loan&apos;s last payment, on %2; it changes nothing</source>
+        <translation>%1 est daté après la dernière échéance du prêt, le %2&#xa0;; il ne change rien</translation>
+    </message>
+    <message>
+        <source>%1 is dated before the loan&apos;s first payment, on %2; it changes nothing</source>
+        <translation>%1 est daté avant la première échéance du prêt, le %2&#xa0;; il ne change rien</translation>
+    </message>
+    <message>
+        <source>--payoff-by: no extra pays the loan off by %1; the earliest date it can be paid off is %2</source>
+        <translation>--payoff-by&#xa0;: aucun supplément ne rembourse le prêt d&apos;ici le %1&#xa0;; il peut être remboursé au plus tôt le %2</translation>
+    </message>
+    <message>
+        <source>Extra needed to pay off by %1: %2 each payment</source>
+        <translation>Supplément nécessaire pour rembourser d&apos;ici le %1&#xa0;: %2 par échéance</translation>
+    </message>
+    <message>
+        <source>warning: The number of years must be between 1 and 999. The table is computed for %1 years, as the window computes it.</source>
+        <translation>avertissement&#xa0;: Le nombre d&apos;années doit être compris entre 1 et 999. Le tableau est calculé pour %1 ans, comme la fenêtre le calcule.</translation>
+    </message>
+    <message>
+        <source>warning: The number of years must be greater than 0. A term of 0 is taken as 30 years, as the window takes it.</source>
+        <translation>avertissement&#xa0;: Le nombre d&apos;années doit être supérieur à 0. Une durée de 0 compte pour 30 ans, comme dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal amount up to %3</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un montant décimal simple jusqu&apos;à %3</translation>
+    </message>
+    <message>
+        <source>%1: the amount must be above 0</source>
+        <translation>%1&#xa0;: le montant doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of years from 1 to 999</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier d&apos;années de 1 à 999</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal percentage</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un pourcentage décimal simple</translation>
+    </message>
+    <message>
+        <source>%1: the rate must be above %2 with this plan and compounding</source>
+        <translation>%1&#xa0;: avec cette périodicité et cette capitalisation, le taux doit être supérieur à %2</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal amount of 0 or more</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un montant décimal simple de 0 ou plus</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal percentage from 0 to 100</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un pourcentage décimal simple de 0 à 100</translation>
+    </message>
+    <message>
+        <source>the payment and the extra payment must add up to more than 0</source>
+        <translation>l&apos;échéance et le versement supplémentaire doivent faire ensemble plus de 0</translation>
+    </message>
+    <message>
+        <source>%1: the loan date %2 must come before the first payment, %3</source>
+        <translation>%1&#xa0;: la date du prêt %2 doit précéder la première échéance, le %3</translation>
+    </message>
+    <message>
+        <source>the monthly payment of this loan cannot be computed from its amount, rate and term; give one with --payment</source>
+        <translation>la mensualité de ce prêt ne peut pas être calculée à partir de son montant, de son taux et de sa durée&#xa0;; donnez-en une avec --payment</translation>
+    </message>
+    <message>
+        <source>the monthly payment of this loan is too large to hold; give one with --payment</source>
+        <translation>la mensualité de ce prêt est trop élevée&#xa0;; donnez-en une avec --payment</translation>
+    </message>
+    <message>
+        <source>the monthly payment of this loan comes to %1, which repays nothing; give one with --payment</source>
+        <translation>la mensualité de ce prêt s&apos;élève à %1, ce qui ne rembourse rien&#xa0;; donnez-en une avec --payment</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>impossible d&apos;écrire la sortie</translation>
+    </message>
+    <message>
+        <source>Usage: ratemesh-table [OPTION]...
+  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
+  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
+                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
+                      [--method us|eu] [--explain] [--format text|tsv|csv]
+Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
+With --schedule, print one loan month by month instead. With --apr, print the annual
+percentage rate of any stream of payments.
+</source>
+        <translation>Usage&#xa0;: ratemesh-table [OPTION]...
+   ou&#xa0;: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                       [--first-payment AAAA-MM-JJ] [--by-year] [--format text|tsv|csv]
+                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                       [--loan-date AAAA-MM-JJ] [--by-calendar-year] [--plans] [MODIFICATION]... [OPTION]...
+   ou&#xa0;: ratemesh-table --apr --advance MONTANT --advance-date AAAA-MM-JJ
+                       --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE [--payments ...]...
+                       [--method us|eu] [--explain] [--format text|tsv|csv]
+Affiche la grille de prêts de Ratemesh 32&#xa0;: onze lignes et sept colonnes de prêts autour d&apos;un
+prêt. Avec --schedule, affiche plutôt le tableau d&apos;amortissement d&apos;un prêt mois par mois. Avec
+--apr, affiche le taux annuel de toute suite de paiements.
+</translation>
+    </message>
+    <message>
+        <source>Mode and loan (numbers use &quot;.&quot; as the decimal point, whatever the locale; only the inputs
+that the mode uses are read, as in the window):
+  --mode payments|loans|rates   what the inner cells hold (default payments):
+                                payments for loan amounts and rates, loan amounts for
+                                payments and rates, or rates for loan amounts and payments
+  --loan X                      loan amount (default 100000)
+  --years X                     term in whole years (default 30)
+  --rate X                      annual interest rate in percent (default 8.75)
+  --payment X                   monthly payment (default 786.7)
+  --loan-step N                 loan increment 0..8: 100 250 500 1000 2000 2500 3000 4000 5000
+                                (default 3)
+  --rate-step N                 rate increment 0..8 in points: .10 .125 .20 .25 .333 .375 .50
+                                .75 1.0 (default 3)
+  --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
+                                (default 3)
+</source>
+        <translation>Mode et prêt (les nombres s&apos;écrivent avec «&#xa0;.&#xa0;» comme séparateur décimal, quels que soient
+les paramètres régionaux&#xa0;; seules les données dont le mode a besoin sont lues, comme dans la
+fenêtre)&#xa0;:
+  --mode payments|loans|rates   ce que contiennent les cellules intérieures (par défaut
+                                payments)&#xa0;: les échéances selon les montants et les taux,
+                                les montants selon les échéances et les taux, ou les taux
+                                selon les montants et les échéances
+  --loan X                      montant du prêt (par défaut 100000)
+  --years X                     durée en années entières (par défaut 30)
+  --rate X                      taux d&apos;intérêt annuel en pour cent (par défaut 8.75)
+  --payment X                   mensualité (par défaut 786.7)
+  --loan-step N                 pas du montant 0..8&#xa0;: 100 250 500 1000 2000 2500 3000 4000
+                                5000 (par défaut 3)
+  --rate-step N                 pas du taux 0..8 en points&#xa0;: .10 .125 .20 .25 .333 .375 .50
+                                .75 1.0 (par défaut 3)
+  --payment-step N              pas de l&apos;échéance 0..8&#xa0;: 10 25 50 75 100 125 150 175 200
+                                (par défaut 3)
+</translation>
+    </message>
+    <message>
+        <source>Loan schedule (exact to the cent: each month&apos;s interest is the balance times the rate / 1200,
+rounded half away from zero, and the last payment of the term settles what is left):
+  --schedule                    print the schedule of the loan given by --loan, --years,
+                                --rate and --payment: for each payment its number, date,
+                                payment, interest, principal, extra payment and the balance
+                                after it, then the totals
+  --payment P                   with --schedule, defaults to the payment that the payments
+                                grid shows for the loan, years and rate, to the cent; for
+                                another plan or compounding, to the level payment of the
+                                loan, rounded half away from zero to the cent
+  --extra E                     an extra payment each month (default 0); the totals then
+                                say what it saves against the same loan without it
+  --first-payment YYYY-MM-DD    the date of the first payment (default: the first day of
+                                next month, local time); the others fall on the same day of
+                                the following months, or on a month&apos;s last day
+  --by-year                     one line per year (its last payment date, its sums and the
+                                balance at its end) instead of one per payment
+  --by-calendar-year            one line per calendar year of the payment dates (what tax
+                                statements report: the interest paid in 2027)
+  --frequency PLAN              how often the loan is paid (default monthly): monthly,
+                                semi-monthly (on the first payment&apos;s day d and d + 15, or
+                                d - 15 and d), biweekly (every 14 days), weekly, quarterly,
+                                semi-annual, annual, accelerated-biweekly (every 14 days half
+                                the monthly payment), accelerated-weekly (every 7 days a
+                                quarter of it); the term has years times the plan&apos;s payments
+                                a year, and the accelerated plans end sooner. With an
+                                accelerated plan --payment is the monthly payment.
+  --compounding HOW             how the interest compounds (default per-payment: the rate /
+                                100 / payments a year): per-payment, monthly, semi-annual,
+                                annual, daily-365 or daily-360 (each period&apos;s interest is the
+                                balance times the rate / 100 times its days / 365 or 360)
+  --loan-date YYYY-MM-DD        the day the money is paid out, before the first payment
+                                (default one period before it); the odd days between the two
+                                carry simple interest on 365 days, added to (or taken from)
+                                the first interest and payment
+  --plans                       instead of the schedule, the loan under the plans monthly,
+                                semi-monthly, biweekly, accelerated-biweekly, weekly and
+                                accelerated-weekly side by side: each one&apos;s payment, number
+                                of payments, payoff date, total interest and the interest it
+                                saves against monthly (tsv and csv: Plan, Payment, Payments,
+                                Payoff, Interest, Saved)
+  --fees AMOUNT                 fees paid when the money is paid out (default 0)
+  --points PERCENT              points paid then, in percent of the loan, 0 to 100 (default 0)
+                                With fees or points the text report ends with the disclosure
+                                as lenders print it: the annual percentage rate (the actuarial
+                                method, as --apr), the finance charge (the interest, the fees
+                                and the points), the amount financed (the loan less the fees
+                                and points), the total of payments, and the European APRC
+  --disclosure                  tsv and csv: after the Total line, the lines APR, APRC,
+                                Finance charge and Amount financed (the rates as plain
+                                percents with 4 decimals, empty where no rate solves them)
+  With --schedule, every number is a plain decimal (an optional sign, no exponent): the
+  loan, payment and extra rounded to the cent, the rate to 9 decimals, the years whole
+  from 1 to 999. A &quot;-&quot; makes a number negative even where it rounds to 0. The loan and the
+  payment plus the extra must be above 0, and no payment may fall after 9999-12-31. A
+  payment that does not cover the first month&apos;s interest is allowed: the balance grows and
+  the last payment repays it, which the text report says under its summary (tsv and csv:
+  standard error). --mode and the step options do not apply.
+</source>
+        <translation>Tableau d&apos;amortissement (exact au centime&#xa0;: les intérêts de chaque mois sont le capital
+restant dû fois le taux / 1200, arrondis au plus proche, la moitié loin de zéro, et la
+dernière échéance de la durée règle le solde)&#xa0;:
+  --schedule                    affiche le tableau d&apos;amortissement du prêt donné par
+                                --loan, --years, --rate et --payment&#xa0;: pour chaque échéance
+                                son numéro, sa date, l&apos;échéance, les intérêts,
+                                l&apos;amortissement, le versement supplémentaire et le capital
+                                restant dû après elle, puis les totaux
+  --payment P                   avec --schedule, vaut par défaut l&apos;échéance que la grille
+                                des échéances montre pour le montant, les années et le taux,
+                                au centime&#xa0;; pour une autre périodicité ou capitalisation,
+                                l&apos;échéance constante du prêt, arrondie au centime
+  --extra E                     un versement supplémentaire chaque mois (par défaut 0)&#xa0;; les
+                                totaux disent alors ce qu&apos;il économise par rapport au même
+                                prêt sans lui
+  --first-payment AAAA-MM-JJ    la date de la première échéance (par défaut&#xa0;: le premier
+                                jour du mois prochain, heure locale)&#xa0;; les suivantes tombent
+                                le même jour des mois suivants, ou le dernier jour d&apos;un mois
+  --by-year                     une ligne par année (date de sa dernière échéance, ses
+                                sommes et le capital restant dû à sa fin) au lieu d&apos;une par
+                                échéance
+  --by-calendar-year            une ligne par année civile des dates d&apos;échéance (ce que
+                                montrent les relevés fiscaux&#xa0;: les intérêts payés en 2027)
+  --frequency PLAN              la périodicité du remboursement (par défaut monthly)&#xa0;:
+                                monthly (chaque mois), semi-monthly (deux fois par mois, le
+                                jour j de la première échéance et j + 15, ou j - 15 et j),
+                                biweekly (tous les 14 jours), weekly (chaque semaine),
+                                quarterly (chaque trimestre), semi-annual (deux fois par
+                                an), annual (chaque année), accelerated-biweekly (tous les 14
+                                jours la moitié de la mensualité), accelerated-weekly (tous
+                                les 7 jours le quart)&#xa0;; la durée compte les années fois les
+                                échéances par an, et les périodicités accélérées finissent
+                                plus tôt. Avec une périodicité accélérée, --payment est la
+                                mensualité.
+  --compounding HOW             la capitalisation des intérêts (par défaut per-payment&#xa0;: le
+                                taux / 100 / échéances par an)&#xa0;: per-payment, monthly,
+                                semi-annual, annual, daily-365 ou daily-360 (les intérêts de
+                                chaque période sont le capital restant dû fois le taux / 100
+                                fois ses jours / 365 ou 360)
+  --loan-date AAAA-MM-JJ        le jour du versement des fonds, avant la première échéance
+                                (par défaut une période avant elle)&#xa0;; les jours entre les
+                                deux portent des intérêts simples sur 365 jours, ajoutés à
+                                (ou déduits de) la première échéance et ses intérêts
+  --plans                       au lieu du tableau, le prêt selon les périodicités chaque
+                                mois, deux fois par mois, toutes les deux semaines, toutes
+                                les deux semaines accéléré, chaque semaine et chaque semaine
+                                accéléré côte à côte&#xa0;: pour chacune l&apos;échéance, le nombre
+                                d&apos;échéances, la dernière échéance, le total des intérêts et
+                                les intérêts économisés par rapport au paiement mensuel (tsv
+                                et csv&#xa0;: Plan, Payment, Payments, Payoff, Interest, Saved)
+  --fees MONTANT                frais payés au versement des fonds (par défaut 0)
+  --points POURCENT             points payés alors, en pour cent du prêt, de 0 à 100 (par
+                                défaut 0)
+                                Avec des frais ou des points, le rapport texte finit par les
+                                informations que les prêteurs impriment&#xa0;: le taux annuel à
+                                l&apos;américaine (la méthode actuarielle, comme --apr), le coût
+                                du crédit (les intérêts, les frais et les points), le
+                                montant financé (le prêt moins les frais et les points), le
+                                total des échéances et le TAEG européen
+  --disclosure                  tsv et csv&#xa0;: après la ligne Total, les lignes APR, APRC,
+                                Finance charge et Amount financed (les taux en pourcentages
+                                simples à 4 décimales, vides là où aucun taux ne convient)
+  Avec --schedule, chaque nombre est un décimal simple (un signe au choix, pas d&apos;exposant)&#xa0;:
+  le prêt, l&apos;échéance et le supplément arrondis au centime, le taux à 9 décimales, les années
+  entières de 1 à 999. Un «&#xa0;-&#xa0;» rend un nombre négatif même s&apos;il s&apos;arrondit à 0. Le prêt et
+  l&apos;échéance plus le supplément doivent être supérieurs à 0, et aucune échéance ne peut tomber
+  après le 9999-12-31. Une échéance qui ne couvre pas les intérêts du premier mois est
+  permise&#xa0;: le capital restant dû augmente et la dernière échéance le rembourse, ce que le
+  rapport texte dit sous son résumé (tsv et csv&#xa0;: la sortie d&apos;erreur standard). --mode et les
+  options de pas ne s&apos;appliquent pas.
+</translation>
+    </message>
+    <message>
+        <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
+decimals; a change dated after the loan is paid, or before it, is a warning on standard
+error and changes nothing):
+  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
+                                or after the date; may be given more than once
+  --recast                      after each payment that carried a lump sum, lower the payment
+                                to the level payment for the rest of the term, so that the
+                                loan ends on its date (by default the payment stays and the
+                                loan ends sooner)
+  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
+  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
+  --yearly AMOUNT               an extra paid each year with the first payment of the month
+                                that --yearly-month gives (the two go together)
+  --yearly-month M              that month, 1..12
+  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
+                                and the payment is recomputed for the rest of the term at the
+                                first of them; may be given more than once
+  --keep-payment                at a rate change keep the payment and let the end date move
+  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
+                                date is not made, its interest adds to the balance and the
+                                next payment is recomputed; may be given more than once
+  --interest-only-until YYYY-MM-DD
+                                payments dated on or before the date pay the interest only;
+                                the first one after it is recomputed for the rest of the term
+  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
+                                off by the date (with the other changes; it replaces --extra):
+                                text prints it on a line of its own before the report, tsv and
+                                csv the schedule with it; a date that no extra reaches is bad
+                                usage, naming the earliest date that can be reached
+  --with-rate                   an eighth column, Rate: each payment&apos;s annual rate in percent
+                                as a plain decimal
+  All extras of one payment together never pay more than is owed after the regular payment.
+  The savings compare the loan with the same loan without the extra, the lump sums and the
+  yearly extras, keeping its rate changes, holidays and interest-only payments.
+</source>
+        <translation>Modifications pendant le prêt (avec --schedule&#xa0;; les dates sont AAAA-MM-JJ, les montants et
+les taux des décimaux simples&#xa0;; une modification datée après la fin du prêt, ou avant son
+début, donne un avertissement sur la sortie d&apos;erreur standard et ne change rien)&#xa0;:
+  --lump AAAA-MM-JJ:MONTANT     un remboursement anticipé, payé avec la première échéance
+                                datée de ce jour ou après&#xa0;; peut être donné plusieurs fois
+  --recast                      après chaque échéance portant un remboursement anticipé,
+                                baisser l&apos;échéance à l&apos;échéance constante du reste de la
+                                durée, pour que le prêt finisse à sa date (sans cette
+                                option, l&apos;échéance reste et le prêt finit plus tôt)
+  --extra-from AAAA-MM-JJ       le supplément ne vaut que pour les échéances datées de ce
+                                jour ou après
+  --extra-until AAAA-MM-JJ      le supplément ne vaut que pour les échéances datées de ce
+                                jour ou avant
+  --yearly MONTANT              un remboursement anticipé chaque année avec la première
+                                échéance du mois que donne --yearly-month (les deux vont
+                                ensemble)
+  --yearly-month M              ce mois, 1..12
+  --rate-change AAAA-MM-JJ:TAUX chaque échéance datée après ce jour porte ses intérêts au
+                                TAUX, et l&apos;échéance est recalculée pour le reste de la durée
+                                à la première d&apos;entre elles&#xa0;; peut être donné plusieurs fois
+  --keep-payment                à un changement de taux, garder l&apos;échéance et laisser la
+                                date de fin se déplacer
+  --skip AAAA-MM-JJ             un report d&apos;échéance&#xa0;: la première échéance datée de ce jour
+                                ou après n&apos;est pas payée, ses intérêts s&apos;ajoutent au capital
+                                restant dû et l&apos;échéance suivante est recalculée&#xa0;; peut être
+                                donné plusieurs fois
+  --interest-only-until AAAA-MM-JJ
+                                les échéances datées de ce jour ou avant ne paient que les
+                                intérêts&#xa0;; la première après est recalculée pour le reste de
+                                la durée
+  --payoff-by AAAA-MM-JJ        le plus petit supplément par échéance, au centime, qui
+                                rembourse le prêt d&apos;ici cette date (avec les autres
+                                modifications&#xa0;; il remplace --extra)&#xa0;: text l&apos;écrit sur une
+                                ligne à part avant le rapport, tsv et csv donnent le tableau
+                                avec lui&#xa0;; une date qu&apos;aucun supplément n&apos;atteint est un
+                                mauvais usage, qui nomme la date la plus proche possible
+  --with-rate                   une huitième colonne, Rate&#xa0;: le taux annuel de chaque
+                                échéance en pour cent, en décimal simple
+  Tous les suppléments d&apos;une échéance ensemble ne paient jamais plus que ce qui reste dû
+  après l&apos;échéance régulière. Les économies comparent le prêt au même prêt sans supplément,
+  sans remboursements anticipés ni remboursements anticipés annuels, en gardant ses
+  changements de taux, ses reports et ses échéances d&apos;intérêts seuls.
+</translation>
+    </message>
+    <message>
+        <source>Annual percentage rate of a payment stream:
+  --apr                         print the annual percentage rate at which the payments repay
+                                the advance
+  --advance AMOUNT              the amount financed, paid out on one day (above 0)
+  --advance-date YYYY-MM-DD     the day it is paid out
+  --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE
+                                COUNT equal payments of AMOUNT from FIRST-DATE on; give one
+                                group after another, each beginning after the one before it
+                                ends. FREQUENCY is monthly, semi-monthly (the first date&apos;s
+                                day d and d + 15), biweekly, weekly, quarterly, semi-annual,
+                                annual, every-4-weeks, every-2-months, or single (one payment
+                                on its date, COUNT 1)
+  --method us|eu                us (default): the United States actuarial method, whose unit
+                                period is the interval the payments fall at most often (a
+                                stream of single payments a month apart is a monthly stream)
+                                and whose odd days count as a fraction of it; the rate is the
+                                unit-period rate times the unit periods in a year, shown to 2
+                                decimals. eu: the European annual percentage rate of charge,
+                                the effective annual rate with the time of each payment in
+                                days from the advance over 365, shown to 1 decimal
+  --explain                     also print the unit period, the unit periods in a year and
+                                where the first payment falls (us), or the first payment&apos;s
+                                days and years (eu)
+  Text prints &quot;Annual percentage rate: 9.69%&quot;; tsv and csv print the line APR (or APRC) with
+  the rate as a plain percent with 4 decimals (&quot;9.6857&quot;). A payment before the advance, no
+  payments, and a group that runs into the next one&apos;s dates are bad usage; where no rate
+  solves the stream, standard error says so and the exit status is 3.
+</source>
+        <translation>Taux annuel d&apos;une suite de paiements&#xa0;:
+  --apr                         affiche le taux annuel auquel les paiements remboursent les
+                                fonds versés
+  --advance MONTANT             le montant financé, versé en un jour (supérieur à 0)
+  --advance-date AAAA-MM-JJ     le jour du versement
+  --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE
+                                NOMBRE paiements égaux de MONTANT à partir de PREMIÈRE-DATE&#xa0;;
+                                un groupe après l&apos;autre, chacun commençant après la fin du
+                                précédent. FRÉQUENCE est monthly, semi-monthly (le jour j de
+                                la première date et j + 15), biweekly, weekly, quarterly,
+                                semi-annual, annual, every-4-weeks, every-2-months ou single
+                                (un paiement à sa date, NOMBRE 1)
+  --method us|eu                us (par défaut)&#xa0;: la méthode actuarielle des États-Unis, dont
+                                la période unitaire est l&apos;intervalle le plus fréquent entre
+                                les paiements (des paiements uniques à un mois d&apos;écart
+                                forment une suite mensuelle) et dont les jours restants
+                                comptent comme une fraction de celle-ci&#xa0;; le taux est le
+                                taux de la période unitaire fois les périodes unitaires d&apos;une
+                                année, à 2 décimales. eu&#xa0;: le TAEG européen, le taux annuel
+                                effectif avec le temps de chaque paiement en jours depuis le
+                                versement divisés par 365, à 1 décimale
+  --explain                     affiche aussi la période unitaire, les périodes unitaires
+                                d&apos;une année et la place du premier paiement (us), ou les
+                                jours et les années jusqu&apos;au premier paiement (eu)
+  Le texte écrit «&#xa0;Taux annuel à l&apos;américaine (APR)&#xa0;: 9,69%&#xa0;»&#xa0;; tsv et csv écrivent la ligne
+  APR (ou APRC) avec le taux en pourcentage simple à 4 décimales («&#xa0;9.6857&#xa0;»). Un paiement
+  avant le versement, l&apos;absence de paiements et un groupe qui empiète sur les dates du suivant
+  sont un mauvais usage&#xa0;; là où aucun taux ne convient à la suite, la sortie d&apos;erreur standard
+  le dit et le code de sortie est 3.
+</translation>
+    </message>
+    <message>
+        <source>Number format (each option replaces one setting of the user&apos;s locale):
+  --currency-symbol S
+  --positive-currency-pattern N 0 &quot;$1&quot;, 1 &quot;1$&quot;, 2 &quot;$ 1&quot;, 3 &quot;1 $&quot;
+  --negative-currency-pattern N 0..15, the placements of a negative amount; 0 is &quot;($1)&quot;
+  --thousands-separator C
+  --decimal-point C
+  A separator is one character: no digit, sign, &quot;e&quot;, &quot;E&quot; or &quot;%&quot;, and neither the other
+  separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
+  without control characters.
+</source>
+        <translation>Format des nombres (chaque option remplace un réglage des paramètres régionaux)&#xa0;:
+  --currency-symbol S
+  --positive-currency-pattern N 0 &quot;$1&quot;, 1 &quot;1$&quot;, 2 &quot;$ 1&quot;, 3 &quot;1 $&quot;
+  --negative-currency-pattern N 0..15, les placements d&apos;un montant négatif&#xa0;; 0 est &quot;($1)&quot;
+  --thousands-separator C
+  --decimal-point C
+  Un séparateur est un seul caractère&#xa0;: ni chiffre, ni signe, ni «&#xa0;e&#xa0;», «&#xa0;E&#xa0;» ou «&#xa0;%&#xa0;», et ni
+  l&apos;autre séparateur ni le symbole monétaire. Le symbole ne contient ni chiffre ni signe. Les
+  deux sont en UTF-8 sans caractère de contrôle.
+</translation>
+    </message>
+    <message>
+        <source>Output:
+  --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
+                                cells; or CSV. The grid&apos;s cells are the window&apos;s texts,
+                                each with its leading blanks (see --plain).
+                                With --schedule: text is the title, an
+                                aligned table in the locale&apos;s currency format with a Total
+                                line, then the summary and the notices, worded as in the
+                                window; tsv and csv have the header line No, Date,
+                                Payment, Interest, Principal, Extra, Balance, one line per
+                                month (or year) with ISO dates and plain amounts (&quot;.&quot; and two
+                                decimals, &quot;-&quot; for negatives, no grouping), and a last line
+                                Total with the four sums
+  --plain                       the grid&apos;s cells as plain decimals for scripts: no
+                                currency symbol, &quot;%&quot;, grouping or blanks, &quot;.&quot; as the
+                                decimal point, &quot;-&quot; for negatives (the number format
+                                options do not apply)
+  --help                        show this help and exit
+  --version                     show the version and exit
+</source>
+        <translation>Sortie&#xa0;:
+  --format text|tsv|csv         un tableau aligné (par défaut)&#xa0;; 12 lignes de 8 cellules
+                                séparées par des tabulations&#xa0;; ou CSV. Les cellules de la
+                                grille sont les textes de la fenêtre, chacune avec ses
+                                espaces de tête (voir --plain).
+                                Avec --schedule&#xa0;: text donne le titre, un tableau aligné
+                                dans le format monétaire des paramètres régionaux avec une
+                                ligne de total, puis le résumé et les avis, dans les mots
+                                de la fenêtre&#xa0;; tsv et csv ont la ligne d&apos;en-tête No, Date,
+                                Payment, Interest, Principal, Extra, Balance, une ligne par
+                                mois (ou année) avec des dates ISO et des montants simples
+                                («&#xa0;.&#xa0;» et deux décimales, «&#xa0;-&#xa0;» pour les négatifs, sans
+                                groupement), et une dernière ligne Total avec les quatre
+                                sommes&#xa0;; ces lignes sont en anglais dans toutes les langues
+  --plain                       les cellules de la grille en décimaux simples pour les
+                                scripts&#xa0;: sans symbole monétaire, «&#xa0;%&#xa0;», groupement ni
+                                espaces, «&#xa0;.&#xa0;» comme séparateur décimal, «&#xa0;-&#xa0;» pour les
+                                négatifs (les options du format des nombres ne s&apos;appliquent
+                                pas)
+  --help                        affiche cette aide et quitte
+  --version                     affiche la version et quitte
+  La langue des textes suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG&#xa0;; les nombres suivent le
+  format des paramètres régionaux et les options ci-dessus.
+</translation>
+    </message>
+    <message>
+        <source>Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
+pattern outside its range, a value of --mode or --format not listed, options that do not
+go together, or a number format whose amounts could not be read back. The grid takes any
+loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
+with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
+</source>
+        <translation>Un mauvais usage est une option inconnue, une valeur manquante, un nombre illisible, un pas
+ou un modèle hors de sa plage, une valeur de --mode ou de --format non listée, des options
+qui ne vont pas ensemble, ou un format de nombres dont les montants ne pourraient pas être
+relus. La grille accepte tout prêt, taux, échéance et durée, comme la fenêtre&#xa0;: une durée
+hors de 1..999 ans est calculée avec un avertissement sur la sortie d&apos;erreur standard, et
+dans le mode payments une durée de 0 compte pour 30 ans.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
+3 a calculation failed (the grid is printed as far as it was built; a schedule whose
+amounts outgrow what can be held to the cent is not printed; with --apr, no rate solves
+the payment stream); 4 the term is not a whole number of years (the grid is printed as it
+stands). Like other filters, the program
+ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
+does); where SIGPIPE is ignored, that is exit status 1.
+</source>
+        <translation>Code de sortie&#xa0;: 0 le tableau est complet&#xa0;; 1 la sortie n&apos;a pas pu être écrite&#xa0;; 2 mauvais
+usage&#xa0;; 3 un calcul a échoué (la grille est affichée aussi loin qu&apos;elle a été construite&#xa0;; un
+tableau dont les montants dépassent ce qui se tient au centime près n&apos;est pas affiché&#xa0;; avec
+--apr, aucun taux ne convient à la suite de paiements)&#xa0;; 4 la durée n&apos;est pas un nombre
+entier d&apos;années (la grille est affichée telle quelle). Comme d&apos;autres filtres, le programme
+se termine sans bruit par le signal SIGPIPE quand le lecteur de sa sortie s&apos;en va (comme
+«&#xa0;| head&#xa0;»)&#xa0;; là où SIGPIPE est ignoré, c&apos;est le code de sortie 1.
+</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not valid UTF-8</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; holds a control character or a line separator</source>
+        <translation>%1&#xa0;: &apos;%2&apos; contient un caractère de contrôle ou un séparateur de lignes</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not one of %3</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas l&apos;une des valeurs %3</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not one character</source>
+        <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un seul caractère</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; cannot separate the digits of a number</source>
+        <translation>%1&#xa0;: &apos;%2&apos; ne peut pas séparer les chiffres d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; holds a digit or a sign, which would read as part of the amount</source>
+        <translation>%1&#xa0;: &apos;%2&apos; contient un chiffre ou un signe, qui se liraient comme partie du montant</translation>
+    </message>
+    <message>
+        <source>the thousands separator and the decimal point are both &apos;%1&apos;</source>
+        <translation>le séparateur de milliers et le séparateur décimal sont tous deux &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator and the currency symbol are both &apos;%1&apos;</source>
+        <translation>le séparateur de milliers et le symbole monétaire sont tous deux &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the decimal point and the currency symbol are both &apos;%1&apos;</source>
+        <translation>le séparateur décimal et le symbole monétaire sont tous deux &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not go together</source>
+        <translation>%1 et %2 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 ne s&apos;applique pas à %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to --plain, which writes plain decimals</source>
+        <translation>%1 ne s&apos;applique pas à --plain, qui écrit des décimaux simples</translation>
+    </message>
 </context>
 </TS>
