@@ -6,6 +6,8 @@
 #include "ScheduleWindowFixture.h"
 
 #include "AccessibleNumberTexts.h"
+#include "ChangeDialog.h"
+#include "PayoffByPanel.h"
 #include "HelpViewer.h"
 #include "ScheduleModel.h"
 
@@ -317,6 +319,57 @@ TEST_F(ScheduleAccessibility, TheCalendarOpensFromTheDateField)
     QTest::keyClick(focus, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(s->edtFirstPayment->calendar() == nullptr, 2000);
     EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2027, 2, 1}));
+}
+
+// The window's other date fields are the program's date field too, told as the first payment
+// date is: how to type a date, the date as the value, a date set from outside taken, a day that
+// does not exist refused with its reason as an alert.
+TEST_F(ScheduleAccessibility, ThePayOffByAndChangeDatesAreTheProgramsDateFields)
+{
+    const QString howToType
+        = QStringLiteral("Type the date as 3/15/2028 or 2028-03-15. F4 opens a calendar.");
+    TDateEdit *payoff = s->pnlPayoffBy->edtPayoffBy;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(payoff);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), "Pay off by date");
+    EXPECT_TRUE(field->text(QAccessible::Description).endsWith(howToType))
+        << field->text(QAccessible::Description).toStdString();
+    field->setText(QAccessible::Value, QStringLiteral("2045-12-31"));
+    EXPECT_EQ(s->pnlPayoffBy->date(), (CivilDate {2045, 12, 31}));
+    EXPECT_EQ(field->text(QAccessible::Value), "12/31/2045");
+    // The extra it needs is heard, not only the label's name.
+    QAccessibleInterface *extra = QAccessible::queryAccessibleInterface(s->pnlPayoffBy->lblPayoffExtra);
+    EXPECT_EQ(extra->text(QAccessible::Name), "Extra needed to pay off by the date");
+    EXPECT_TRUE(extra->text(QAccessible::Value).startsWith("Extra needed: $"))
+        << extra->text(QAccessible::Value).toStdString();
+    field->setText(QAccessible::Value, QStringLiteral("2/30/2046"));
+    EXPECT_EQ(s->pnlPayoffBy->date(), (CivilDate {2045, 12, 31}));
+    EXPECT_TRUE(s->lblNotice->isVisible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(s->lblNotice)
+                    ->text(QAccessible::Name)
+                    .startsWith("February 2046 has 28 days"))
+        << s->lblNotice->text().toStdString();
+
+    ChangeDialog dialog(LoanChange {LoanChangeKind::LumpSum, {2030, 6, 15}, 1000'00, 0}, {}, s);
+    dialog.show();
+    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(dialog.edtChangeDate);
+    EXPECT_EQ(date->role(), QAccessible::EditableText);
+    EXPECT_EQ(date->text(QAccessible::Name), "Date of the change");
+    EXPECT_EQ(date->text(QAccessible::Value), "6/15/2030");
+    EXPECT_EQ(date->text(QAccessible::Description), howToType);
+    date->setText(QAccessible::Value, QStringLiteral("2/30/2031"));
+    EXPECT_EQ(dialog.edtChangeDate->date(), (CivilDate {2030, 6, 15}));
+    QAccessibleInterface *problem = QAccessible::queryAccessibleInterface(dialog.lblChangeProblem);
+    EXPECT_EQ(problem->role(), QAccessible::AlertMessage);
+    EXPECT_FALSE(problem->state().invisible);
+    EXPECT_TRUE(problem->text(QAccessible::Name).startsWith("February 2031 has 28 days"))
+        << problem->text(QAccessible::Name).toStdString();
+    date->setText(QAccessible::Value, QStringLiteral("7/1/2031"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.change().Date, (CivilDate {2031, 7, 1}));
+    EXPECT_EQ(messages, QStringList());
 }
 
 // Right and Left open and close a year, and the year's cell says whether it is open; the
