@@ -350,6 +350,13 @@ void TfrmSchedule::connectCommands()
             if (!field->isLoading() && !fieldsShowTheLoan())
                 RunGuarded(field, [this] { Recalculate(); });
         });
+    // An amount too long for its field is refused whole, with the notice of one too large to
+    // lay out.
+    connect(edtExtra, &TFnpNumericEdit::OnTooLong, this,
+            [this] { tellRefusal(text(ScheduleExtraOverflowMessage())); });
+    for (TFnpNumericEdit *field : {edtFees, edtPoints})
+        connect(field, &TFnpNumericEdit::OnTooLong, this,
+                [this] { tellRefusal(text(ScheduleCostOverflowMessage())); });
     connect(edtFirstPayment, &TDateEdit::dateChanged, this,
             [this] { RunGuarded(edtFirstPayment, [this] { Recalculate(); }); });
     connect(edtFirstPayment, &TDateEdit::dateRefused, this, &TfrmSchedule::tellRefusal);

@@ -15,6 +15,8 @@
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTimer>
@@ -263,6 +265,24 @@ TEST_F(ScheduleAccessibility, ARefusedExtraPaymentIsToldAndTheFieldShowsWhatTheS
     EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2028, 3, 1}));
     EXPECT_EQ(s->model()->index(0, ScheduleModel::ColDate, s->model()->index(0, 0)).data(),
               "3/1/2028");
+    EXPECT_EQ(messages, QStringList());
+}
+
+// A million pasted digits are refused whole, with the notice of an amount too large: the field
+// keeps the amount the schedule uses rather than a prefix of the paste.
+TEST_F(ScheduleAccessibility, AMillionPastedDigitsAreRefusedWhole)
+{
+    s->edtExtra->setValue(250);
+    const Cents before = s->inputs().Extra;
+    ASSERT_EQ(before, Cents(250'00));
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'9'));
+    s->edtExtra->selectAll();
+    s->edtExtra->paste();
+    EXPECT_EQ(s->edtExtra->text(), "250.00");
+    EXPECT_EQ(s->inputs().Extra, before);
+    EXPECT_EQ(s->document().Inputs.Extra, before);
+    EXPECT_TRUE(s->lblNotice->isVisible());
+    EXPECT_EQ(s->lblNotice->text(), "The extra payment is too large to lay the loan out.");
     EXPECT_EQ(messages, QStringList());
 }
 
