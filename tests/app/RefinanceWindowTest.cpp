@@ -267,6 +267,14 @@ TEST_F(RefinanceWindowTest, EveryControlIsReachedByKeyboardAndNamed)
     EXPECT_EQ(spoken(w->figure("BreakEven")),
               QStringLiteral("Break-even: month 22 (2033-11-01)"));
     EXPECT_EQ(spoken(w->figure("Saving")), QStringLiteral("Monthly saving: $141.20"));
+    // The terms and the figures are named groups.
+    for (const char *name : {"pnlTerms", "pnlResults"}) {
+        QAccessibleInterface *group
+            = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(QLatin1String(name)));
+        ASSERT_TRUE(group) << name;
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
+        EXPECT_FALSE(group->text(QAccessible::Name).isEmpty()) << name;
+    }
     // Escape closes the window.
     QPointer<TfrmRefinance> guard(w);
     QTest::keyClick(w->edtRate, Qt::Key_Escape);
