@@ -2,11 +2,13 @@
 // Loans side by side, with their differences to the first.
 #include "LoanComparison.h"
 
+#include "CostText.h"
 #include "Errors.h"
 #include "NumberFormat.h"
 #include "ScheduleDocument.h"
 #include "ScheduleText.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -56,6 +58,25 @@ public:
     {
         return (value > 0 ? "+" : "") + rate(value);
     }
+    std::string apr(const std::optional<long double> &percent) const
+    {
+        if (!percent)
+            return m_format ? NoRateText() : std::string();
+        return m_format ? CostRateText(*percent, AprDecimals, *m_format)
+                        : FormatPlainDecimal(*percent, MachineRateDecimals);
+    }
+    std::string aprDifference(const std::optional<long double> &percent,
+                              const std::optional<long double> &base) const
+    {
+        if (!percent || !base)
+            return apr(std::nullopt);
+        // The difference of the rates as shown, so that it reads as the two cells do.
+        const int decimals = m_format ? AprDecimals : MachineRateDecimals;
+        const std::string shown = apr(roundedTo(*percent, decimals) - roundedTo(*base, decimals));
+        return shown.front() != '-' && roundedTo(*percent, decimals) > roundedTo(*base, decimals)
+            ? "+" + shown
+            : shown;
+    }
     std::string count(long long value, bool signedValue) const
     {
         return (signedValue && value > 0 ? "+" : "") + std::to_string(value);
@@ -86,6 +107,14 @@ public:
     }
 
 private:
+    static long double roundedTo(long double value, int decimals)
+    {
+        long double scale = 1;
+        for (int d = 0; d < decimals; ++d)
+            scale *= 10;
+        return std::round(value * scale) / scale;
+    }
+
     const NumberFormat *m_format;
     const DateFormat &m_dates;
 };
@@ -102,6 +131,17 @@ LoanFigures FiguresOf(const ScheduleInputs &loan)
     figures.Payoff = document.Result.Totals.Payoff;
     figures.Interest = document.Result.Totals.Interest;
     figures.Paid = document.TotalPaid;
+    // The disclosure of every loan, not only of those with fees: a loan without fees has an
+    // annual percentage rate too, and the rates read side by side.
+    try {
+        const LoanDisclosure disclosure
+            = document.Disclosure ? *document.Disclosure : DiscloseSchedule(document.Result);
+        figures.Fees = disclosure.Fees + disclosure.Points;
+        figures.Apr = disclosure.Apr.Percent;
+    } catch (const std::invalid_argument &) {
+        // A payment stream that no rate can be sought for: the rate is not known.
+        figures.Fees = loan.Fees + PointsAmount(loan);
+    }
     return figures;
 }
 
@@ -120,7 +160,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
         {""},           {"Amount"},  {"Rate"},
         {"Term"},       {"Payment"}, {"Extra payment"},
         {"Payments"},   {"Payoff"},  {"Total interest"},
-        {"Total paid"}, {"Fees"},
+        {"Total paid"}, {"Fees"},    {"APR"},
     };
     const ScheduleInputs &base = loans.front().Loan;
     const LoanFigures &first = figures.front();
@@ -139,6 +179,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
             cells.money(f.Interest),
             cells.money(f.Paid),
             cells.money(f.Fees),
+            cells.apr(f.Apr),
         };
         for (std::size_t row = 0; row < rows.size(); ++row)
             rows[row].push_back(values[row]);
@@ -156,6 +197,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
             cells.moneyDifference(difference(f.Interest, first.Interest)),
             cells.moneyDifference(difference(f.Paid, first.Paid)),
             cells.moneyDifference(difference(f.Fees, first.Fees)),
+            cells.aprDifference(f.Apr, first.Apr),
         };
         for (std::size_t row = 0; row < rows.size(); ++row)
             rows[row].push_back(differences[row]);

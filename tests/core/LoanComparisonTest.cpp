@@ -6,6 +6,8 @@
 #include "LoanComparison.h"
 
 #include "NumberFormat.h"
+#include "ScheduleDocument.h"
+#include "ScheduleText.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +47,50 @@ TEST(LoanComparison, ShowsEachLoanAndItsDifferenceToTheFirst)
         {"Total interest", "$183,212.97", "$82,424.73", "($100,788.24)"},
         {"Total paid", "$283,212.97", "$182,424.73", "($100,788.24)"},
         {"Fees", "$0.00", "$0.00", "$0.00"},
+        {"APR", "8.75%", "8.75%", "0.00%"},
     };
     EXPECT_EQ(table, expected);
+}
+
+// The fees and the points are paid at the start; the APR is the one the schedule's disclosure
+// shows, to the same decimals, in both forms.
+TEST(LoanComparison, FeesAndPointsAndTheAprReadAsTheScheduleShowsThem)
+{
+    const NumberFormat us = NumberFormat::unitedStates();
+    ComparedLoan withFees = loan("Broker", 0, {2027, 1, 31});
+    withFees.Loan.Fees = 2'000'00;
+    withFees.Loan.Points = 1'000'000'000; // 1 %: 1,000.00
+    const ComparedLoan plain = loan("Bank", 0, {2027, 1, 31});
+    const ScheduleDocument document = ScheduleDocument::build(withFees.Loan, us);
+    std::string summaryApr;
+    for (const ScheduleSummaryItem &item : ScheduleSummary(document))
+        if (item.Id == ScheduleSummaryId::Apr)
+            summaryApr = item.Value;
+    ASSERT_EQ(summaryApr, "9.09%");
+    std::string fileApr;
+    for (const auto &[caption, value] : ScheduleDisclosureLines(document))
+        if (caption == "APR")
+            fileApr = value;
+
+    const Table readable = ComparisonTable({plain, withFees}, &us);
+    ASSERT_EQ(readable.size(), 12u);
+    EXPECT_EQ(readable[10], (std::vector<std::string> {"Fees", "$0.00", "$3,000.00", "+$3,000.00"}));
+    EXPECT_EQ(readable[11], (std::vector<std::string> {"APR", "8.75%", summaryApr, "+0.34%"}));
+    const Table forScripts = ComparisonTable({withFees, plain}, nullptr);
+    EXPECT_EQ(forScripts[10], (std::vector<std::string> {"Fees", "3000.00", "0.00", "-3000.00"}));
+    EXPECT_EQ(forScripts[11][1], fileApr);
+    EXPECT_EQ(forScripts[11][2], "8.7500");
+}
+
+// Fees and points that take the whole loan leave nothing financed: no rate to tell.
+TEST(LoanComparison, AnAprThatNoRateSolvesReadsAsNone)
+{
+    const NumberFormat us = NumberFormat::unitedStates();
+    ComparedLoan allFees = loan("All fees", 0, {2027, 1, 31});
+    allFees.Loan.Fees = allFees.Loan.Amount;
+    const Table table = ComparisonTable({loan("Bank", 0, {2027, 1, 31}), allFees}, &us);
+    EXPECT_EQ(table[11], (std::vector<std::string> {"APR", "8.75%", "none", "none"}));
+    EXPECT_EQ(ComparisonTable({allFees}, nullptr)[11], (std::vector<std::string> {"APR", ""}));
 }
 
 TEST(LoanComparison, PlainFormForScripts)
@@ -56,7 +100,7 @@ TEST(LoanComparison, PlainFormForScripts)
     shorter.Loan.Rate = 8'250'000'000;
     shorter.Loan.Payment = 78'845; // 100,000 at 8.25 % over 25 years
     const Table table = ComparisonTable({loan("Bank", 0, {2027, 1, 31}), shorter}, nullptr);
-    ASSERT_EQ(table.size(), 11u);
+    ASSERT_EQ(table.size(), 12u);
     EXPECT_EQ(table[2], (std::vector<std::string> {"Rate", "8.75", "8.25", "-0.5"}));
     EXPECT_EQ(table[3], (std::vector<std::string> {"Term", "30", "25", "-5"}));
     EXPECT_EQ(table[4], (std::vector<std::string> {"Payment", "786.70", "788.45", "1.75"}));
