@@ -2,6 +2,7 @@
 // ratemesh-table: the loan grid of any mode on the command line, for scripts and for reading.
 #include "AprOutput.h"
 #include "GridOutput.h"
+#include "LoanFileCommands.h"
 #include "ScheduleOutput.h"
 #include "ToolMessages.h"
 #include "ToolOptions.h"
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
         const NumberFormat format = numberFormatOf(options);
         if (options.apr)
             return runApr(options, format);
+        if (options.compare)
+            return runCompare(options, format);
         return options.schedule ? runSchedule(options, format) : runGrid(options, format);
     } catch (const UsageError &e) {
         complain(e.reason);
