@@ -174,7 +174,8 @@ QString TNStatusLine::Caption() const
 
 void TNStatusLine::setCaption(const QString &value)
 {
-    m_captionPanel->setText(QLatin1Char(' ') + value);
+    m_caption = QLatin1Char(' ') + value;
+    m_captionPanel->setText(m_caption);
 }
 
 void TNStatusLine::setClock(Clock clock)
@@ -265,11 +266,12 @@ void TNStatusLine::ApplicationHint(const QString &hint)
 
 // The caption gives way only when the hint changes: moving over controls without hints before
 // any hint has shown keeps the caption.
-void TNStatusLine::hintChanged(const QString &hint)
+void TNStatusLine::hintChanged(const QString &hint, QWidget *source)
 {
     if (hint == m_applicationHint)
         return;
     m_applicationHint = hint;
+    m_hintSource = hint.isEmpty() ? nullptr : source;
     ApplicationHint(hint);
 }
 
@@ -277,7 +279,8 @@ bool TNStatusLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         if (hintHandler() == this)
-            hintChanged(static_cast<QStatusTipEvent *>(event)->tip());
+            hintChanged(static_cast<QStatusTipEvent *>(event)->tip(),
+                        watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr);
     } else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave)
                && watched->isWidgetType()) {
         // Qt itself speaks only for controls that have a hint, when the pointer enters or
@@ -286,12 +289,19 @@ bool TNStatusLine::eventFilter(QObject *watched, QEvent *event)
         // grid and the fields. So the hint follows every control the pointer enters, and on
         // leaving a control the pointer is over what holds it.
         if (hintHandler() == this) {
-            const auto *widget = static_cast<const QWidget *>(watched);
+            auto *widget = static_cast<QWidget *>(watched);
             if (event->type() == QEvent::Enter)
-                hintChanged(hintOf(widget));
+                hintChanged(hintOf(widget), widget);
             else
-                hintChanged(widget->isWindow() ? QString() : hintOf(widget->parentWidget()));
+                hintChanged(widget->isWindow() ? QString() : hintOf(widget->parentWidget()),
+                            widget->parentWidget());
         }
+    } else if (event->type() == QEvent::Hide && watched->isWidgetType() && m_hintSource
+               && m_hintSource->window() == watched) {
+        // The hint's window closed (the preview after printing): its hint goes with it.
+        m_hintSource = nullptr;
+        m_applicationHint.reset();
+        m_captionPanel->setText(m_caption);
     } else if (event->type() == QEvent::Resize && watched == m_watchedParent) {
         dockToParent();
     }

@@ -20,7 +20,10 @@ enum class TFormatTime { ftShort, ftFull };
 // The caption sits on the left, the date and time on the right, refreshed by a timer. The
 // application's hint (the status tip of the control under the pointer, or of what holds it)
 // replaces the caption whenever it changes: pointing at a control with a hint shows it, and
-// moving on to one without empties the caption, which is not restored. The bar docks itself to the
+// moving on to one without empties the caption, which is not restored. A window that closes takes
+// the hint of its control with it (the preview's Print button closes its window under the
+// pointer, which never leaves the button): the bar shows its own caption again, until the next
+// control the pointer enters speaks. The bar docks itself to the
 // bottom edge of its parent unless the parent's layout places it.
 //
 // The width of the date/time panel is measured only when something that changes it (a format,
@@ -112,7 +115,7 @@ private:
                          TFormatTime formatTime) const;
     void watchParent();
     void dockToParent();
-    void hintChanged(const QString &hint);
+    void hintChanged(const QString &hint, QWidget *source);
 
     QLabel *m_captionPanel = nullptr;
     QLabel *m_dateTimePanel = nullptr;
@@ -120,8 +123,14 @@ private:
     Clock m_clock;
     std::optional<QLocale> m_locale;
     QPointer<QWidget> m_watchedParent;
-    // The application's hint as this bar last heard it: that of the control under the pointer.
-    QString m_applicationHint;
+    // The application's hint as this bar last heard it: that of the control under the pointer;
+    // nothing once the window of the control that gave it has closed.
+    std::optional<QString> m_applicationHint = QString();
+    // The control whose hint the caption panel shows, if one does.
+    QPointer<QWidget> m_hintSource;
+    // The caption as set, with its leading space: what the bar shows again when a hint's window
+    // closes.
+    QString m_caption;
 
     int m_space = 5;
     int m_horizMargin = 3;

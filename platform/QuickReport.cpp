@@ -7,7 +7,12 @@
 
 #include <cups/cups.h>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <cmath>
 #include <memory>
 
@@ -23,12 +28,71 @@
 #include <QPrinterInfo>
 #include <QVBoxLayout>
 
+namespace {
+
+// What the C library's locale data say: the paper's width and height in millimetres, as
+// LC_PAPER holds them; nothing where the locale the environment names is not installed.
+std::optional<QSizeF> paperOfLocaleData()
+{
+    const locale_t paper = ::newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
+    if (paper == static_cast<locale_t>(nullptr))
+        return std::nullopt;
+    // The two items are numbers stored in the pointer's place.
+    const auto width = int(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_WIDTH, paper)));
+    const auto height
+        = int(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_HEIGHT, paper)));
+    ::freelocale(paper);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QSizeF(width, height);
+}
+
+// The locale's name as the environment gives it for LC_PAPER.
+QString paperLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"})
+        if (const QByteArray value = qgetenv(variable); !value.isEmpty())
+            return QString::fromLocal8Bit(value);
+    return QStringLiteral("C");
+}
+
+} // namespace
+
+QPageSize LocalePaperSize()
+{
+    if (const std::optional<QSizeF> size = paperOfLocaleData()) {
+        const QPageSize::PageSizeId id
+            = QPageSize::id(*size, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+        return QPageSize(id == QPageSize::Custom ? QPageSize::A4 : id);
+    }
+    // A locale that is not installed: the countries whose locales use Letter.
+    const QString name = paperLocaleName().section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    static const QList<QLocale::Territory> letter {
+        QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,      QLocale::Chile,
+        QLocale::Colombia,     QLocale::CostaRica, QLocale::Guatemala,   QLocale::Panama,
+        QLocale::Philippines,  QLocale::PuertoRico, QLocale::Venezuela,  QLocale::ElSalvador,
+        QLocale::Nicaragua,    QLocale::DominicanRepublic,
+    };
+    const QLocale locale(name);
+    return QPageSize(name.contains(QLatin1Char('_')) && letter.contains(locale.territory())
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
+void UseLocalePaper(QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageSize(LocalePaperSize());
+}
+
 QPrinter &CurrentPrinter()
 {
     static std::unique_ptr<QPrinter> printer;
     if (!printer) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPageOrientation(QPageLayout::Portrait);
+        // Qt's own files are A4 whatever the user's country; a printer keeps its own default.
+        UseLocalePaper(*printer);
         // The printer talks to the print system through the application's plugins: it must go
         // while the application still exists, not after it at the end of the process.
         qAddPostRoutine([] { printer.reset(); });

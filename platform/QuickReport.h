@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -22,8 +23,18 @@ class TQRBand;
 class TQRPrinter;
 
 /// The application's one printer. Every print job goes to it; Print Setup changes it through
-/// Qt's print dialog. Without any printer installed it writes PDF files.
+/// Qt's print dialog. Without any printer installed it writes PDF files, on the paper of the
+/// user's locale (UseLocalePaper).
 QPrinter &CurrentPrinter();
+
+/// The paper that the user's locale uses (its LC_PAPER, as LC_ALL, LC_PAPER and LANG name it
+/// now): Letter in the United States, Canada and the other countries that use it, A4 elsewhere.
+QPageSize LocalePaperSize();
+
+/// Puts a printer that writes PDF files (no print system behind it, which would give the
+/// printer's own default paper) on LocalePaperSize(); leaves a printer of the print system as
+/// it is.
+void UseLocalePaper(QPrinter &printer);
 
 /// A print job that could not be started, sent or accepted by the print system.
 class EPrintError : public std::runtime_error

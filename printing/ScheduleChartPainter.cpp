@@ -283,14 +283,16 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
     p.drawText(QPointF(yp.left(), yp.top() - metrics.height() * 0.4),
                QString::fromStdString(words.BarsTitle));
 
-    // The years along the bottom, as many as fit without touching.
+    // The years along the bottom, as many as fit without touching, each named as the table
+    // names it: a loan year by its number (a loan year runs across two calendar years, and the
+    // last payments of two of them can fall in one), a calendar year by itself.
     p.setFont(font);
     const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000")) * 1.6;
     int every = 1;
     while (every * w < labelWidth)
         every = every < 5 ? (every == 1 ? 2 : 5) : every * 2;
     for (int i = 0; i < years; i += every) {
-        const QString label = QString::number(d.Years[std::size_t(i)].Date.Year);
+        const QString label = QString::number(d.Years[std::size_t(i)].Number);
         const double cx = layout.yearLeft(i) + w / 2;
         p.drawText(QPointF(cx - metrics.horizontalAdvance(label) / 2,
                            yp.bottom() + metrics.ascent() + metrics.height() * 0.2),

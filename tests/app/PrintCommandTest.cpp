@@ -3,6 +3,7 @@
 // shown in the preview window, printed from there, and a failed print reported.
 #include "MainWindowFixture.h"
 
+#include "Nstatln.h"
 #include "Preview.h"
 #include "PrivatePrintSystem.h"
 #include "QuickReport.h"
@@ -166,6 +167,23 @@ TEST_F(PrintCommandTest, PrintButtonPrintsTheChartAndClosesThePreview)
     const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("Loan Amount: $100000"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(window->grdLS->cell(4, 6))) << printed.toStdString();
+}
+
+// The preview closes under the pointer as it prints: the status line then shows its welcome
+// again, not the hint of a Print button that is gone.
+TEST_F(PrintCommandTest, AfterPrintingToAFileTheStatusLineShowsItsWelcomeAgain)
+{
+    QString hintOverPrint;
+    ASSERT_TRUE(runPrintCommand([&] {
+        QTest::mouseMove(frmPreview->bbPrint, QPoint(20, 12));
+        hintOverPrint = window->NStatusLine1->Caption();
+        QTest::mouseClick(frmPreview->bbPrint, Qt::LeftButton, {}, QPoint(20, 12));
+    }));
+    ASSERT_EQ(hintOverPrint, QStringLiteral("Prints the document"));
+    ASSERT_TRUE(QFileInfo(dir.filePath(QStringLiteral("chart.pdf"))).size() > 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->NStatusLine1->Caption(),
+              QStringLiteral("     Welcome to Millbranch Software's Ratemesh 32!"));
 }
 
 TEST_F(PrintCommandTest, PrintedPdfIsTitledAfterTheChartAndNamesTheProgram)

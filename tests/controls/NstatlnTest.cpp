@@ -371,6 +371,49 @@ TEST_F(NstatlnHintTest, AfterAModalWindowClosedAControlWithoutHintEmptiesTheCapt
     EXPECT_EQ(bar->Caption(), QString());
 }
 
+// Printing to a file closes the preview under the pointer, which stays over where its Print
+// button was: no control is entered, and the bar must not go on offering to print.
+TEST_F(NstatlnHintTest, AWindowThatClosesUnderThePointerTakesItsHintAndTheCaptionReturns)
+{
+    QDialog dialog(window.get());
+    dialog.setGeometry(window->geometry().right() + 50, 0, 200, 100);
+    auto *print = new QPushButton(QStringLiteral("Print"), &dialog);
+    print->setStatusTip(QStringLiteral("Prints the document"));
+    print->setGeometry(10, 10, 80, 30);
+    QObject::connect(print, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QString hintInDialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return dialog.reject();
+        QTest::mouseMove(print, QPoint(20, 15));
+        hintInDialog = bar->Caption();
+        QTest::mouseClick(print, Qt::LeftButton, {}, QPoint(20, 15));
+    });
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    ASSERT_EQ(hintInDialog, QStringLiteral("Prints the document"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->Caption(), QStringLiteral(" Welcome"));
+    // The next control the pointer enters speaks as before.
+    QTest::mouseMove(exitButton, QPoint(20, 15));
+    EXPECT_EQ(bar->Caption(), QStringLiteral("Exit"));
+}
+
+// Only the window of the control whose hint shows takes it away: another window closing (a
+// message over the main window) leaves the main window's hint.
+TEST_F(NstatlnHintTest, AnotherWindowClosingKeepsTheHint)
+{
+    QTest::mouseMove(exitButton, QPoint(20, 15));
+    ASSERT_EQ(bar->Caption(), QStringLiteral("Exit"));
+    QWidget other;
+    other.setGeometry(window->geometry().right() + 50, 0, 100, 60);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->Caption(), QStringLiteral("Exit"));
+}
+
 TEST_F(NstatlnHintTest, HintsFromOtherWindowsOfTheApplicationShowToo)
 {
     QWidget other;

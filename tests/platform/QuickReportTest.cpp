@@ -437,7 +437,7 @@ TEST_F(ReportFixture, PreviewShowsTheBuiltPagesAndDiscardsThemAfterwards)
     report.setObjectName(QStringLiteral("preview"));
     report.preview();
     QRPrinter().setPreviewHook({});
-    EXPECT_EQ(seen, 2) << "the current printer's A4 page holds the rows on two pages";
+    EXPECT_EQ(seen, 2) << "the current printer's page (Letter under the tests' locale) holds the rows on two pages";
     EXPECT_EQ(QRPrinter().pageCount(), 0);
 }
 
@@ -623,3 +623,107 @@ TEST(QuickReportPrinter, CurrentPrinterIsOneSharedPrinter)
 }
 
 } // namespace
+
+// ---- the paper of the user's locale
+
+namespace {
+
+// Sets the locale variables for one case and puts the test's own back afterwards.
+class LocaleVariables
+{
+public:
+    LocaleVariables(std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        for (const char *name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+            m_saved.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+        for (const auto &[name, value] : values)
+            qputenv(name, value);
+    }
+    ~LocaleVariables()
+    {
+        for (const auto &[name, value] : m_saved)
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+    }
+
+private:
+    std::vector<std::pair<const char *, QByteArray>> m_saved;
+};
+
+struct PaperCase
+{
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> variables;
+    QPageSize::PageSizeId paper;
+};
+
+class LocalePaper : public ::testing::TestWithParam<PaperCase>
+{
+};
+
+TEST_P(LocalePaper, FollowsTheLocalesUsualPaper)
+{
+    const PaperCase &c = GetParam();
+    LocaleVariables variables({});
+    for (const auto &[name, value] : c.variables)
+        qputenv(name, value);
+    EXPECT_EQ(LocalePaperSize().id(), c.paper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocalePaper,
+    ::testing::Values(
+        PaperCase {"UnitedStates", {{"LC_ALL", "en_US.UTF-8"}}, QPageSize::Letter},
+        PaperCase {"Germany", {{"LC_ALL", "de_DE.UTF-8"}}, QPageSize::A4},
+        PaperCase {"France", {{"LC_ALL", "fr_FR.UTF-8"}}, QPageSize::A4},
+        PaperCase {"PlainC", {{"LC_ALL", "C"}}, QPageSize::A4},
+        PaperCase {"Nothing", {}, QPageSize::A4},
+        // LC_PAPER speaks for the paper over LANG, LC_ALL over both.
+        PaperCase {"PaperOverLanguage",
+                   {{"LANG", "de_DE.UTF-8"}, {"LC_PAPER", "en_US.UTF-8"}},
+                   QPageSize::Letter},
+        PaperCase {"LanguageAlone", {{"LANG", "en_US.UTF-8"}}, QPageSize::Letter},
+        PaperCase {"AllOverPaper",
+                   {{"LC_ALL", "de_DE.UTF-8"}, {"LC_PAPER", "en_US.UTF-8"}},
+                   QPageSize::A4},
+        // Locales this machine has not generated: by the country.
+        PaperCase {"CanadaNotInstalled", {{"LC_ALL", "en_CA.UTF-8"}}, QPageSize::Letter},
+        PaperCase {"BritainNotInstalled", {{"LC_ALL", "en_GB.UTF-8"}}, QPageSize::A4}),
+    [](const ::testing::TestParamInfo<PaperCase> &param) { return std::string(param.param.name); });
+
+} // namespace
+
+// A PDF under a United States locale is a Letter page, under a German one an A4 page; a page
+// size the user chose stays.
+TEST_F(PrintFixture, PdfPrinterTakesThePaperOfTheLocale)
+{
+    rows = 3;
+    report.prepare(store, TQuickReport::pageAreaOf(printer));
+    const std::pair<const char *, const char *> cases[] = {
+        {"en_US.UTF-8", "612 x 792 pts (letter)"},
+        {"de_DE.UTF-8", "595 x 842 pts (A4)"},
+    };
+    for (const auto &[locale, size] : cases) {
+        LocaleVariables variables({{"LC_ALL", locale}});
+        QPrinter fresh(QPrinter::HighResolution);
+        fresh.setOutputFormat(QPrinter::PdfFormat);
+        UseLocalePaper(fresh);
+        const QString pdf = dir.filePath(QString::fromLatin1(locale) + QStringLiteral(".pdf"));
+        fresh.setOutputFileName(pdf);
+        store.print(fresh);
+        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String(size)))
+            << locale << ": " << run(QStringLiteral("pdfinfo"), {pdf}).toStdString();
+    }
+}
+
+// The tests run under a United States locale: the program's printer starts on Letter there.
+TEST(QuickReportPrinter, CurrentPrinterStartsOnThePaperOfTheLocale)
+{
+    ASSERT_EQ(qgetenv("LC_ALL"), QByteArray("en_US.UTF-8"));
+    ASSERT_EQ(CurrentPrinter().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(CurrentPrinter().pageLayout().pageSize().id(), QPageSize::Letter);
+}
