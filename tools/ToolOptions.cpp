@@ -122,7 +122,8 @@ error and changes nothing):
   --keep-payment                at a rate change keep the payment and let the end date move
   --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
                                 date is not made, its interest adds to the balance and the
-                                next payment is recomputed; may be given more than once
+                                next payment is recomputed; may be given more than once,
+                                each date once
   --interest-only-until YYYY-MM-DD
                                 payments dated on or before the date pay the interest only;
                                 the first one after it is recomputed for the rest of the term
