@@ -2,6 +2,7 @@
 // The words of changes during a loan.
 #include "ChangeText.h"
 
+#include "CoreText.h"
 #include "LoanSchedule.h"
 
 #include <algorithm>
@@ -9,9 +10,13 @@
 
 namespace {
 
-const char *const MonthNames[]
-    = {"January", "February", "March",     "April",   "May",      "June",
-       "July",    "August",   "September", "October", "November", "December"};
+const char *const MonthNames[] = {
+    CORE_TEXT_NOOP("ChangeText", "January"),  CORE_TEXT_NOOP("ChangeText", "February"),
+    CORE_TEXT_NOOP("ChangeText", "March"),    CORE_TEXT_NOOP("ChangeText", "April"),
+    CORE_TEXT_NOOP("ChangeText", "May"),      CORE_TEXT_NOOP("ChangeText", "June"),
+    CORE_TEXT_NOOP("ChangeText", "July"),     CORE_TEXT_NOOP("ChangeText", "August"),
+    CORE_TEXT_NOOP("ChangeText", "September"), CORE_TEXT_NOOP("ChangeText", "October"),
+    CORE_TEXT_NOOP("ChangeText", "November"), CORE_TEXT_NOOP("ChangeText", "December")};
 
 } // namespace
 
@@ -19,19 +24,19 @@ std::string ChangeKindText(LoanChangeKind kind)
 {
     switch (kind) {
     case LoanChangeKind::LumpSum:
-        return "Lump sum";
+        return CoreText("ChangeText", "Lump sum");
     case LoanChangeKind::YearlyExtra:
-        return "Yearly extra";
+        return CoreText("ChangeText", "Yearly extra");
     case LoanChangeKind::RateChange:
-        return "Rate change";
+        return CoreText("ChangeText", "Rate change");
     case LoanChangeKind::PaymentHoliday:
-        return "Payment holiday";
+        return CoreText("ChangeText", "Payment holiday");
     case LoanChangeKind::InterestOnlyUntil:
-        return "Interest only until";
+        return CoreText("ChangeText", "Interest only until");
     case LoanChangeKind::ExtraFrom:
-        return "Extra from";
+        return CoreText("ChangeText", "Extra from");
     case LoanChangeKind::ExtraUntil:
-        return "Extra until";
+        return CoreText("ChangeText", "Extra until");
     }
     return {};
 }
@@ -42,8 +47,10 @@ std::string ChangeValueText(const LoanChange &change, const NumberFormat &format
     case LoanChangeKind::LumpSum:
         return FormatCurrencyCents(change.Amount, format);
     case LoanChangeKind::YearlyExtra:
-        return FormatCurrencyCents(change.Amount, format) + " each "
-            + MonthNames[std::clamp(change.Date.Month, 1, 12) - 1];
+        return FillText(CoreText("ChangeText", "%1 each %2", "amount each month"),
+                        {FormatCurrencyCents(change.Amount, format),
+                         CoreText("ChangeText",
+                                  MonthNames[std::clamp(change.Date.Month, 1, 12) - 1])});
     case LoanChangeKind::RateChange:
         return FormatRatePercent(change.Rate, format);
     default:
@@ -51,39 +58,55 @@ std::string ChangeValueText(const LoanChange &change, const NumberFormat &format
     }
 }
 
-std::string ChangeEffectText(const ChangeEffect &effect)
+std::string ChangeEffectText(const ChangeEffect &effect, ChangeTextPlace place)
 {
+    const bool alone = place == ChangeTextPlace::Alone;
     switch (effect.State) {
     case ChangeEffect::Status::Applies:
-        return "Payment " + std::to_string(effect.Number);
+        return FillText(alone ? CoreText("ChangeText", "Payment %1", "where a change applies")
+                              : CoreText("ChangeText", "payment %1", "where a change applies"),
+                        {std::to_string(effect.Number)});
     case ChangeEffect::Status::BeforeFirstPayment:
-        return "Before the first payment: changes nothing";
+        return alone ? CoreText("ChangeText", "Before the first payment: changes nothing")
+                     : CoreText("ChangeText", "before the first payment: changes nothing");
     case ChangeEffect::Status::AfterPayoff:
-        return "After the last payment: changes nothing";
+        return alone ? CoreText("ChangeText", "After the last payment: changes nothing")
+                     : CoreText("ChangeText", "after the last payment: changes nothing");
     }
     return {};
 }
 
 std::string ScheduleRowNote(unsigned marks)
 {
-    static constexpr std::pair<unsigned, const char *> notes[] = {
-        {ChangeMark::PaymentHoliday, "Payment holiday"},
-        {ChangeMark::InterestOnly, "Interest only"},
-        {ChangeMark::RateChange, "New rate"},
-        {ChangeMark::LumpSum, "Lump sum"},
-        {ChangeMark::YearlyExtra, "Yearly extra"},
-        {ChangeMark::Recomputed, "Payment recomputed"},
+    // Each note as it begins the text and as it follows another ("Lump sum; payment
+    // recomputed"): German keeps its nouns' capitals, so the two are translated apart.
+    struct Note
+    {
+        unsigned Bit;
+        const char *First;
+        const char *Later;
+    };
+    static constexpr Note notes[] = {
+        {ChangeMark::PaymentHoliday, CORE_TEXT_NOOP("ChangeText", "Payment holiday"),
+         CORE_TEXT_NOOP("ChangeText", "payment holiday")},
+        {ChangeMark::InterestOnly, CORE_TEXT_NOOP("ChangeText", "Interest only"),
+         CORE_TEXT_NOOP("ChangeText", "interest only")},
+        {ChangeMark::RateChange, CORE_TEXT_NOOP("ChangeText", "New rate"),
+         CORE_TEXT_NOOP("ChangeText", "new rate")},
+        {ChangeMark::LumpSum, CORE_TEXT_NOOP("ChangeText", "Lump sum"),
+         CORE_TEXT_NOOP("ChangeText", "lump sum")},
+        {ChangeMark::YearlyExtra, CORE_TEXT_NOOP("ChangeText", "Yearly extra"),
+         CORE_TEXT_NOOP("ChangeText", "yearly extra")},
+        {ChangeMark::Recomputed, CORE_TEXT_NOOP("ChangeText", "Payment recomputed"),
+         CORE_TEXT_NOOP("ChangeText", "payment recomputed")},
     };
     std::string note;
-    for (const auto &[bit, text] : notes) {
-        if (!(marks & bit))
+    for (const Note &n : notes) {
+        if (!(marks & n.Bit))
             continue;
-        std::string part = text;
-        if (!note.empty()) {
+        if (!note.empty())
             note += "; ";
-            part[0] = static_cast<char>(part[0] - 'A' + 'a');
-        }
-        note += part;
+        note += CoreText("ChangeText", note.empty() ? n.First : n.Later);
     }
     return note;
 }
@@ -117,8 +140,11 @@ std::vector<std::string> ChangeChoicesText(const LoanChanges &changes)
 {
     std::vector<std::string> lines;
     if (changes.LowerPayment)
-        lines.emplace_back("After each lump sum the payment is lowered; the loan ends on its date");
+        lines.push_back(CoreText("ChangeText",
+                                 "After each lump sum the payment is lowered; the loan ends on "
+                                 "its date"));
     if (changes.KeepPayment)
-        lines.emplace_back("At a rate change the payment stays; the end date moves");
+        lines.push_back(
+            CoreText("ChangeText", "At a rate change the payment stays; the end date moves"));
     return lines;
 }

@@ -17,9 +17,16 @@ std::string ChangeKindText(LoanChangeKind kind);
 /// extra), "7.25%" (a rate change); empty for the kinds that only have a date.
 std::string ChangeValueText(const LoanChange &change, const NumberFormat &format);
 
+/// Where a text of changes stands.
+enum class ChangeTextPlace {
+    Alone, ///< a cell or a line of its own: "Payment 43"
+    InSentence, ///< within a sentence, after other words: "payment 43"
+};
+
 /// Where the change took effect: "Payment 43", "Before the first payment: changes nothing",
 /// "After the last payment: changes nothing".
-std::string ChangeEffectText(const ChangeEffect &effect);
+std::string ChangeEffectText(const ChangeEffect &effect,
+                             ChangeTextPlace place = ChangeTextPlace::Alone);
 
 /// The note of one payment of the schedule from its ChangeMark bits: "Lump sum; payment
 /// recomputed", "Payment holiday"; empty where nothing changed.

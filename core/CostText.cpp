@@ -3,29 +3,31 @@
 // counted.
 #include "CostText.h"
 
+#include "CoreText.h"
+
 std::string AprCaption()
 {
-    return "Annual percentage rate";
+    return CoreText("CostText", "Annual percentage rate");
 }
 
 std::string AprcCaption()
 {
-    return "Annual percentage rate of charge (EU)";
+    return CoreText("CostText", "Annual percentage rate of charge (EU)");
 }
 
 std::string FinanceChargeCaption()
 {
-    return "Finance charge";
+    return CoreText("CostText", "Finance charge");
 }
 
 std::string AmountFinancedCaption()
 {
-    return "Amount financed";
+    return CoreText("CostText", "Amount financed");
 }
 
 std::string TotalOfPaymentsCaption()
 {
-    return "Total of payments";
+    return CoreText("CostText", "Total of payments");
 }
 
 std::string CostRateText(long double percent, int decimals, const NumberFormat &format)
@@ -40,29 +42,28 @@ std::string CostRateText(long double percent, int decimals, const NumberFormat &
 
 std::string NoRateText()
 {
-    return "none";
+    return CoreText("CostText", "none", "no rate");
 }
 
 std::string NoRateMessage()
 {
-    return "no annual rate from -100% a period up to 9,000,000,000% makes these payments "
-           "repay the amount financed";
+    return CoreText("CostText",
+                    "no annual rate from -100% a period up to 9,000,000,000% makes these "
+                    "payments repay the amount financed");
 }
 
 std::string UnitPeriodText(const UnitPeriod &unit)
 {
-    auto counted = [](int count, const char *one, const char *many) {
-        return std::to_string(count) + " " + (count == 1 ? one : many);
-    };
     switch (unit.Unit) {
     case UnitPeriod::Kind::Days:
-        return counted(unit.Length, "day", "days");
+        return CoreText("CostText", "%n day(s)", nullptr, unit.Length);
     case UnitPeriod::Kind::Weeks:
-        return counted(unit.Length, "week", "weeks");
+        return CoreText("CostText", "%n week(s)", nullptr, unit.Length);
     case UnitPeriod::Kind::HalfMonth:
-        return "a semimonth";
+        return CoreText("CostText", "a semimonth");
     case UnitPeriod::Kind::Months:
-        return unit.Length == 12 ? "1 year" : counted(unit.Length, "month", "months");
+        return unit.Length == 12 ? CoreText("CostText", "1 year")
+                                 : CoreText("CostText", "%n month(s)", nullptr, unit.Length);
     }
     return "";
 }
@@ -79,13 +80,13 @@ std::string UnitsPerYearText(long double units)
 
 std::string UnitTimeText(const UnitTime &time)
 {
-    const std::string whole
-        = std::to_string(time.Whole) + (time.Whole == 1 ? " unit period" : " unit periods");
+    const std::string whole = CoreText("CostText", "%n unit period(s)", nullptr, time.Whole);
     if (time.OddNumerator == 0)
         return whole;
     const std::string fraction
         = std::to_string(time.OddNumerator) + "/" + std::to_string(time.OddDenominator);
     if (time.Whole == 0)
-        return fraction + " of a unit period";
-    return whole + " and " + fraction + " of one";
+        return FillText(CoreText("CostText", "%1 of a unit period"), {fraction});
+    return FillText(CoreText("CostText", "%1 and %2 of one", "unit periods and a fraction"),
+                    {whole, fraction});
 }

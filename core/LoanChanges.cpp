@@ -2,6 +2,8 @@
 // Changes during a loan: the list, its names and its checks.
 #include "LoanChanges.h"
 
+#include "CoreText.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -55,16 +57,19 @@ void CheckLoanChanges(const LoanChanges &changes)
     int extraUntil = 0;
     for (const LoanChange &change : changes.List) {
         if (!IsValidDate(change.Date))
-            throw std::invalid_argument("a change's date is not a valid date");
+            throw std::invalid_argument(
+                CoreText("LoanChanges", "a change's date is not a valid date"));
         switch (change.Kind) {
         case LoanChangeKind::LumpSum:
         case LoanChangeKind::YearlyExtra:
             if (change.Amount <= 0 || change.Amount > MaxChangeCents)
-                throw std::invalid_argument("a change's amount must be above 0");
+                throw std::invalid_argument(
+                    CoreText("LoanChanges", "a change's amount must be above 0"));
             break;
         case LoanChangeKind::RateChange:
             if (change.Rate < -MaxChangeRate || change.Rate > MaxChangeRate)
-                throw std::invalid_argument("a new rate must lie within 9000000000 %");
+                throw std::invalid_argument(
+                    CoreText("LoanChanges", "a new rate must lie within 9000000000 %"));
             break;
         case LoanChangeKind::InterestOnlyUntil:
             ++interestOnly;
@@ -80,6 +85,6 @@ void CheckLoanChanges(const LoanChanges &changes)
         }
     }
     if (interestOnly > 1 || extraFrom > 1 || extraUntil > 1)
-        throw std::invalid_argument(
-            "interest only until, extra from and extra until can each be given once");
+        throw std::invalid_argument(CoreText(
+            "LoanChanges", "interest only until, extra from and extra until can each be given once"));
 }

@@ -2,6 +2,7 @@
 // Loans side by side, with their differences to the first.
 #include "LoanComparison.h"
 
+#include "CoreText.h"
 #include "CostText.h"
 #include "Errors.h"
 #include "NumberFormat.h"
@@ -90,8 +91,10 @@ public:
         if (!m_format)
             return count(value, true);
         if (value == 0)
-            return "the same";
-        return ScheduleTermText(std::abs(value)) + (value > 0 ? " longer" : " shorter");
+            return CoreText("LoanComparison", "the same", "term");
+        return FillText(value > 0 ? CoreText("LoanComparison", "%1 longer")
+                                  : CoreText("LoanComparison", "%1 shorter"),
+                        {ScheduleTermText(std::abs(value))});
     }
     std::string date(const CivilDate &value) const
     {
@@ -102,8 +105,10 @@ public:
         if (!m_format)
             return count(months, true);
         if (months == 0)
-            return "the same month";
-        return ScheduleDurationText(std::abs(months)) + (months > 0 ? " later" : " sooner");
+            return CoreText("LoanComparison", "the same month");
+        return FillText(months > 0 ? CoreText("LoanComparison", "%1 later")
+                                   : CoreText("LoanComparison", "%1 sooner"),
+                        {ScheduleDurationText(std::abs(months))});
     }
 
 private:
@@ -150,17 +155,27 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
                                                       const DateFormat &dates)
 {
     if (loans.empty() || loans.size() > 4)
-        throw std::invalid_argument("a comparison holds 1 to 4 loans");
+        throw std::invalid_argument(CoreText("LoanComparison", "a comparison holds 1 to 4 loans"));
+    // Without a format the table is for files: English in every language.
+    const EnglishCoreText english(!format);
     std::vector<LoanFigures> figures;
     for (const ComparedLoan &loan : loans)
         figures.push_back(FiguresOf(loan.Loan));
 
     const Cells cells(format, dates);
     std::vector<std::vector<std::string>> rows {
-        {""},           {"Amount"},  {"Rate"},
-        {"Term"},       {"Payment"}, {"Extra payment"},
-        {"Payments"},   {"Payoff"},  {"Total interest"},
-        {"Total paid"}, {"Fees"},    {"APR"},
+        {""},
+        {CoreText("LoanComparison", "Amount")},
+        {CoreText("LoanComparison", "Rate")},
+        {CoreText("LoanComparison", "Term")},
+        {CoreText("LoanComparison", "Payment")},
+        {CoreText("LoanComparison", "Extra payment")},
+        {CoreText("LoanComparison", "Payments")},
+        {CoreText("LoanComparison", "Payoff")},
+        {CoreText("LoanComparison", "Total interest")},
+        {CoreText("LoanComparison", "Total paid")},
+        {CoreText("LoanComparison", "Fees")},
+        {CoreText("LoanComparison", "APR")},
     };
     const ScheduleInputs &base = loans.front().Loan;
     const LoanFigures &first = figures.front();
@@ -186,7 +201,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
         if (i == 0)
             continue;
         const std::string differences[] = {
-            "Difference",
+            CoreText("LoanComparison", "Difference"),
             cells.moneyDifference(difference(in.Amount, base.Amount)),
             cells.rateDifference(in.Rate - base.Rate),
             cells.yearsDifference(in.Years - base.Years),

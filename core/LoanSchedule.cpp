@@ -2,6 +2,7 @@
 // The loan schedule: a loan payment by payment in integer cents, with its totals and savings.
 #include "LoanSchedule.h"
 
+#include "CoreText.h"
 #include "ChangeTimeline.h"
 #include "Errors.h"
 #include "Formatters.h"
@@ -104,8 +105,8 @@ LaidOut layOut(const LoanTerms &in, const Plan &plan, std::vector<ScheduleRow> *
             interest = checkedAdd(interest, plan.oddInterest);
         const Cents due = checkedAdd(balance, interest);
         if (due < 0) // only a negative rate over a long period (by the day, or odd days) does this
-            throw std::invalid_argument(
-                "the negative rate takes more than the whole balance in one period");
+            throw std::invalid_argument(CoreText(
+                "LoanSchedule", "the negative rate takes more than the whole balance in one period"));
         Cents payment = 0;
         Cents extra = 0;
         unsigned marks = change.Marks;
@@ -114,9 +115,11 @@ LaidOut layOut(const LoanTerms &in, const Plan &plan, std::vector<ScheduleRow> *
             // that takes one more payment.
             if (k == termEnd) {
                 if (PaymentDate(in.Frequency, in.FirstPayment, k) > LastPaymentDay)
-                    throw std::invalid_argument("a payment holiday on the last payment would move "
-                                                "it past "
-                                                + FormatIsoDate(LastPaymentDay));
+                    throw std::invalid_argument(
+                        FillText(CoreText("LoanSchedule",
+                                          "a payment holiday on the last payment would move it "
+                                          "past %1"),
+                                 {FormatIsoDate(LastPaymentDay)}));
                 ++termEnd;
             }
         } else {
@@ -484,13 +487,13 @@ std::vector<PlanComparison> ComparePlans(const LoanTerms &terms)
 std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
 {
     if (inputs.Amount <= 0)
-        return "the amount must be above 0";
+        return CoreText("LoanSchedule", "the amount must be above 0");
     if (inputs.Years < 1 || inputs.Years > 999)
-        return "the term must be 1 to 999 years";
+        return CoreText("LoanSchedule", "the term must be 1 to 999 years");
     if (static_cast<std::size_t>(inputs.Frequency) >= AllPaymentFrequencies.size())
-        return "the payment plan is not one the program knows";
+        return CoreText("LoanSchedule", "the payment plan is not one the program knows");
     if (static_cast<std::size_t>(inputs.Compounding) >= AllCompoundings.size())
-        return "the compounding is not one the program knows";
+        return CoreText("LoanSchedule", "the compounding is not one the program knows");
     try {
         CheckLoanChanges(inputs.Changes);
     } catch (const std::invalid_argument &e) {
@@ -499,32 +502,34 @@ std::optional<std::string> ScheduleInputsProblem(const ScheduleInputs &inputs)
     if (const std::optional<NanoPercent> lowest = LowestRateOf(inputs)) {
         const std::string limit = std::to_string(*lowest / NanoPerPercent) + " %";
         if (inputs.Rate <= *lowest)
-            return "the rate must be above " + limit;
+            return FillText(CoreText("LoanSchedule", "the rate must be above %1"), {limit});
         for (const LoanChange &change : inputs.Changes.List)
             if (change.Kind == LoanChangeKind::RateChange && change.Rate <= *lowest)
-                return "a new rate must be above " + limit;
+                return FillText(CoreText("LoanSchedule", "a new rate must be above %1"), {limit});
     }
     if (inputs.Payment < 0 || inputs.Extra < 0
         || inputs.Payment > std::numeric_limits<Cents>::max() - inputs.Extra
         || inputs.Payment + inputs.Extra <= 0)
-        return "the payment and the extra must be 0 or more, together above 0";
+        return CoreText("LoanSchedule",
+                        "the payment and the extra must be 0 or more, together above 0");
     if (inputs.Fees < 0 || inputs.Fees > MaxScheduleCents)
-        return "the fees must be 0 or more, up to 90000000000000";
+        return CoreText("LoanSchedule", "the fees must be 0 or more, up to 90000000000000");
     if (inputs.Points < 0 || inputs.Points > 100 * NanoPerPercent)
-        return "the points must be 0 to 100 % of the loan";
+        return CoreText("LoanSchedule", "the points must be 0 to 100 % of the loan");
     if (!IsValidDate(inputs.FirstPayment))
-        return "the first payment date is not a valid date";
+        return CoreText("LoanSchedule", "the first payment date is not a valid date");
     if (inputs.LoanDate && !IsValidDate(*inputs.LoanDate))
-        return "the loan date is not a valid date";
+        return CoreText("LoanSchedule", "the loan date is not a valid date");
     if (inputs.LoanDate && !(*inputs.LoanDate < inputs.FirstPayment))
-        return "the loan date must come before the first payment";
+        return CoreText("LoanSchedule", "the loan date must come before the first payment");
     const CivilDate latest = LatestFirstPayment(inputs.Years, inputs.Frequency);
     if (inputs.FirstPayment > latest)
-        return "the payments of " + std::to_string(inputs.Years)
-            + (inputs.Years == 1 ? " year" : " years") + " from "
-            + FormatIsoDate(inputs.FirstPayment) + " would run past "
-            + FormatIsoDate(LastPaymentDay) + ": the first payment can be " + FormatIsoDate(latest)
-            + " at the latest";
+        return FillText(CoreText("LoanSchedule",
+                                 "the payments of %n year(s) from %1 would run past %2: the "
+                                 "first payment can be %3 at the latest",
+                                 nullptr, inputs.Years),
+                        {FormatIsoDate(inputs.FirstPayment), FormatIsoDate(LastPaymentDay),
+                         FormatIsoDate(latest)});
     return std::nullopt;
 }
 
@@ -582,7 +587,7 @@ ScheduleInputs ScheduleInputsOfLoan(long double amount, long double rate, double
                                     long double payment, const CivilDate &firstPayment)
 {
     if (years != std::floor(years) || years < 1 || years > 999)
-        throw std::invalid_argument("the term must be 1 to 999 years");
+        throw std::invalid_argument(CoreText("LoanSchedule", "the term must be 1 to 999 years"));
     ScheduleInputs loan;
     loan.Amount = CentsFromValue(amount);
     loan.Rate = NanoPercentFromValue(rate);

@@ -2,6 +2,7 @@
 // Refinancing a loan: the balance on a day, the new level payment and what it saves, exactly.
 #include "Refinance.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 
 #include <limits>
@@ -33,9 +34,10 @@ Cents paidIn(const ScheduleRow &row)
 Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
 {
     if (terms.Fees < 0)
-        throw std::invalid_argument("the fees must be 0 or more");
+        throw std::invalid_argument(CoreText("Refinance", "the fees must be 0 or more"));
     if (!ParseIsoDate(FormatIsoDate(terms.Date)))
-        throw std::invalid_argument("the day of refinancing is not a valid date");
+        throw std::invalid_argument(
+            CoreText("Refinance", "the day of refinancing is not a valid date"));
     const Schedule old = BuildSchedule(loan);
 
     Refinancing result;
@@ -43,7 +45,8 @@ Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
     while (next < old.Months.size() && onOrBefore(old.Months[next].Date, terms.Date))
         ++next;
     if (next == old.Months.size())
-        throw std::invalid_argument("the loan is paid off by then: there is nothing to refinance");
+        throw std::invalid_argument(
+            CoreText("Refinance", "the loan is paid off by then: there is nothing to refinance"));
     result.PaymentsMade = int(next);
     result.Balance = next == 0 ? loan.Amount : old.Months[next - 1].Balance;
     result.OldPayment = PeriodPayment(loan);
@@ -57,7 +60,8 @@ Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
     fresh.LoanDate.reset();
     fresh.Payment = 1; // checked below with its real payment
     if (const std::optional<std::string> problem = ScheduleInputsProblem(fresh))
-        throw std::invalid_argument("the new loan: " + *problem);
+        throw std::invalid_argument(
+            FillText(CoreText("Refinance", "the new loan: %1"), {*problem}));
     fresh.Payment = DefaultPayment(fresh);
     result.NewPayment = PeriodPayment(fresh);
     result.MonthlySaving = result.OldPayment - result.NewPayment;

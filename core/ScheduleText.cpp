@@ -2,6 +2,7 @@
 // Every text of a loan schedule, written once for every view.
 #include "ScheduleText.h"
 
+#include "CoreText.h"
 #include "CostText.h"
 #include "Formatters.h"
 
@@ -10,29 +11,9 @@
 
 namespace {
 
-std::string countOf(int count, const char *one, const char *many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// `text` with every "%1", "%2", ... replaced by the argument of that number.
 std::string fill(std::string_view text, std::initializer_list<std::string> args)
 {
-    std::string out;
-    out.reserve(text.size() + 32);
-    const std::vector<std::string> values(args);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
-            if (n < values.size()) {
-                out += values[n];
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
+    return FillText(text, args);
 }
 
 std::string money(const ScheduleDocument &d, Cents cents)
@@ -76,11 +57,13 @@ std::string ScheduleDurationText(int months)
 {
     const int years = months / 12;
     const int rest = months % 12;
+    const std::string monthsText = CoreText("ScheduleText", "%n month(s)", nullptr, rest);
     if (years == 0)
-        return countOf(rest, "month", "months");
+        return monthsText;
+    const std::string yearsText = CoreText("ScheduleText", "%n year(s)", nullptr, years);
     if (rest == 0)
-        return countOf(years, "year", "years");
-    return countOf(years, "year", "years") + " and " + countOf(rest, "month", "months");
+        return yearsText;
+    return fill(CoreText("ScheduleText", "%1 and %2", "years and months"), {yearsText, monthsText});
 }
 
 std::string ScheduleTermText(int years)
@@ -96,7 +79,9 @@ std::string SchedulePaymentsText(int payments, PaymentFrequency frequency,
         return ScheduleDurationText(payments * (12 / perYear));
     if (perYear == 24 && payments % 2 == 0)
         return ScheduleDurationText(payments / 2);
-    return ScheduleCountText(payments, format) + (payments == 1 ? " payment" : " payments");
+    // The count grouped as the number format groups it ("1,151 payments"): "%1", not "%n".
+    return fill(CoreText("ScheduleText", "%1 payment(s)", nullptr, payments),
+                {ScheduleCountText(payments, format)});
 }
 
 // ---- the terms
@@ -105,23 +90,23 @@ std::string ScheduleFrequencyText(PaymentFrequency frequency)
 {
     switch (frequency) {
     case PaymentFrequency::Monthly:
-        return "monthly";
+        return CoreText("ScheduleText", "monthly", "paid");
     case PaymentFrequency::SemiMonthly:
-        return "twice a month";
+        return CoreText("ScheduleText", "twice a month");
     case PaymentFrequency::Biweekly:
-        return "every two weeks";
+        return CoreText("ScheduleText", "every two weeks");
     case PaymentFrequency::Weekly:
-        return "weekly";
+        return CoreText("ScheduleText", "weekly");
     case PaymentFrequency::Quarterly:
-        return "quarterly";
+        return CoreText("ScheduleText", "quarterly");
     case PaymentFrequency::SemiAnnual:
-        return "twice a year";
+        return CoreText("ScheduleText", "twice a year", "paid");
     case PaymentFrequency::Annual:
-        return "yearly";
+        return CoreText("ScheduleText", "yearly", "paid");
     case PaymentFrequency::AcceleratedBiweekly:
-        return "every two weeks, accelerated";
+        return CoreText("ScheduleText", "every two weeks, accelerated");
     case PaymentFrequency::AcceleratedWeekly:
-        return "weekly, accelerated";
+        return CoreText("ScheduleText", "weekly, accelerated");
     }
     return {};
 }
@@ -130,17 +115,17 @@ std::string ScheduleCompoundingText(InterestCompounding compounding)
 {
     switch (compounding) {
     case InterestCompounding::PerPayment:
-        return "with each payment";
+        return CoreText("ScheduleText", "with each payment");
     case InterestCompounding::Monthly:
-        return "monthly";
+        return CoreText("ScheduleText", "monthly", "compounded");
     case InterestCompounding::SemiAnnual:
-        return "twice a year";
+        return CoreText("ScheduleText", "twice a year", "compounded");
     case InterestCompounding::Annual:
-        return "yearly";
+        return CoreText("ScheduleText", "yearly", "compounded");
     case InterestCompounding::Daily365:
-        return "daily, 365-day year";
+        return CoreText("ScheduleText", "daily, 365-day year");
     case InterestCompounding::Daily360:
-        return "daily, 360-day year";
+        return CoreText("ScheduleText", "daily, 360-day year");
     }
     return {};
 }
@@ -154,13 +139,13 @@ std::string ScheduleAxisText(double units, const NumberFormat &format)
 
 std::string ScheduleHeading()
 {
-    return "Loan Schedule";
+    return CoreText("ScheduleText", "Loan Schedule");
 }
 
 std::string ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &format)
 {
     std::string text
-        = fill("%1 at %2 for %3",
+        = fill(CoreText("ScheduleText", "%1 at %2 for %3", "amount, rate, term"),
                {ScheduleMoneyText(inputs.Amount, format), ScheduleRateText(inputs.Rate, format),
                 ScheduleTermText(inputs.Years)});
     if (inputs.Frequency != PaymentFrequency::Monthly)
@@ -170,7 +155,8 @@ std::string ScheduleLoanText(const ScheduleInputs &inputs, const NumberFormat &f
 
 std::string ScheduleTitle(const ScheduleInputs &inputs, const NumberFormat &format)
 {
-    return ScheduleHeading() + ": " + ScheduleLoanText(inputs, format);
+    return fill(CoreText("ScheduleText", "%1: %2", "heading: loan"),
+                {ScheduleHeading(), ScheduleLoanText(inputs, format)});
 }
 
 // ---- the table
@@ -194,9 +180,10 @@ std::vector<ScheduleColumn> ScheduleColumns(const ScheduleDocument &d)
 {
     std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
     if (!d.Inputs.Changes.List.empty())
-        columns.push_back({ScheduleColumnId::Note, "Note", "Note",
-                           "What changed at the payment: a lump sum, a new rate, a payment "
-                           "holiday",
+        columns.push_back({ScheduleColumnId::Note, "Note", CoreText("ScheduleText", "Note"),
+                           CoreText("ScheduleText",
+                                    "What changed at the payment: a lump sum, a new rate, a "
+                                    "payment holiday"),
                            false});
     return columns;
 }
@@ -206,23 +193,31 @@ std::vector<ScheduleColumn> SchedulePlainColumns(const ScheduleDocument &d)
     using Id = ScheduleColumnId;
     const bool monthly = d.Inputs.Frequency == PaymentFrequency::Monthly;
     std::vector<ScheduleColumn> columns = {
-        {Id::Number, "No", "No", "The payment's number, or the year", false},
-        {Id::Date, "Date", "Date", "The payment's date", false},
-        {Id::Payment, "Payment", "Payment",
-         monthly ? "The regular monthly payment; the last one settles what is left"
-                 : "The regular payment; the last one settles what is left",
+        {Id::Number, "No", CoreText("ScheduleText", "No", "column: the payment's number"),
+         CoreText("ScheduleText", "The payment's number, or the year"), false},
+        {Id::Date, "Date", CoreText("ScheduleText", "Date", "column"),
+         CoreText("ScheduleText", "The payment's date"), false},
+        {Id::Payment, "Payment", CoreText("ScheduleText", "Payment", "column"),
+         monthly ? CoreText("ScheduleText",
+                            "The regular monthly payment; the last one settles what is left")
+                 : CoreText("ScheduleText", "The regular payment; the last one settles what is left"),
          true},
-        {Id::Interest, "Interest", "Interest",
-         monthly ? "The interest of the month, on the balance before the payment"
-                 : "The interest of the period, on the balance before the payment",
+        {Id::Interest, "Interest", CoreText("ScheduleText", "Interest", "column"),
+         monthly ? CoreText("ScheduleText",
+                            "The interest of the month, on the balance before the payment")
+                 : CoreText("ScheduleText",
+                            "The interest of the period, on the balance before the payment"),
          true},
-        {Id::Principal, "Principal", "Principal",
-         "What the payment and the extra repay of the loan", true},
-        {Id::Extra, "Extra", "Extra", "The extra payment", true},
-        {Id::Balance, "Balance", "Balance", "What is still owed after the payment", true},
+        {Id::Principal, "Principal", CoreText("ScheduleText", "Principal", "column"),
+         CoreText("ScheduleText", "What the payment and the extra repay of the loan"), true},
+        {Id::Extra, "Extra", CoreText("ScheduleText", "Extra", "column"),
+         CoreText("ScheduleText", "The extra payment"), true},
+        {Id::Balance, "Balance", CoreText("ScheduleText", "Balance", "column"),
+         CoreText("ScheduleText", "What is still owed after the payment"), true},
     };
     if (d.RateColumn)
-        columns.push_back({Id::Rate, "Rate", "Rate", "The annual rate of the payment's interest",
+        columns.push_back({Id::Rate, "Rate", CoreText("ScheduleText", "Rate", "column"),
+                           CoreText("ScheduleText", "The annual rate of the payment's interest"),
                            true});
     return columns;
 }
@@ -293,11 +288,11 @@ std::string ScheduleCellText(const ScheduleDocument &d, ScheduleColumnId column,
     switch (column) {
     case ScheduleColumnId::Number:
         if (kind == ScheduleLineKind::Total)
-            return "Total";
+            return plain ? std::string("Total") : CoreText("ScheduleText", "Total", "line");
         // By calendar year the number is the year itself: "2027".
         if (kind == ScheduleLineKind::Year && !plain
             && d.Grouping == ScheduleYearGrouping::LoanYears)
-            return "Year " + std::to_string(row.Number);
+            return fill(CoreText("ScheduleText", "Year %1", "line"), {std::to_string(row.Number)});
         return std::to_string(row.Number);
     case ScheduleColumnId::Date:
         if (kind == ScheduleLineKind::Total)
@@ -314,7 +309,12 @@ std::string ScheduleCellText(const ScheduleDocument &d, ScheduleColumnId column,
         return plain ? rate.substr(0, rate.size() - 1) : rate; // without "%" in files
     }
     case ScheduleColumnId::Note:
-        return kind == ScheduleLineKind::Total ? std::string() : ScheduleRowNote(row.Marks);
+        if (kind == ScheduleLineKind::Total)
+            return {};
+        {
+            const EnglishCoreText english(plain);
+            return ScheduleRowNote(row.Marks);
+        }
     default:
         break;
     }
@@ -331,76 +331,76 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &d)
     const ScheduleTotals &t = d.Result.Totals;
     const bool monthly = in.Frequency == PaymentFrequency::Monthly;
     std::vector<ScheduleSummaryItem> items = {
-        {Id::Amount, "Amount", "Loan amount", money(d, in.Amount), "Loan amount"},
-        {Id::Rate, "Rate", "Interest rate", ScheduleRateText(in.Rate, d.Format), "Interest rate"},
-        {Id::Term, "Term", "Term", ScheduleTermText(in.Years), "Term"},
+        {Id::Amount, "Amount", CoreText("ScheduleText", "Loan amount"), money(d, in.Amount), CoreText("ScheduleText", "Loan amount")},
+        {Id::Rate, "Rate", CoreText("ScheduleText", "Interest rate"), ScheduleRateText(in.Rate, d.Format), CoreText("ScheduleText", "Interest rate")},
+        {Id::Term, "Term", CoreText("ScheduleText", "Term", "summary"), ScheduleTermText(in.Years), CoreText("ScheduleText", "Term", "summary")},
     };
     if (!monthly) {
         std::string plan = ScheduleFrequencyText(in.Frequency);
         if (IsAccelerated(in.Frequency))
             plan += fill(in.Frequency == PaymentFrequency::AcceleratedBiweekly
-                             ? " (half the monthly payment of %1)"
-                             : " (a quarter of the monthly payment of %1)",
+                             ? CoreText("ScheduleText", " (half the monthly payment of %1)")
+                             : CoreText("ScheduleText", " (a quarter of the monthly payment of %1)"),
                          {money(d, in.Payment)});
-        items.push_back({Id::Plan, "Plan", "Pay", plan, "Payment plan"});
+        items.push_back({Id::Plan, "Plan", CoreText("ScheduleText", "Pay"), plan, CoreText("ScheduleText", "Payment plan")});
     }
     if (in.Compounding != InterestCompounding::PerPayment)
-        items.push_back({Id::Compounding, "Compounding", "Interest compounded",
-                         ScheduleCompoundingText(in.Compounding), "Interest compounded"});
+        items.push_back({Id::Compounding, "Compounding", CoreText("ScheduleText", "Interest compounded"),
+                         ScheduleCompoundingText(in.Compounding), CoreText("ScheduleText", "Interest compounded")});
     if (monthly)
         items.push_back(
-            {Id::Payment, "Payment", "Monthly payment", money(d, in.Payment), "Monthly payment"});
+            {Id::Payment, "Payment", CoreText("ScheduleText", "Monthly payment"), money(d, in.Payment), CoreText("ScheduleText", "Monthly payment")});
     else
         items.push_back(
-            {Id::Payment, "Payment", "Payment", money(d, d.Result.RegularPayment), "Each payment"});
+            {Id::Payment, "Payment", CoreText("ScheduleText", "Payment", "summary"), money(d, d.Result.RegularPayment), CoreText("ScheduleText", "Each payment")});
     if (in.LoanDate)
-        items.push_back({Id::LoanDate, "LoanDate", "Loan date",
-                         ScheduleDateText(d, d.Result.LoanDate), "Loan date"});
+        items.push_back({Id::LoanDate, "LoanDate", CoreText("ScheduleText", "Loan date"),
+                         ScheduleDateText(d, d.Result.LoanDate), CoreText("ScheduleText", "Loan date")});
     items.insert(
         items.end(),
         {
-            {Id::FirstPayment, "FirstPayment", "First payment",
-             ScheduleDateText(d, in.FirstPayment), "First payment date"},
-            monthly ? ScheduleSummaryItem {Id::Extra, "Extra", "Extra each month",
-                                           money(d, in.Extra), "Extra payment each month"}
-                    : ScheduleSummaryItem {Id::Extra, "Extra", "Extra each payment",
-                                           money(d, in.Extra), "Extra with each payment"},
-            {Id::Count, "Count", "Payments", ScheduleCountText(t.Count, d.Format),
-             "Number of payments"},
-            {Id::LastPayment, "Payoff", "Last payment", ScheduleDateText(d, t.Payoff),
-             "Last payment date"},
-            {Id::TotalPaid, "TotalPaid", "Total paid", money(d, d.TotalPaid), "Total paid"},
-            {Id::TotalInterest, "TotalInterest", "Total interest", money(d, t.Interest),
-             "Total interest"},
+            {Id::FirstPayment, "FirstPayment", CoreText("ScheduleText", "First payment"),
+             ScheduleDateText(d, in.FirstPayment), CoreText("ScheduleText", "First payment date")},
+            monthly ? ScheduleSummaryItem {Id::Extra, "Extra", CoreText("ScheduleText", "Extra each month"),
+                                           money(d, in.Extra), CoreText("ScheduleText", "Extra payment each month")}
+                    : ScheduleSummaryItem {Id::Extra, "Extra", CoreText("ScheduleText", "Extra each payment"),
+                                           money(d, in.Extra), CoreText("ScheduleText", "Extra with each payment")},
+            {Id::Count, "Count", CoreText("ScheduleText", "Payments", "summary"), ScheduleCountText(t.Count, d.Format),
+             CoreText("ScheduleText", "Number of payments")},
+            {Id::LastPayment, "Payoff", CoreText("ScheduleText", "Last payment"), ScheduleDateText(d, t.Payoff),
+             CoreText("ScheduleText", "Last payment date")},
+            {Id::TotalPaid, "TotalPaid", CoreText("ScheduleText", "Total paid"), money(d, d.TotalPaid), CoreText("ScheduleText", "Total paid")},
+            {Id::TotalInterest, "TotalInterest", CoreText("ScheduleText", "Total interest"), money(d, t.Interest),
+             CoreText("ScheduleText", "Total interest")},
         });
     const std::optional<ScheduleSavings> &s = d.Result.Savings;
     const bool saves = s.has_value();
     items.push_back(
-        {Id::PaymentsSaved, "Saved", "Payments saved",
+        {Id::PaymentsSaved, "Saved", CoreText("ScheduleText", "Payments saved"),
          saves ? SchedulePaymentsText(s->PaymentsSaved, in.Frequency, d.Format) : std::string(),
-         "Payments saved", saves});
+         CoreText("ScheduleText", "Payments saved"), saves});
     // Under a negative rate paying sooner forgoes interest the lender would have paid.
     if (saves && s->InterestSaved < 0)
-        items.push_back({Id::InterestSaved, "InterestSaved", "Interest added",
-                         money(d, -s->InterestSaved), "Interest the extra payment adds", true});
+        items.push_back({Id::InterestSaved, "InterestSaved", CoreText("ScheduleText", "Interest added"),
+                         money(d, -s->InterestSaved), CoreText("ScheduleText", "Interest the extra payment adds"), true});
     else
-        items.push_back({Id::InterestSaved, "InterestSaved", "Interest saved",
-                         saves ? money(d, s->InterestSaved) : std::string(), "Interest saved",
+        items.push_back({Id::InterestSaved, "InterestSaved", CoreText("ScheduleText", "Interest saved"),
+                         saves ? money(d, s->InterestSaved) : std::string(), CoreText("ScheduleText", "Interest saved"),
                          saves});
 
     // What the loan costs, as lenders disclose it.
     const std::optional<LoanDisclosure> &c = d.Disclosure;
     const bool disclosed = c.has_value();
     auto shown = [&](auto value) { return disclosed ? value() : std::string(); };
-    items.push_back({Id::Fees, "Fees", "Fees at the start",
-                     shown([&] { return money(d, c->Fees); }), "Fees paid at the start",
+    items.push_back({Id::Fees, "Fees", CoreText("ScheduleText", "Fees at the start"),
+                     shown([&] { return money(d, c->Fees); }), CoreText("ScheduleText", "Fees paid at the start"),
                      disclosed && c->Fees > 0});
-    items.push_back({Id::Points, "Points", "Points",
+    items.push_back({Id::Points, "Points", CoreText("ScheduleText", "Points", "summary"),
                      shown([&] {
                          return ScheduleRateText(in.Points, d.Format) + " (" + money(d, c->Points)
                              + ")";
                      }),
-                     "Points paid at the start", disclosed && c->Points > 0});
+                     CoreText("ScheduleText", "Points paid at the start"), disclosed && c->Points > 0});
     items.push_back({Id::Apr, "Apr", AprCaption(),
                      shown([&] {
                          return c->Apr.Percent ? CostRateText(*c->Apr.Percent, AprDecimals, d.Format)
@@ -421,7 +421,7 @@ std::vector<ScheduleSummaryItem> ScheduleSummary(const ScheduleDocument &d)
                          return c->Aprc ? CostRateText(*c->Aprc, AprcDecimals, d.Format)
                                         : NoRateText();
                      }),
-                     "Annual percentage rate of charge, as the European Union reckons it",
+                     CoreText("ScheduleText", "Annual percentage rate of charge, as the European Union reckons it"),
                      disclosed});
     return items;
 }
@@ -430,6 +430,7 @@ std::vector<std::pair<std::string, std::string>> ScheduleDisclosureLines(const S
 {
     if (!d.Disclosure)
         return {};
+    const EnglishCoreText english; // lines of files
     const LoanDisclosure &c = *d.Disclosure;
     auto rate = [](const std::optional<long double> &percent) {
         return percent ? FormatPlainDecimal(*percent, MachineRateDecimals) : std::string();
@@ -455,6 +456,7 @@ std::string ScheduleDisclosureDelimitedText(const ScheduleDocument &d, char sepa
 std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &d, ScheduleTextKind text)
 {
     const bool plain = text == ScheduleTextKind::Plain;
+    const EnglishCoreText english(plain);
     std::vector<ScheduleChangeRow> rows;
     for (const ChangeLine &line :
          ChangeLines(d.Inputs.Changes, d.Result.ChangeEffects, plain ? plainFormat() : d.Format))
@@ -466,12 +468,19 @@ std::vector<ScheduleChangeRow> ScheduleChangeRows(const ScheduleDocument &d, Sch
 std::vector<std::string> ScheduleChangeSentences(const ScheduleDocument &d)
 {
     std::vector<std::string> sentences;
-    for (const ScheduleChangeRow &row : ScheduleChangeRows(d)) {
-        std::string effect = row.Effect;
-        if (!effect.empty())
-            effect[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(effect[0])));
-        sentences.push_back(row.Date + ": " + row.Kind + (row.Value.empty() ? "" : " " + row.Value)
-                            + (effect.empty() ? "" : " (" + effect + ")"));
+    const std::vector<ChangeLine> lines
+        = ChangeLines(d.Inputs.Changes, d.Result.ChangeEffects, d.Format);
+    for (const ChangeLine &line : lines) {
+        const std::string what = line.Value.empty() ? line.Kind : line.Kind + " " + line.Value;
+        std::string effect;
+        if (line.Index < d.Result.ChangeEffects.size())
+            effect = ChangeEffectText(d.Result.ChangeEffects[line.Index], ChangeTextPlace::InSentence);
+        sentences.push_back(
+            effect.empty()
+                ? fill(CoreText("ScheduleText", "%1: %2", "date: change"),
+                       {ScheduleDateText(d, line.Date), what})
+                : fill(CoreText("ScheduleText", "%1: %2 (%3)", "date: change (effect)"),
+                       {ScheduleDateText(d, line.Date), what, effect}));
     }
     if (!sentences.empty())
         for (std::string &choice : ChangeChoicesText(d.Inputs.Changes))
@@ -498,6 +507,7 @@ std::vector<std::size_t> ScheduleMarkedPayments(const ScheduleDocument &d)
 std::string ScheduleChangesDelimitedText(const ScheduleDocument &d, char separator,
                                          std::string_view lineEnd)
 {
+    const EnglishCoreText english; // lines of files
     const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d, ScheduleTextKind::Plain);
     if (rows.empty())
         return {};
@@ -538,17 +548,20 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
         notices.push_back(
             {ScheduleNoticeId::OddDays,
              fill(d.Result.OddDays > 0
-                      ? "The first period is %1 longer than a regular one: their interest, %2, "
-                        "is added to the first payment."
-                      : "The first period is %1 shorter than a regular one: their interest, %2, "
-                        "is taken off the first payment.",
-                  {countOf(static_cast<int>(days), "day", "days"),
+                      ? CoreText("ScheduleText",
+                                 "The first period is %1 longer than a regular one: their "
+                                 "interest, %2, is added to the first payment.")
+                      : CoreText("ScheduleText",
+                                 "The first period is %1 shorter than a regular one: their "
+                                 "interest, %2, is taken off the first payment."),
+                  {CoreText("ScheduleText", "%n day(s)", nullptr, int(days)),
                    money(d, interest < 0 ? -interest : interest)})});
     }
     if (d.Result.PaymentBelowInterest) {
         notices.push_back({ScheduleNoticeId::PaymentBelowInterest,
-                           fill("The payment does not cover the interest: the last payment "
-                                "repays the rest of the loan, %1 on %2.",
+                           fill(CoreText("ScheduleText",
+                                         "The payment does not cover the interest: the last "
+                                         "payment repays the rest of the loan, %1 on %2."),
                                 {lastText, lastDate})});
         return notices;
     }
@@ -556,8 +569,10 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
     if (months.size() > 1 && months.front().Principal == 0
         && !(months.front().Marks & ChangeMark::InterestOnly)) {
         notices.push_back({ScheduleNoticeId::NoPrincipal,
-                           fill("The payment only pays the interest and repays nothing of the "
-                                "loan: the last payment repays all of it, %1 on %2.",
+                           fill(CoreText("ScheduleText",
+                                         "The payment only pays the interest and repays nothing "
+                                         "of the loan: the last payment repays all of it, %1 on "
+                                         "%2."),
                                 {lastText, lastDate})});
         return notices;
     }
@@ -566,8 +581,9 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
     const Int128 regular = Int128(d.Result.RegularPayment) + d.Inputs.Extra;
     if (months.size() > 1 && Int128(lastPaid) > 2 * regular)
         notices.push_back({ScheduleNoticeId::LargeLastPayment,
-                           fill("The last payment, %1 on %2, is more than twice the regular "
-                                "payment.",
+                           fill(CoreText("ScheduleText",
+                                         "The last payment, %1 on %2, is more than twice the "
+                                         "regular payment."),
                                 {lastText, lastDate})});
     return notices;
 }
@@ -576,42 +592,50 @@ std::vector<ScheduleNotice> ScheduleNotices(const ScheduleDocument &d)
 
 std::string ScheduleOverflowMessage()
 {
-    return "The schedule of this loan cannot be calculated: its amounts grow beyond what can be "
-           "held to the cent.";
+    return CoreText("ScheduleText",
+                    "The schedule of this loan cannot be calculated: its amounts grow beyond what "
+                    "can be held to the cent.");
 }
 
 std::string ScheduleNoScheduleMessage()
 {
-    return "This loan has no schedule: it needs an amount and a payment above zero and a term of "
-           "1 to 999 years.";
+    return CoreText("ScheduleText",
+                    "This loan has no schedule: it needs an amount and a payment above zero and a "
+                    "term of 1 to 999 years.");
 }
 
 std::string ScheduleExtraOverflowMessage()
 {
-    return "The extra payment is too large to lay the loan out.";
+    return CoreText("ScheduleText", "The extra payment is too large to lay the loan out.");
 }
 
 std::string ScheduleTermsRefusedMessage(const std::string &reason)
 {
-    return "This loan cannot be laid out with these terms: " + reason + ".";
+    return fill(CoreText("ScheduleText", "This loan cannot be laid out with these terms: %1."),
+                {reason});
 }
 
 std::string ScheduleChangeRefusedMessage(const std::string &reason)
 {
-    return "This loan cannot be laid out with that change: " + reason + ".";
+    return fill(CoreText("ScheduleText", "This loan cannot be laid out with that change: %1."),
+                {reason});
 }
 
 std::string ScheduleExtraRefusedMessage()
 {
-    return "This loan cannot be laid out with that extra payment.";
+    return CoreText("ScheduleText", "This loan cannot be laid out with that extra payment.");
 }
 
 // ---- the chart in words
 
 ScheduleChartLabels ScheduleChartTexts()
 {
-    return {"Balance",   "Payments per year", "Balance",
-            "Principal", "Interest",          "Rest the pointer on a year to see its figures."};
+    return {CoreText("ScheduleText", "Balance", "chart"),
+            CoreText("ScheduleText", "Payments per year"),
+            CoreText("ScheduleText", "Balance", "legend"),
+            CoreText("ScheduleText", "Principal", "legend"),
+            CoreText("ScheduleText", "Interest", "legend"),
+            CoreText("ScheduleText", "Rest the pointer on a year to see its figures.")};
 }
 
 namespace {
@@ -622,9 +646,10 @@ std::string changesOnTheChart(const ScheduleDocument &d)
     const std::size_t marks = ScheduleMarkedPayments(d).size();
     if (marks == 0)
         return {};
-    return marks == 1 ? " A mark on the balance line shows the payment where a change applies."
-                      : " Marks on the balance line show the " + std::to_string(marks)
-            + " payments where a change applies.";
+    return " "
+        + CoreText("ScheduleText",
+                   "A mark on the balance line shows the payment where a change applies.",
+                   nullptr, int(marks));
 }
 
 } // namespace
@@ -638,11 +663,12 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
         mostInterest = std::max(mostInterest, y.Interest);
     const ScheduleRow &first = d.Years.front();
     const ScheduleRow &last = d.Years.back();
-    return fill("Chart of the balance and of each year's interest and principal. The balance "
-                "falls from %1 to %2 over %3, the last payment on %4. In the first year %5 goes "
-                "to interest and %6 to principal; in the last year %7 to interest and %8 to "
-                "principal. The most interest paid in one year is %9. The table lists every "
-                "figure.",
+    return fill(CoreText("ScheduleText",
+                         "Chart of the balance and of each year's interest and principal. The "
+                         "balance falls from %1 to %2 over %3, the last payment on %4. In the "
+                         "first year %5 goes to interest and %6 to principal; in the last year %7 "
+                         "to interest and %8 to principal. The most interest paid in one year is "
+                         "%9. The table lists every figure."),
                 {money(d, d.Inputs.Amount), money(d, last.Balance),
                  SchedulePaymentsText(d.Result.Totals.Count, d.Inputs.Frequency, d.Format),
                  ScheduleDateText(d, d.Result.Totals.Payoff), money(d, first.Interest),
@@ -654,8 +680,9 @@ std::string ScheduleChartDescription(const ScheduleDocument &d)
 std::array<std::string, 2> ScheduleYearFigureLines(const ScheduleDocument &d, Cents interest,
                                                    Cents principal, Cents balance)
 {
-    return {fill("interest %1, principal %2,", {money(d, interest), money(d, principal)}),
-            fill("balance %1", {money(d, balance)})};
+    return {fill(CoreText("ScheduleText", "interest %1, principal %2,"),
+                 {money(d, interest), money(d, principal)}),
+            fill(CoreText("ScheduleText", "balance %1"), {money(d, balance)})};
 }
 
 std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &d, int yearIndex)
@@ -665,8 +692,9 @@ std::array<std::string, 3> ScheduleYearLines(const ScheduleDocument &d, int year
     const ScheduleRow &y = d.Years[std::size_t(yearIndex)];
     const auto [paid, owed] = ScheduleYearFigureLines(d, y.Interest, y.Principal, y.Balance);
     // Calendar years are named by their number alone ("2027"), the loan's years as "Year 3".
-    return {fill(d.Grouping == ScheduleYearGrouping::CalendarYears ? "%1 (to %2):"
-                                                                   : "Year %1 (to %2):",
+    return {fill(d.Grouping == ScheduleYearGrouping::CalendarYears
+                     ? CoreText("ScheduleText", "%1 (to %2):", "calendar year")
+                     : CoreText("ScheduleText", "Year %1 (to %2):"),
                  {std::to_string(y.Number), ScheduleDateText(d, y.Date)}),
             paid, owed};
 }
@@ -683,12 +711,18 @@ std::vector<SchedulePlanColumn> SchedulePlanColumns()
 {
     using Id = SchedulePlanColumnId;
     return {
-        {Id::Plan, "Plan", "Plan", "How often the loan is paid", false},
-        {Id::Payment, "Payment", "Payment", "Each regular payment of the plan", true},
-        {Id::Payments, "Payments", "Payments", "How many payments repay the loan", true},
-        {Id::Payoff, "Payoff", "Payoff", "The date of the last payment", false},
-        {Id::Interest, "Interest", "Interest", "All the interest paid under the plan", true},
-        {Id::Saved, "Saved", "Saved", "The interest saved against paying monthly", true},
+        {Id::Plan, "Plan", CoreText("ScheduleText", "Plan", "column"),
+         CoreText("ScheduleText", "How often the loan is paid"), false},
+        {Id::Payment, "Payment", CoreText("ScheduleText", "Payment", "column"),
+         CoreText("ScheduleText", "Each regular payment of the plan"), true},
+        {Id::Payments, "Payments", CoreText("ScheduleText", "Payments", "column"),
+         CoreText("ScheduleText", "How many payments repay the loan"), true},
+        {Id::Payoff, "Payoff", CoreText("ScheduleText", "Payoff", "column"),
+         CoreText("ScheduleText", "The date of the last payment"), false},
+        {Id::Interest, "Interest", CoreText("ScheduleText", "Interest", "column"),
+         CoreText("ScheduleText", "All the interest paid under the plan"), true},
+        {Id::Saved, "Saved", CoreText("ScheduleText", "Saved", "column"),
+         CoreText("ScheduleText", "The interest saved against paying monthly"), true},
     };
 }
 
@@ -702,7 +736,8 @@ std::string SchedulePlanCellText(const ScheduleDocument &d, SchedulePlanColumnId
         if (plain)
             return std::string(FrequencyKeyword(plan.Frequency));
         std::string words = ScheduleFrequencyText(plan.Frequency);
-        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+        if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
+            words[0] = static_cast<char>(words[0] - 'a' + 'A');
         return words;
     }
     case SchedulePlanColumnId::Payment:
@@ -733,7 +768,8 @@ std::string SchedulePlansDelimitedText(const ScheduleDocument &d,
         }
         out += lineEnd;
     };
-    line([](const SchedulePlanColumn &c) { return c.Heading; });
+    // The headings of files are the columns' names, English in every language.
+    line([](const SchedulePlanColumn &c) { return c.Name; });
     for (const PlanComparison &plan : plans)
         line([&](const SchedulePlanColumn &c) {
             return SchedulePlanCellText(d, c.Id, plan, ScheduleTextKind::Plain);
@@ -743,15 +779,16 @@ std::string SchedulePlansDelimitedText(const ScheduleDocument &d,
 
 std::string SchedulePlansExplanation()
 {
-    return "The accelerated plans pay half the monthly payment every two weeks, or a quarter of "
-           "it every week. A year has 26 two-week periods, so they pay the equivalent of 13 "
-           "monthly payments a year instead of 12: the extra payment goes to the principal, and "
-           "the loan ends years sooner with less interest.";
+    return CoreText("ScheduleText",
+                    "The accelerated plans pay half the monthly payment every two weeks, or a "
+                    "quarter of it every week. A year has 26 two-week periods, so they pay the "
+                    "equivalent of 13 monthly payments a year instead of 12: the extra payment "
+                    "goes to the principal, and the loan ends years sooner with less interest.");
 }
 
 std::string SchedulePlansHeading()
 {
-    return "Payment plans side by side";
+    return CoreText("ScheduleText", "Payment plans side by side");
 }
 
 // ---- files and the clipboard
@@ -792,11 +829,14 @@ namespace {
 template<class Line>
 void forEachPlainLine(const ScheduleDocument &d, ScheduleLineSet set, Line &&line)
 {
+    // Files and the clipboard's cells are English in every language: their headings are the
+    // columns' names.
+    const EnglishCoreText english;
     const std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
     std::vector<std::string> fields;
     fields.reserve(columns.size());
     for (const ScheduleColumn &c : columns)
-        fields.push_back(c.Heading);
+        fields.push_back(c.Name);
     line(fields, true);
     for (const ScheduleLine &l : ScheduleLines(d, set)) {
         fields.clear();
@@ -872,6 +912,7 @@ std::string ScheduleHtml(const ScheduleDocument &d, std::string_view caption, Sc
     });
     out += "</table>";
     // The changes during the loan in a table of their own.
+    const EnglishCoreText english;
     const std::vector<ScheduleChangeRow> changes = ScheduleChangeRows(d, ScheduleTextKind::Plain);
     if (!changes.empty()) {
         out += "<table><caption>Changes during the loan</caption>"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ratemesh-table: the loan grid of any mode on the command line, for scripts and for reading.
 #include "AprOutput.h"
+#include "CoreText.h"
 #include "GridOutput.h"
 #include "LoanFileCommands.h"
 #include "ScheduleOutput.h"
@@ -15,6 +16,9 @@
 int main(int argc, char **argv)
 {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    // The words follow LANGUAGE, LC_ALL, LC_MESSAGES and LANG; the numbers follow the locale's
+    // number format and the format options, apart from the words.
+    SetCoreLanguage(CoreLanguageFromEnvironment());
     try {
         const Options options = parseOptions(args);
         if (options.help) {

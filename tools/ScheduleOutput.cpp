@@ -2,6 +2,7 @@
 // ratemesh-table's loan schedule: one loan month by month (or year by year) on standard output.
 #include "ScheduleOutput.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 #include "GridOutput.h"
 #include "LoanFileCommands.h"
@@ -213,7 +214,7 @@ std::string changesBlock(const ScheduleDocument &d)
         kind = std::max(kind, displayWidth(row.Kind));
         value = std::max(value, displayWidth(row.Value));
     }
-    std::string out = "\nChanges:\n";
+    std::string out = "\n" + CoreText("Tool", "Changes:") + "\n";
     for (const ScheduleChangeRow &row : rows) {
         std::string line = "  " + row.Date + "  " + row.Kind;
         line.append(kind - displayWidth(row.Kind) + 2 + value - displayWidth(row.Value), ' ');
@@ -256,7 +257,8 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
             out += '\n';
             disclosure = true;
         }
-        out += item.Caption + ": " + item.Value + "\n";
+        out += FillText(CoreText("Tool", "%1: %2", "caption: value"), {item.Caption, item.Value})
+            + "\n";
     }
     out += changesBlock(d);
     const std::vector<ScheduleNotice> notices = ScheduleNotices(d);
@@ -282,7 +284,9 @@ std::string SchedulePlansTextReport(const ScheduleDocument &d,
         for (const SchedulePlanColumn &c : columns)
             table.back().push_back(SchedulePlanCellText(d, c.Id, plan));
     }
-    return SchedulePlansHeading() + ": " + ScheduleLoanText(d.Inputs, d.Format) + "\n\n"
+    return FillText(CoreText("Tool", "%1: %2", "heading: loan"),
+                    {SchedulePlansHeading(), ScheduleLoanText(d.Inputs, d.Format)})
+        + "\n\n"
         + alignedTable(table, left) + "\n" + SchedulePlansExplanation() + "\n";
 }
 

@@ -319,8 +319,9 @@ TEST_P(ScheduleCrossView, EveryViewReadsTheSame)
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(saved.readAll().toStdString(), csv.out);
 
-    // The tool's text report: its amounts are the window's, its dates ISO dates.
-    const ToolRun text = runTool(toolArgs(c.loan, "text"), l.posix);
+    // The tool's text report: its amounts are the window's, its dates ISO dates. Its words are
+    // in the window's language (this process's), whatever the locale of its numbers.
+    const ToolRun text = runTool(toolArgs(c.loan, "text"), l.posix, {"LANGUAGE=en"});
     ASSERT_EQ(text.status, 0) << text.err;
     const QStringList toolText = QString::fromStdString(text.out).split(QLatin1Char('\n'));
     EXPECT_EQ(toolText.value(0), s->windowTitle());

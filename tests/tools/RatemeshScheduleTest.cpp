@@ -208,7 +208,9 @@ TEST(RatemeshSchedule, TextIsAnAlignedTableWithTotalsAndSavings)
 
 TEST(RatemeshSchedule, TextFollowsTheNumberFormat)
 {
-    const ToolRun run = runTool(with(worked, {"--first-payment", "2027-01-31"}), "de_DE.UTF-8");
+    // English words with German numbers: the language is LANGUAGE's, the numbers the locale's.
+    const ToolRun run = runTool(with(worked, {"--first-payment", "2027-01-31"}), "de_DE.UTF-8",
+                                {"LANGUAGE=en"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("99.942,47 \xE2\x82\xAC"), std::string::npos);
     EXPECT_NE(run.out.find("Total interest: 183.212,97 \xE2\x82\xAC\n"), std::string::npos);

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// ratemesh-table in German and French: the words follow the language variables, the numbers
+// the locale, and what scripts read stays the same bytes in every language.
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tooltest::runTool;
+using tooltest::split;
+using tooltest::ToolRun;
+
+const std::vector<std::string> schedule = {"--schedule", "--years", "2", "--extra", "10",
+                                           "--first-payment", "2027-01-31", "--fees", "500",
+                                           "--lump", "2027-06-01:5000", "--skip", "2028-01-15"};
+
+// Code points: what a terminal's column count is for these texts.
+std::size_t width(const std::string &text)
+{
+    std::size_t n = 0;
+    for (unsigned char ch : text)
+        n += (ch & 0xC0) != 0x80;
+    return n;
+}
+
+struct Language
+{
+    const char *name;
+    std::vector<std::string> env; // beside LC_ALL=en_US.UTF-8, whose numbers stay
+    const char *title;
+    const char *headings;
+    const char *caption;
+};
+
+const Language languages[] = {
+    {"English", {}, "Loan Schedule: $100,000.00 at 8.75% for 2 years",
+     "No  Date", "Total interest: "},
+    {"German", {"LANGUAGE=de"}, "Tilgungsplan: $100,000.00 zu 8.75% über 2 Jahre",
+     "Nr.  Datum", "Zinsen insgesamt: "},
+    {"French", {"LANGUAGE=fr_FR:de"},
+     "Tableau d'amortissement\u00a0: $100,000.00 à 8.75% sur 2 ans", "N°  Date",
+     "Total des intérêts\u00a0: "},
+};
+
+TEST(RatemeshLanguage, TheTextReportSpeaksTheLanguageWithTheLocalesNumbers)
+{
+    for (const Language &l : languages) {
+        const ToolRun run = runTool(schedule, "en_US.UTF-8", l.env);
+        ASSERT_EQ(run.status, 0) << l.name << ": " << run.err;
+        const std::vector<std::string> lines = split(run.out, '\n');
+        EXPECT_EQ(lines.at(0), l.title) << l.name;
+        EXPECT_EQ(lines.at(2).substr(lines.at(2).find_first_not_of(' '), std::string(l.headings).size()),
+                  l.headings)
+            << l.name << ": " << lines.at(2);
+        EXPECT_NE(run.out.find(l.caption), std::string::npos) << l.name;
+        // The table's columns line up by what the terminal shows, also with long words: each
+        // amount column ends where its heading ends.
+        const std::string &heading = lines.at(2);
+        std::size_t balanceEnd = 0;
+        for (const std::string &word : {"Balance", "Restschuld", "Capital restant dû"})
+            if (const std::size_t at = heading.find(word); at != std::string::npos)
+                balanceEnd = width(heading.substr(0, at)) + width(word);
+        ASSERT_GT(balanceEnd, 0u) << l.name << ": " << heading;
+        for (std::size_t i = 3; i < 10; ++i) {
+            const std::string &line = lines.at(i);
+            const std::size_t cents = line.find(".", line.rfind("$")); // the balance's cents
+            ASSERT_NE(cents, std::string::npos) << line;
+            EXPECT_EQ(width(line.substr(0, cents)) + 3, balanceEnd) << l.name << ": " << line;
+        }
+    }
+}
+
+TEST(RatemeshLanguage, WhatScriptsReadIsTheSameInEveryLanguage)
+{
+    const std::vector<std::vector<std::string>> runs = {
+        [] {
+            std::vector<std::string> a = schedule;
+            a.insert(a.end(), {"--format", "tsv", "--disclosure"});
+            return a;
+        }(),
+        [] {
+            std::vector<std::string> a = schedule;
+            a.insert(a.end(), {"--format", "csv", "--by-year"});
+            return a;
+        }(),
+        {"--schedule", "--plans", "--format", "csv"},
+        {"--format", "tsv"},
+        {"--mode", "rates", "--format", "csv"},
+    };
+    for (const std::vector<std::string> &args : runs) {
+        const ToolRun english = runTool(args);
+        ASSERT_EQ(english.status, 0) << english.err;
+        for (const Language &l : languages) {
+            const ToolRun run = runTool(args, "en_US.UTF-8", l.env);
+            EXPECT_EQ(run.status, english.status) << l.name << " " << args.at(0);
+            EXPECT_EQ(run.out, english.out) << l.name << " " << args.at(0);
+        }
+    }
+}
+
+} // namespace
