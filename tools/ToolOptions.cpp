@@ -228,12 +228,13 @@ go together, or a number format whose amounts could not be read back. The grid t
 loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
 with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
 
-Exit status: 0 the table is complete (or the loan saved); 1 the output could not be
-written, or a loan file could not be read or written; 2 bad usage; 3 a calculation failed
-(the grid is printed as far as it was built; a schedule whose amounts outgrow what can be
-held to the cent is not printed; with --apr, no rate solves the payment stream); 4 the
-term is not a whole number of years (the grid is printed as it stands), or a loan file was
-written by a newer version of the program. Like other filters, the program
+Exit status: 0 the table is complete (or the loan saved);
+1 the output could not be written, or a loan file could not be read or written; 2 bad
+usage; 3 a calculation failed (the grid is printed as far as it was built; a schedule
+whose amounts outgrow what can be held to the cent is not printed; with --apr, no rate
+solves the payment stream); 4 the term is not a whole number of years (the grid is printed
+as it stands), or a loan file was written by a newer version of the program. Like other
+filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
 does); where SIGPIPE is ignored, that is exit status 1.
 )help";
