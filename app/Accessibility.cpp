@@ -88,6 +88,9 @@ void TfrmMain::setUpKeyboardAndNames()
     }();
     (void)factoryInstalled;
 
+    // The window tells its activation as the window system has it (WindowAccessible).
+    MarkWindowAccessible(this, QAccessible::Window);
+
     // The bands and panels.
     Panel2->setAccessibleName(QStringLiteral("Toolbar"));
     Panel1->setAccessibleName(QStringLiteral("Loan inputs"));

@@ -179,8 +179,9 @@ std::string CoreLanguageFromEnvironment(const std::function<const char *(const c
         if (locale = variable(name); !locale.empty())
             break;
     const std::string localeLanguage = CoreLanguageOf(locale);
-    const bool plainC = !locale.empty() && localeLanguage == "en"
-        && (locale.starts_with("C") || locale.starts_with("POSIX"));
+    // As gettext has it: exactly "C" or "POSIX" (a script's LC_ALL=C), not "C.UTF-8", which
+    // containers set by default and which says nothing about the language.
+    const bool plainC = locale == "C" || locale == "POSIX";
     if (!plainC) {
         std::string_view list = variable("LANGUAGE");
         while (!list.empty()) {

@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStringList>
+#include <QWindow>
 
 /// Qt makes a widget's accessible interface the first time it is asked for it, and a widget
 /// being built already asks (its text announces itself): one made before the control's own
@@ -141,4 +143,50 @@ inline void InstallLabelTextAccessible()
         return true;
     }();
     (void)installed;
+}
+
+/// A window of the program as assistive technology meets it: active while the window system
+/// has the keyboard in it, or in a pop-up of it (a menu, a list) as Qt has it. Qt tells a
+/// window's activation as the window system moves the keyboard, before its own active window
+/// follows; read from that, the window being left still said it was active and the one being
+/// entered that it was not, and a screen reader announced the window the user had left (the
+/// main window as a schedule window opened) before the one the user went to.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    WindowAccessible(QWidget *window, QAccessible::Role role)
+        : QAccessibleWidget(window, role)
+    { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        QWindow *focus = QGuiApplication::focusWindow();
+        while (focus && focus->parent())
+            focus = focus->parent();
+        if (focus && focus->type() != Qt::Popup && focus->type() != Qt::ToolTip)
+            st.active = focus == widget()->windowHandle();
+        return st;
+    }
+};
+
+inline constexpr const char *kWindowRole = "ratemeshWindowRole";
+
+/// Tells `window` (a top-level widget) with `role` through WindowAccessible.
+inline void MarkWindowAccessible(QWidget *window, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            auto *w = qobject_cast<QWidget *>(object);
+            if (!w || !w->isWindow() || !w->property(kWindowRole).isValid())
+                return nullptr;
+            return new WindowAccessible(w, QAccessible::Role(w->property(kWindowRole).toInt()));
+        });
+        return true;
+    }();
+    (void)installed;
+    window->setProperty(kWindowRole, int(role));
+    // Qt's own interface, made before the mark (setting a name asks for one), is dropped.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+    if (iface && !dynamic_cast<WindowAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }

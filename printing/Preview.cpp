@@ -2,6 +2,7 @@
 // TfrmPreview: the print preview window, from which the payment chart is paged, zoomed and printed.
 #include "Preview.h"
 
+#include "AccessibleParts.h"
 #include "ArialFont.h"
 #include "ExplorerButton.h"
 #include "PreviewPictures.h"
@@ -30,6 +31,7 @@ TfrmPreview::TfrmPreview(QWidget *parent)
                   | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPreview"));
+    MarkWindowAccessible(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromStdString(ProgramTitle()));
     setFont(ArialFont(11));
     QPalette silver = palette();

@@ -3,6 +3,7 @@
 #include "ScheduleWindow.h"
 
 #include "AccessibleParts.h"
+#include "AccessibleTreeView.h"
 #include "ArialFont.h"
 #include "ChangesList.h"
 #include "DateEdit.h"
@@ -175,8 +176,8 @@ namespace {
 
 constexpr const char *kScheduleRole = "ratemeshScheduleRole";
 
-// The window is a frame of its own, as the main window is; its summary a named group; the
-// chart a chart.
+// The summary is a named group; the chart a chart. The window is a frame of its own, as the
+// main window is (WindowAccessible).
 QAccessibleInterface *scheduleFactory(const QString &, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
@@ -197,8 +198,8 @@ void TfrmSchedule::setUpAccessibility()
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(QStringLiteral("Summary"));
-    const std::pair<QWidget *, QAccessible::Role> roles[] = {{this, QAccessible::Window},
-                                                             {summary, QAccessible::Grouping},
+    MarkWindowAccessible(this, QAccessible::Window);
+    const std::pair<QWidget *, QAccessible::Role> roles[] = {{summary, QAccessible::Grouping},
                                                              {chtSchedule, QAccessible::Chart}};
     for (const auto &[w, role] : roles) {
         w->setProperty(kScheduleRole, int(role));
@@ -210,38 +211,9 @@ void TfrmSchedule::setUpAccessibility()
     MarkLabelAsText(lblNotice, QString(), QAccessible::AlertMessage);
     MarkLabelAsText(lblChartYear, lblChartYear->accessibleName());
 
-    // The tree view opens and closes a year without a word to assistive technology: the rows
-    // it shows change, and so does the year's expanded state.
-    auto tell = [this](const QModelIndex &year, bool open) {
-        if (!QAccessible::isActive() || year.parent().isValid())
-            return;
-        int row = 0;
-        for (int y = 0; y < year.row(); ++y) {
-            const QModelIndex before = m_model->index(y, 0);
-            row += 1 + (tvSchedule->isExpanded(before) ? m_model->rowCount(before) : 0);
-        }
-        const int months = m_model->rowCount(year);
-        QAccessibleTableModelChangeEvent rows(tvSchedule,
-                                              open ? QAccessibleTableModelChangeEvent::RowsInserted
-                                                   : QAccessibleTableModelChangeEvent::RowsRemoved);
-        rows.setFirstRow(row + 1);
-        rows.setLastRow(row + months);
-        QAccessible::updateAccessibility(&rows);
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tvSchedule);
-        if (QAccessibleInterface *cell = table && table->tableInterface()
-                ? table->tableInterface()->cellAt(row, 0)
-                : nullptr) {
-            QAccessible::State changed;
-            changed.expanded = true;
-            changed.collapsed = true;
-            QAccessibleStateChangeEvent state(cell, changed);
-            QAccessible::updateAccessibility(&state);
-        }
-    };
-    connect(tvSchedule, &QTreeView::expanded, this,
-            [tell](const QModelIndex &i) { tell(i, true); });
-    connect(tvSchedule, &QTreeView::collapsed, this,
-            [tell](const QModelIndex &i) { tell(i, false); });
+    // The table is told as the rows it shows, whatever years are open, and its years open and
+    // close through their actions as through Right and Left.
+    InstallAccessibleTreeView(tvSchedule);
 }
 
 void TfrmSchedule::resizeEvent(QResizeEvent *event)
@@ -551,11 +523,13 @@ void TfrmSchedule::reserveSummaryWidths()
 void TfrmSchedule::btnExpandAllClick()
 {
     tvSchedule->expandAll();
+    AccessibleTreeRowsChanged(tvSchedule);
 }
 
 void TfrmSchedule::btnCollapseAllClick()
 {
     tvSchedule->collapseAll();
+    AccessibleTreeRowsChanged(tvSchedule);
 }
 
 void TfrmSchedule::btnPrintClick()
@@ -582,6 +556,13 @@ void TfrmSchedule::btnPrintClick()
         preview.setOnException(&HandleException);
         preview.exec();
     });
+    // Without a window manager the keyboard goes nowhere as the preview closes, and one may
+    // give it to another of the program's windows first: it comes back here, where the user
+    // was, before anything else is told.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
     file.tellWhereItWent(this);
 }
 

@@ -2,6 +2,7 @@
 // ratemesh-table's --apr: the annual percentage rate of any payment stream.
 #include "AprOutput.h"
 
+#include "CoreText.h"
 #include "CostText.h"
 
 #include <charconv>
@@ -29,7 +30,9 @@ const std::pair<const char *, StreamFrequency> Frequencies[] = {
 
 PaymentGroup readGroup(const std::string &text)
 {
-    const std::string option = "--payments '" + text + "': ";
+    auto bad = [&](const std::string &reason) {
+        return UsageError {FillText(CoreText("Tool", "--payments '%1': %2"), {text, reason})};
+    };
     std::vector<std::string> parts;
     std::size_t from = 0;
     for (;;) {
@@ -40,20 +43,20 @@ PaymentGroup readGroup(const std::string &text)
         from = colon + 1;
     }
     if (parts.size() != 4)
-        throw UsageError {option + "not of the form COUNT:AMOUNT:FREQUENCY:FIRST-DATE"};
+        throw bad(CoreText("Tool", "not of the form COUNT:AMOUNT:FREQUENCY:FIRST-DATE"));
 
     PaymentGroup group;
     const std::string &count = parts[0];
     const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), group.Count);
     if (count.empty() || ec != std::errc() || end != count.data() + count.size()
         || group.Count < 1 || group.Count > MaxGroupCount)
-        throw UsageError {option + "the count '" + count + "' is not a whole number from 1 to "
-                          + std::to_string(MaxGroupCount)};
+        throw bad(FillText(CoreText("Tool", "the count '%1' is not a whole number from 1 to %2"),
+                           {count, std::to_string(MaxGroupCount)}));
 
     const std::optional<Cents> amount = ParseCents(parts[1]);
     if (!amount || *amount <= 0)
-        throw UsageError {option + "the amount '" + parts[1]
-                          + "' is not a plain decimal amount above 0"};
+        throw bad(FillText(CoreText("Tool", "the amount '%1' is not a plain decimal amount above 0"),
+                           {parts[1]}));
     group.Amount = *amount;
 
     bool known = false;
@@ -66,13 +69,13 @@ PaymentGroup readGroup(const std::string &text)
         names += (names.empty() ? "" : ", ") + std::string(name);
     }
     if (!known)
-        throw UsageError {option + "the frequency '" + parts[2] + "' is not one of " + names};
+        throw bad(FillText(CoreText("Tool", "the frequency '%1' is not one of %2"), {parts[2], names}));
     if (group.Frequency == StreamFrequency::Single && group.Count != 1)
-        throw UsageError {option + "a single payment has the count 1"};
+        throw bad(CoreText("Tool", "a single payment has the count 1"));
 
     const std::optional<CivilDate> first = ParseIsoDate(parts[3]);
     if (!first)
-        throw UsageError {option + "the date '" + parts[3] + "' is not of the form YYYY-MM-DD"};
+        throw bad(FillText(CoreText("Tool", "the date '%1' is not of the form YYYY-MM-DD"), {parts[3]}));
     group.First = *first;
     return group;
 }
@@ -88,21 +91,21 @@ PaymentStream aprStream(const Options &o)
 {
     PaymentStream stream;
     if (!o.advanceText)
-        throw UsageError {"--apr needs --advance"};
+        throw UsageError {FillText(CoreText("Tool", "%1 needs %2"), {"--apr", "--advance"})};
     const std::optional<Cents> advance = ParseCents(*o.advanceText);
     if (!advance || *advance <= 0)
-        throw UsageError {"--advance: '" + *o.advanceText
-                          + "' is not a plain decimal amount above 0"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a plain decimal amount above 0"),
+                                   {"--advance", *o.advanceText})};
     stream.Advance = *advance;
     if (!o.advanceDateText)
-        throw UsageError {"--apr needs --advance-date"};
+        throw UsageError {FillText(CoreText("Tool", "%1 needs %2"), {"--apr", "--advance-date"})};
     const std::optional<CivilDate> date = ParseIsoDate(*o.advanceDateText);
     if (!date)
-        throw UsageError {"--advance-date: '" + *o.advanceDateText
-                          + "' is not a date of the form YYYY-MM-DD"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a date of the form YYYY-MM-DD"),
+                                   {"--advance-date", *o.advanceDateText})};
     stream.AdvanceDate = *date;
     if (o.paymentGroupTexts.empty())
-        throw UsageError {"--apr needs at least one --payments group"};
+        throw UsageError {CoreText("Tool", "--apr needs at least one --payments group")};
 
     for (const std::string &text : o.paymentGroupTexts) {
         const PaymentGroup group = readGroup(text);
@@ -110,17 +113,19 @@ PaymentStream aprStream(const Options &o)
         try {
             payments = GroupPayments(group);
         } catch (const std::invalid_argument &e) {
-            throw UsageError {"--payments '" + text + "': " + e.what()};
+            throw UsageError {FillText(CoreText("Tool", "--payments '%1': %2"), {text, e.what()})};
         }
         if (DaysBetween(stream.AdvanceDate, payments.front().Date) < 0)
-            throw UsageError {"--payments '" + text + "': the first payment comes before the "
-                              "advance on " + FormatIsoDate(stream.AdvanceDate)};
+            throw UsageError {FillText(CoreText("Tool", "--payments '%1': the first payment comes "
+                                                        "before the advance on %2"),
+                                       {text, FormatIsoDate(stream.AdvanceDate)})};
         if (!stream.Payments.empty()
             && DaysBetween(stream.Payments.back().Date, payments.front().Date) <= 0)
-            throw UsageError {"--payments '" + text + "': the group begins on "
-                              + FormatIsoDate(payments.front().Date)
-                              + ", not after the group before it, which ends on "
-                              + FormatIsoDate(stream.Payments.back().Date)};
+            throw UsageError {FillText(CoreText("Tool", "--payments '%1': the group begins on %2, "
+                                                        "not after the group before it, which "
+                                                        "ends on %3"),
+                                       {text, FormatIsoDate(payments.front().Date),
+                                        FormatIsoDate(stream.Payments.back().Date)})};
         stream.Payments.insert(stream.Payments.end(), payments.begin(), payments.end());
     }
     return stream;
@@ -130,10 +135,14 @@ std::optional<std::string> aprReport(const PaymentStream &stream, const Options 
                                      const NumberFormat &format)
 {
     const bool text = o.output == OutputFormat::Text;
+    // tsv and csv are for scripts: their lines are English in every language.
+    const EnglishCoreText english(!text);
     const std::string separator = o.output == OutputFormat::Csv ? "," : "\t";
     const std::string end = o.output == OutputFormat::Csv ? "\r\n" : "\n";
     auto line = [&](const std::string &caption, const std::string &value) {
-        return caption + (text ? ": " : separator) + value + end;
+        return (text ? FillText(CoreText("Tool", "%1: %2", "caption: value"), {caption, value})
+                     : caption + separator + value)
+            + end;
     };
     std::string out;
     if (o.method == AprMethod::Us) {
@@ -144,9 +153,12 @@ std::optional<std::string> aprReport(const PaymentStream &stream, const Options 
                    : line("APR", FormatPlainDecimal(*apr.Percent, MachineRateDecimals));
         if (o.explain) {
             if (text) {
-                out += line("Unit period", UnitPeriodText(apr.Unit) + ", "
-                                               + UnitsPerYearText(apr.UnitsPerYear) + " a year");
-                out += line("First payment", "after " + UnitTimeText(apr.FirstPayment));
+                out += line(CoreText("Tool", "Unit period"),
+                            FillText(CoreText("Tool", "%1, %2 a year", "unit period, units a year"),
+                                     {UnitPeriodText(apr.Unit), UnitsPerYearText(apr.UnitsPerYear)}));
+                out += line(CoreText("Tool", "First payment", "apr"),
+                            FillText(CoreText("Tool", "after %1", "unit periods"),
+                                     {UnitTimeText(apr.FirstPayment)}));
             } else {
                 out += line("Unit period", UnitPeriodText(apr.Unit));
                 out += line("Unit periods a year", UnitsPerYearText(apr.UnitsPerYear));
@@ -164,8 +176,11 @@ std::optional<std::string> aprReport(const PaymentStream &stream, const Options 
             const long long days = DaysBetween(stream.AdvanceDate, stream.Payments.front().Date);
             const std::string years = FormatPlainDecimal(days / 365.0L, 4);
             if (text) {
-                out += line("Time", "days from the advance over 365");
-                out += line("First payment", std::to_string(days) + " days, " + years + " years");
+                out += line(CoreText("Tool", "Time"),
+                            CoreText("Tool", "days from the advance over 365"));
+                out += line(CoreText("Tool", "First payment", "apr"),
+                            FillText(CoreText("Tool", "%1 days, %2 years", "days, fractional years"),
+                                     {std::to_string(days), years}));
             } else {
                 out += line("Days a year", "365");
                 out += line("First payment days", std::to_string(days));

@@ -2,6 +2,8 @@
 // The tool's options for changes during the loan.
 #include "ChangeOptions.h"
 
+#include "CoreText.h"
+
 #include "PayoffBy.h"
 #include "ScheduleText.h"
 #include "ToolMessages.h"
@@ -24,8 +26,8 @@ CivilDate readDate(std::string_view option, std::string_view text)
 {
     const std::optional<CivilDate> date = ParseIsoDate(text);
     if (!date)
-        throw UsageError {std::string(option) + ": '" + std::string(text)
-                          + "' is not a date of the form YYYY-MM-DD"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a date of the form YYYY-MM-DD"),
+                                   {std::string(option), std::string(text)})};
     return *date;
 }
 
@@ -33,8 +35,8 @@ Cents readAmount(std::string_view option, std::string_view text)
 {
     const std::optional<Cents> amount = ParseCents(text);
     if (!amount || *amount <= 0)
-        throw UsageError {std::string(option) + ": '" + std::string(text)
-                          + "' is not a plain decimal amount above 0"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a plain decimal amount above 0"),
+                                   {std::string(option), std::string(text)})};
     return *amount;
 }
 
@@ -44,8 +46,8 @@ std::pair<CivilDate, std::string_view> readDated(std::string_view option, std::s
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
-        throw UsageError {std::string(option) + ": '" + std::string(text)
-                          + "' is not of the form YYYY-MM-DD:" + what};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not of the form YYYY-MM-DD:%3"),
+                                   {std::string(option), std::string(text), what})};
     return {readDate(option, text.substr(0, colon)), text.substr(colon + 1)};
 }
 
@@ -66,7 +68,8 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
 {
     if (std::find(repeatable.begin(), repeatable.end(), name) == repeatable.end()) {
         if (std::find(m_given.begin(), m_given.end(), name) != m_given.end())
-            throw UsageError {std::string(name) + " can be given only once"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1 can be given only once"), {std::string(name)})};
         m_given.emplace_back(name);
     }
     const std::string origin = std::string(name) + " " + std::string(value);
@@ -81,17 +84,19 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
         const auto [date, rateText] = readDated(name, value, "RATE");
         const std::optional<NanoPercent> rate = ParseNanoPercent(rateText);
         if (!rate || *rate <= LowestScheduleRate)
-            throw UsageError {std::string(name) + ": '" + std::string(rateText)
-                              + "' is not a plain decimal percentage above -1200"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1: '%2' is not a plain decimal percentage above -1200"),
+                         {std::string(name), std::string(rateText)})};
         add({LoanChangeKind::RateChange, date, 0, *rate});
     } else if (name == "--skip") {
         // Two holidays on one date skip the same payment: the second would change nothing.
         const CivilDate date = readDate(name, value);
         for (const LoanChange &change : m_changes.List)
             if (change.Kind == LoanChangeKind::PaymentHoliday && change.Date == date)
-                throw UsageError {"--skip " + FormatIsoDate(date)
-                                  + " is given twice: each date skips one payment, the first "
-                                    "dated on or after it, so give each date once"};
+                throw UsageError {FillText(
+                    CoreText("Tool", "--skip %1 is given twice: each date skips one payment, the "
+                                     "first dated on or after it, so give each date once"),
+                    {FormatIsoDate(date)})};
         add({LoanChangeKind::PaymentHoliday, date, 0, 0});
     } else if (name == "--interest-only-until") {
         add({LoanChangeKind::InterestOnlyUntil, readDate(name, value), 0, 0});
@@ -109,8 +114,8 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), month);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size() || month < 1
             || month > 12)
-            throw UsageError {std::string(name) + ": '" + std::string(value)
-                              + "' is not a month from 1 to 12"};
+            throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a month from 1 to 12"),
+                                       {std::string(name), std::string(value)})};
         m_yearlyMonth = month;
     } else if (name == "--payoff-by") {
         m_payoffBy = readDate(name, value);
@@ -141,22 +146,25 @@ void ChangeOptions::setBase(const LoanChanges &base, const std::string &fileName
         if (change.Kind == LoanChangeKind::PaymentHoliday)
             for (const LoanChange &own : m_changes.List)
                 if (own.Kind == LoanChangeKind::PaymentHoliday && own.Date == change.Date)
-                    throw UsageError {"--skip " + FormatIsoDate(change.Date) + ": \u201C" + fileName
-                                      + "\u201D has a payment holiday on that date already"};
+                    throw UsageError {FillText(
+                        CoreText("Tool",
+                                 "--skip %1: \u201C%2\u201D has a payment holiday on that date already"),
+                        {FormatIsoDate(change.Date), fileName})};
         m_base.List.push_back(change);
-        m_baseOrigins.push_back("the " + std::string(LoanChangeKindName(change.Kind)) + " of "
-                                + FormatIsoDate(change.Date) + " in \u201C" + fileName
-                                + "\u201D");
+        m_baseOrigins.push_back(FillText(CoreText("Tool", "the %1 of %2 in \u201C%3\u201D"),
+                                         {std::string(LoanChangeKindName(change.Kind)),
+                                          FormatIsoDate(change.Date), fileName}));
     }
 }
 
 LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
 {
     if (m_yearly.has_value() != m_yearlyMonth.has_value())
-        throw UsageError {"--yearly and --yearly-month go together"};
+        throw UsageError {
+            FillText(CoreText("Tool", "%1 and %2 go together"), {"--yearly", "--yearly-month"})};
     if (m_extraFrom && m_extraUntil && *m_extraUntil < *m_extraFrom)
-        throw UsageError {"--extra-until " + FormatIsoDate(*m_extraUntil)
-                          + " is before --extra-from " + FormatIsoDate(*m_extraFrom)};
+        throw UsageError {FillText(CoreText("Tool", "--extra-until %1 is before --extra-from %2"),
+                                   {FormatIsoDate(*m_extraUntil), FormatIsoDate(*m_extraFrom)})};
     LoanChanges changes = m_base;
     changes.List.insert(changes.List.end(), m_changes.List.begin(), m_changes.List.end());
     changes.LowerPayment = m_base.LowerPayment || m_changes.LowerPayment;
@@ -187,13 +195,14 @@ std::vector<std::string> ChangeWarnings(const ChangeOptions &options, const Sche
         case ChangeEffect::Status::Applies:
             break;
         case ChangeEffect::Status::AfterPayoff:
-            warnings.push_back(origins[i] + " is dated after the loan's last payment, on "
-                               + FormatIsoDate(schedule.Totals.Payoff) + "; it changes nothing");
+            warnings.push_back(FillText(CoreText("Tool", "%1 is dated after the loan's last "
+                                                         "payment, on %2; it changes nothing"),
+                                        {origins[i], FormatIsoDate(schedule.Totals.Payoff)}));
             break;
         case ChangeEffect::Status::BeforeFirstPayment:
-            warnings.push_back(origins[i] + " is dated before the loan's first payment, on "
-                               + FormatIsoDate(schedule.Months.front().Date)
-                               + "; it changes nothing");
+            warnings.push_back(FillText(CoreText("Tool", "%1 is dated before the loan's first "
+                                                         "payment, on %2; it changes nothing"),
+                                        {origins[i], FormatIsoDate(schedule.Months.front().Date)}));
             break;
         }
     }
@@ -210,12 +219,14 @@ ChangedSchedule LayOutWithChanges(const ScheduleInputs &inputs, const ChangeOpti
     if (const std::optional<CivilDate> by = options.payoffBy()) {
         const PayoffExtra found = FindPayoffExtra(in, *by);
         if (!found.Reachable)
-            throw UsageError {"--payoff-by: no extra pays the loan off by " + FormatIsoDate(*by)
-                              + "; the earliest date it can be paid off is "
-                              + FormatIsoDate(found.Payoff)};
+            throw UsageError {FillText(CoreText("Tool", "--payoff-by: no extra pays the loan off "
+                                                        "by %1; the earliest date it can be paid "
+                                                        "off is %2"),
+                                       {FormatIsoDate(*by), FormatIsoDate(found.Payoff)})};
         in.Extra = found.Extra;
-        laidOut.PayoffLine = "Extra needed to pay off by " + FormatIsoDate(*by) + ": "
-            + ScheduleMoneyText(found.Extra, format) + " each payment";
+        laidOut.PayoffLine
+            = FillText(CoreText("Tool", "Extra needed to pay off by %1: %2 each payment"),
+                       {FormatIsoDate(*by), ScheduleMoneyText(found.Extra, format)});
     }
     laidOut.Document = ScheduleDocument::build(in, format, dates, grouping);
     laidOut.Document.RateColumn = options.withRate();

@@ -3,6 +3,7 @@
 #include "GridOutput.h"
 
 #include "CalcModes.h"
+#include "CoreText.h"
 #include "Errors.h"
 #include "LoanGrid.h"
 #include "Real6.h"
@@ -102,9 +103,10 @@ void warnAboutTerm(const Options &options)
     // The payments mode takes 0 as 30 years, and says so when it does.
     if (years == 0 && options.inputs.Mode == CalcMode::Payments)
         return;
-    complain("warning: The number of years must be between 1 and 999. The table is computed "
-             "for "
-             + options.yearsText + " years, as the window computes it.");
+    complain(FillText(CoreText("Tool", "warning: The number of years must be between 1 and 999. "
+                                       "The table is computed for %1 years, as the window "
+                                       "computes it."),
+                      {options.yearsText}));
 }
 
 } // namespace
@@ -129,8 +131,9 @@ int runGrid(Options options, const NumberFormat &userFormat)
             options.inputs.Payment = R6(options.payment);
         BuildLoanGrid(options.inputs, format, grid,
                       [] {
-                          complain("warning: The number of years must be greater than 0. A "
-                                   "term of 0 is taken as 30 years, as the window takes it.");
+                          complain(CoreText("Tool", "warning: The number of years must be greater "
+                                                    "than 0. A term of 0 is taken as 30 years, as "
+                                                    "the window takes it."));
                       });
     } catch (const EMathError &e) {
         complain(std::string(mathErrorKind(e)) + ": " + e.what());

@@ -2,6 +2,7 @@
 // ratemesh-table's loan files: --open, --save and --compare.
 #include "LoanFileCommands.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 #include "GridOutput.h"
 #include "LoanComparison.h"
@@ -81,7 +82,8 @@ namespace {
 
 [[noreturn]] void cannotSave(const std::string &path, int error)
 {
-    refuse(path, "cannot be saved: " + std::generic_category().message(error));
+    refuse(path, FillText(CoreText("Tool", "cannot be saved: %1"),
+                          {std::generic_category().message(error)}));
 }
 
 // Writes all of `text` to `fd`; the error number of the failure, or 0.
@@ -122,13 +124,14 @@ void saveTextSafely(const std::string &path, const std::string &text, bool repla
     bool exists = false;
     if (::lstat(path.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
-            refuse(path, "is a folder, not a loan file");
+            refuse(path, CoreText("Tool", "is a folder, not a loan file"));
         if (S_ISLNK(old.st_mode))
-            refuse(path, "is a symbolic link, not a regular file; it is left as it is");
+            refuse(path,
+                   CoreText("Tool", "is a symbolic link, not a regular file; it is left as it is"));
         if (!S_ISREG(old.st_mode))
-            refuse(path, "is not a regular file; it is left as it is");
+            refuse(path, CoreText("Tool", "is not a regular file; it is left as it is"));
         if (!replace)
-            refuse(path, "already exists; give --force to replace it");
+            refuse(path, CoreText("Tool", "already exists; give --force to replace it"));
         exists = true;
     } else if (errno != ENOENT) {
         cannotSave(path, errno);
@@ -163,7 +166,7 @@ void saveTextSafely(const std::string &path, const std::string &text, bool repla
     if (error != 0) {
         ::unlink(temp.c_str());
         if (error == EEXIST)
-            refuse(path, "already exists; give --force to replace it");
+            refuse(path, CoreText("Tool", "already exists; give --force to replace it"));
         cannotSave(path, error);
     }
     // The rename itself on the disk too, where the folder can be flushed.

@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     try {
         const Options options = parseOptions(args);
         if (options.help) {
-            std::fputs(HelpText, stdout);
+            std::fputs(HelpText().c_str(), stdout);
             return finishOutput(ExitComplete);
         }
         if (options.version) {

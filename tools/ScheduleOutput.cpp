@@ -38,69 +38,75 @@ ScheduleInputs scheduleInputs(const Options &o)
     ScheduleInputs in;
     const std::optional<PlainDecimal> loan = ParsePlainDecimal(o.loanText, 2, MaxScheduleCents);
     if (!loan)
-        throw UsageError {"--loan: '" + o.loanText
-                          + "' is not a plain decimal amount up to 90000000000000"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a plain decimal amount up to %3"),
+                                   {"--loan", o.loanText, "90000000000000"})};
     if (loan->Negative || loan->Scaled <= 0)
-        throw UsageError {"--loan: the amount must be above 0"};
+        throw UsageError {FillText(CoreText("Tool", "%1: the amount must be above 0"), {"--loan"})};
     in.Amount = loan->Scaled;
 
     // Whole years, read by the same rule: "+30" and "30.0" are 30, "2.5" is no term.
     const std::optional<PlainDecimal> years = ParsePlainDecimal(o.yearsText, 0, 999);
     if (!years || !years->Exact || years->Negative || years->Scaled < 1)
-        throw UsageError {"--years: '" + o.yearsText
-                          + "' is not a whole number of years from 1 to 999"};
+        throw UsageError {
+            FillText(CoreText("Tool", "%1: '%2' is not a whole number of years from 1 to 999"),
+                     {"--years", o.yearsText})};
     in.Years = int(years->Scaled);
 
     in.Frequency = o.frequency;
     in.Compounding = o.compounding;
     const std::optional<NanoPercent> rate = ParseNanoPercent(o.rateText);
     if (!rate)
-        throw UsageError {"--rate: '" + o.rateText + "' is not a plain decimal percentage"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a plain decimal percentage"),
+                                   {"--rate", o.rateText})};
     if (const std::optional<NanoPercent> lowest = LowestRateOf(in); lowest && *rate <= *lowest)
-        throw UsageError {"--rate: the rate must be above "
-                          + std::to_string(*lowest / 1'000'000'000)
-                          + " with this plan and "
-                            "compounding"};
+        throw UsageError {
+            FillText(CoreText("Tool", "%1: the rate must be above %2 with this plan and compounding"),
+                     {"--rate", std::to_string(*lowest / 1'000'000'000)})};
     in.Rate = *rate;
 
     if (o.extraText) {
         const std::optional<Cents> extra = amountOf(*o.extraText);
         if (!extra)
-            throw UsageError {"--extra: '" + *o.extraText
-                              + "' is not a plain decimal amount of 0 or more"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1: '%2' is not a plain decimal amount of 0 or more"),
+                         {"--extra", *o.extraText})};
         in.Extra = *extra;
     }
 
     if (o.feesText) {
         const std::optional<Cents> fees = ParseCents(*o.feesText);
         if (!fees || *fees < 0)
-            throw UsageError {"--fees: '" + *o.feesText
-                              + "' is not a plain decimal amount of 0 or more"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1: '%2' is not a plain decimal amount of 0 or more"),
+                         {"--fees", *o.feesText})};
         in.Fees = *fees;
     }
     if (o.pointsText) {
         const std::optional<NanoPercent> points = ParseNanoPercent(*o.pointsText);
         if (!points || *points < 0 || *points > 100'000'000'000)
-            throw UsageError {"--points: '" + *o.pointsText
-                              + "' is not a plain decimal percentage from 0 to 100"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1: '%2' is not a plain decimal percentage from 0 to 100"),
+                         {"--points", *o.pointsText})};
         in.Points = *points;
     }
 
     if (o.paymentText) {
         const std::optional<Cents> payment = amountOf(*o.paymentText);
         if (!payment)
-            throw UsageError {"--payment: '" + *o.paymentText
-                              + "' is not a plain decimal amount of 0 or more"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1: '%2' is not a plain decimal amount of 0 or more"),
+                         {"--payment", *o.paymentText})};
         in.Payment = *payment;
         if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra || in.Payment + in.Extra <= 0)
-            throw UsageError {"the payment and the extra payment must add up to more than 0"};
+            throw UsageError {
+                CoreText("Tool", "the payment and the extra payment must add up to more than 0")};
     }
 
     if (o.firstPaymentText) {
         const std::optional<CivilDate> first = ParseIsoDate(*o.firstPaymentText);
         if (!first)
-            throw UsageError {"--first-payment: '" + *o.firstPaymentText
-                              + "' is not a date of the form YYYY-MM-DD"};
+            throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a date of the form YYYY-MM-DD"),
+                                       {"--first-payment", *o.firstPaymentText})};
         in.FirstPayment = *first;
     } else {
         in.FirstPayment = DefaultFirstPayment(LocalToday());
@@ -108,12 +114,13 @@ ScheduleInputs scheduleInputs(const Options &o)
     if (o.loanDateText) {
         const std::optional<CivilDate> loanDate = ParseIsoDate(*o.loanDateText);
         if (!loanDate)
-            throw UsageError {"--loan-date: '" + *o.loanDateText
-                              + "' is not a date of the form YYYY-MM-DD"};
+            throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a date of the form YYYY-MM-DD"),
+                                       {"--loan-date", *o.loanDateText})};
         if (!(*loanDate < in.FirstPayment))
-            throw UsageError {"--loan-date: the loan date " + *o.loanDateText
-                              + " must come before the first payment, "
-                              + FormatIsoDate(in.FirstPayment)};
+            throw UsageError {FillText(CoreText("Tool", "%1: the loan date %2 must come before the "
+                                                        "first payment, %3"),
+                                       {"--loan-date", *o.loanDateText,
+                                        FormatIsoDate(in.FirstPayment)})};
         in.LoanDate = *loanDate;
     }
     // What the engine refuses beyond the forms of the texts: a term that runs past the last
@@ -142,16 +149,18 @@ ScheduleInputs scheduleInputs(const Options &o)
                 ? CentsFromValue(LoanAtCell(grid, LoanGrid::CentreCol, LoanGrid::CentreRow).Payment)
                 : DefaultPayment(in);
         } catch (const EMathError &) {
-            throw NoDefaultPayment {"the monthly payment of this loan cannot be computed from "
-                                    "its amount, rate and term; give one with --payment"};
+            throw NoDefaultPayment {CoreText("Tool", "the monthly payment of this loan cannot be "
+                                                     "computed from its amount, rate and term; "
+                                                     "give one with --payment")};
         }
         if (in.Payment > std::numeric_limits<Cents>::max() - in.Extra)
-            throw NoDefaultPayment {"the monthly payment of this loan is too large to hold; "
-                                    "give one with --payment"};
+            throw NoDefaultPayment {CoreText("Tool", "the monthly payment of this loan is too "
+                                                     "large to hold; give one with --payment")};
         if (in.Payment + in.Extra <= 0)
-            throw NoDefaultPayment {"the monthly payment of this loan comes to "
-                                    + FormatPlainCents(in.Payment)
-                                    + ", which repays nothing; give one with --payment"};
+            throw NoDefaultPayment {
+                FillText(CoreText("Tool", "the monthly payment of this loan comes to %1, which "
+                                          "repays nothing; give one with --payment"),
+                         {FormatPlainCents(in.Payment)})};
     }
     return in;
 }
@@ -315,7 +324,7 @@ int runSchedule(const Options &given, const NumberFormat &format)
         if (options.disclosure && !d.Disclosure)
             d.Disclosure = DiscloseSchedule(d.Result);
         for (const std::string &warning : laidOut.Warnings)
-            complain("warning: " + warning);
+            complain(FillText(CoreText("Tool", "warning: %1"), {warning}));
         if (options.savePath)
             return saveLoan(options, d, opened);
         const ScheduleLineSet set = options.byYear || options.byCalendarYear

@@ -2,6 +2,7 @@
 // ratemesh-table's exit codes, its messages on standard error and the end of its output.
 #include "ToolMessages.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 #include "Utf8.h"
 
@@ -59,7 +60,7 @@ void complain(const std::string &message)
 int finishOutput(int status)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        complain("cannot write the output");
+        complain(CoreText("Tool", "cannot write the output"));
         return status == ExitComplete ? ExitFailure : status;
     }
     return status;

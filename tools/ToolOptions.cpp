@@ -3,6 +3,7 @@
 #include "ToolOptions.h"
 
 #include "CalcModes.h"
+#include "CoreText.h"
 #include "Utf8.h"
 
 #include <cctype>
@@ -11,7 +12,10 @@
 #include <system_error>
 #include <tuple>
 
-const char *const HelpText = R"help(Usage: ratemesh-table [OPTION]...
+// The help, section by section: each is translated on its own, so that a new option leaves the
+// other sections' translations standing. The sections are joined by an empty line.
+const char *const HelpSections[] = {
+    CORE_TEXT_NOOP("Tool", R"help(Usage: ratemesh-table [OPTION]...
   or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
                       [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
@@ -26,8 +30,8 @@ Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans aroun
 With --schedule, print one loan month by month instead, or keep it in a loan file. With
 --compare, print two to four saved loans side by side. With --apr, print the annual
 percentage rate of any stream of payments.
-
-Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
 that the mode uses are read, as in the window):
   --mode payments|loans|rates   what the inner cells hold (default payments):
                                 payments for loan amounts and rates, loan amounts for
@@ -42,8 +46,8 @@ that the mode uses are read, as in the window):
                                 .75 1.0 (default 3)
   --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
                                 (default 3)
-
-Loan schedule (exact to the cent: each month's interest is the balance times the rate / 1200,
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Loan schedule (exact to the cent: each month's interest is the balance times the rate / 1200,
 rounded half away from zero, and the last payment of the term settles what is left):
   --schedule                    print the schedule of the loan given by --loan, --years,
                                 --rate and --payment: for each payment its number, date,
@@ -101,8 +105,8 @@ rounded half away from zero, and the last payment of the term settles what is le
   payment that does not cover the first month's interest is allowed: the balance grows and
   the last payment repays it, which the text report says under its summary (tsv and csv:
   standard error). --mode and the step options do not apply.
-
-Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
 decimals; a change dated after the loan is paid, or before it, is a warning on standard
 error and changes nothing):
   --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
@@ -137,8 +141,8 @@ error and changes nothing):
   All extras of one payment together never pay more than is owed after the regular payment.
   The savings compare the loan with the same loan without the extra, the lump sums and the
   yearly extras, keeping its rate changes, holidays and interest-only payments.
-
-Loan files (the files the program's schedule window opens and saves, *.ratemesh):
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Loan files (the files the program's schedule window opens and saves, *.ratemesh):
   --open FILE                   with --schedule, the loan of the file: its amount, rate, term,
                                 payment, extra, dates, plan, compounding, fees, points and
                                 changes; the options given as well replace its values, and
@@ -164,8 +168,8 @@ Loan files (the files the program's schedule window opens and saves, *.ratemesh)
                                 amounts, ISO dates and the payoff's difference in months
   A file that cannot be read or written is named with the reason, and the exit status is 1
   (4 for a file of a newer version of the program).
-
-Annual percentage rate of a payment stream:
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Annual percentage rate of a payment stream:
   --apr                         print the annual percentage rate at which the payments repay
                                 the advance
   --advance AMOUNT              the amount financed, paid out on one day (above 0)
@@ -192,8 +196,8 @@ Annual percentage rate of a payment stream:
   the rate as a plain percent with 4 decimals ("9.6857"). A payment before the advance, no
   payments, and a group that runs into the next one's dates are bad usage; where no rate
   solves the stream, standard error says so and the exit status is 3.
-
-Number format (each option replaces one setting of the user's locale):
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Number format (each option replaces one setting of the user's locale):
   --currency-symbol S
   --positive-currency-pattern N 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
   --negative-currency-pattern N 0..15, the placements of a negative amount; 0 is "($1)"
@@ -202,8 +206,8 @@ Number format (each option replaces one setting of the user's locale):
   A separator is one character: no digit, sign, "e", "E" or "%", and neither the other
   separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
   without control characters.
-
-Output:
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Output:
   --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
                                 cells; or CSV. The grid's cells are the window's texts,
                                 each with its leading blanks (see --plain).
@@ -221,14 +225,14 @@ Output:
                                 options do not apply)
   --help                        show this help and exit
   --version                     show the version and exit
-
-Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
 pattern outside its range, a value of --mode or --format not listed, options that do not
 go together, or a number format whose amounts could not be read back. The grid takes any
 loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
 with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
-
-Exit status: 0 the table is complete (or the loan saved);
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Exit status: 0 the table is complete (or the loan saved);
 1 the output could not be written, or a loan file could not be read or written; 2 bad
 usage; 3 a calculation failed (the grid is printed as far as it was built; a schedule
 whose amounts outgrow what can be held to the cent is not printed; with --apr, no rate
@@ -237,7 +241,8 @@ as it stands), or a loan file was written by a newer version of the program. Lik
 filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
 does); where SIGPIPE is ignored, that is exit status 1.
-)help";
+)help"),
+};
 
 namespace {
 
@@ -245,7 +250,8 @@ namespace {
 // optional exponent. std::from_chars does not look at the C locale.
 double readNumber(std::string_view option, std::string_view text)
 {
-    const UsageError bad {std::string(option) + ": '" + std::string(text) + "' is not a number"};
+    const UsageError bad {FillText(CoreText("Tool", "%1: '%2' is not a number"),
+                                   {std::string(option), std::string(text)})};
     std::string_view body = text;
     if (!body.empty() && body.front() == '+')
         body.remove_prefix(1);
@@ -275,9 +281,9 @@ int readInteger(std::string_view option, std::string_view text, int lowest, int 
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < lowest
         || value > highest) {
-        throw UsageError {std::string(option) + ": '" + std::string(text)
-                          + "' is not a whole number from " + std::to_string(lowest) + " to "
-                          + std::to_string(highest)};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not a whole number from %3 to %4"),
+                                   {std::string(option), std::string(text),
+                                    std::to_string(lowest), std::to_string(highest)})};
     }
     return value;
 }
@@ -286,11 +292,13 @@ std::u32string readText(std::string_view option, std::string_view text)
 {
     const std::optional<std::u32string> points = DecodeUtf8(text);
     if (!points)
-        throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not valid UTF-8"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not valid UTF-8"),
+                                   {std::string(option), std::string(text)})};
     for (const char32_t point : *points)
         if (isControl(point))
-            throw UsageError {std::string(option) + ": '" + std::string(text)
-                              + "' holds a control character or a line separator"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1: '%2' holds a control character or a line separator"),
+                         {std::string(option), std::string(text)})};
     return *points;
 }
 
@@ -306,21 +314,22 @@ CalcMode readMode(std::string_view option, std::string_view text)
             return mode.mode;
         names += (names.empty() ? "" : ", ") + name;
     }
-    throw UsageError {std::string(option) + ": '" + std::string(text) + "' is not one of " + names};
+    throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not one of %3"),
+                               {std::string(option), std::string(text), names})};
 }
 
 std::string readCharacter(std::string_view option, std::string_view text)
 {
     const std::u32string points = readText(option, text);
     if (points.size() != 1)
-        throw UsageError {std::string(option) + ": '" + std::string(text)
-                          + "' is not one character"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not one character"),
+                                   {std::string(option), std::string(text)})};
     // Digits, signs and exponent letters would make the numbers the grid shows (and the term
     // the engine reads back) mean something else; "%" follows every rate.
     const char32_t ch = points[0];
     if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == 'e' || ch == 'E' || ch == '%')
-        throw UsageError {std::string(option) + ": '" + std::string(text)
-                          + "' cannot separate the digits of a number"};
+        throw UsageError {FillText(CoreText("Tool", "%1: '%2' cannot separate the digits of a number"),
+                                   {std::string(option), std::string(text)})};
     return std::string(text);
 }
 
@@ -329,9 +338,9 @@ std::string readSymbol(std::string_view option, std::string_view text)
 {
     for (const char32_t ch : readText(option, text))
         if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-')
-            throw UsageError {std::string(option) + ": '" + std::string(text)
-                              + "' holds a digit or a sign, which would read as part of the "
-                                "amount"};
+            throw UsageError {FillText(CoreText("Tool", "%1: '%2' holds a digit or a sign, "
+                                                        "which would read as part of the amount"),
+                                       {std::string(option), std::string(text)})};
     return std::string(text);
 }
 
@@ -351,18 +360,36 @@ void checkNumberFormat(const NumberFormat &format, const Options &options)
     const bool decimal = options.decimalPoint.has_value();
     const bool symbol = options.currencySymbol.has_value();
     if ((thousands || decimal) && format.ThousandsSeparator == format.DecimalPoint)
-        throw UsageError {"the thousands separator and the decimal point are both '"
-                          + format.DecimalPoint + "'"};
-    for (const auto &[given, name, separator] :
-         {std::tuple {thousands, "thousands separator", &format.ThousandsSeparator},
-          std::tuple {decimal, "decimal point", &format.DecimalPoint}}) {
+        throw UsageError {
+            FillText(CoreText("Tool", "the thousands separator and the decimal point are both '%1'"),
+                     {format.DecimalPoint})};
+    for (const auto &[given, message, separator] :
+         {std::tuple {thousands,
+                      CORE_TEXT_NOOP("Tool",
+                                     "the thousands separator and the currency symbol are both "
+                                     "'%1'"),
+                      &format.ThousandsSeparator},
+          std::tuple {decimal,
+                      CORE_TEXT_NOOP("Tool",
+                                     "the decimal point and the currency symbol are both '%1'"),
+                      &format.DecimalPoint}}) {
         if ((given || symbol) && *separator == format.CurrencySymbol)
-            throw UsageError {std::string("the ") + name + " and the currency symbol are both '"
-                              + *separator + "'"};
+            throw UsageError {FillText(CoreText("Tool", message), {*separator})};
     }
 }
 
 } // namespace
+
+std::string HelpText()
+{
+    std::string help;
+    for (const char *section : HelpSections) {
+        if (!help.empty())
+            help += '\n';
+        help += CoreText("Tool", section);
+    }
+    return help;
+}
 
 Options parseOptions(const std::vector<std::string_view> &args)
 {
@@ -380,7 +407,8 @@ Options parseOptions(const std::vector<std::string_view> &args)
             if (inlineValue)
                 return *inlineValue;
             if (i + 1 >= args.size())
-                throw UsageError {std::string(name) + " needs a value"};
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1 needs a value"), {std::string(name)})};
             return args[++i];
         };
 
@@ -438,16 +466,19 @@ Options parseOptions(const std::vector<std::string_view> &args)
             std::optional<std::string> &target
                 = name == "--open" ? o.openPath : name == "--save" ? o.savePath : o.nameText;
             if (target)
-                throw UsageError {std::string(name) + " can be given only once"};
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1 can be given only once"), {std::string(name)})};
             const std::string_view v = value();
             if (v.empty() && name != "--name")
-                throw UsageError {std::string(name) + ": the file name is empty"};
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1: the file name is empty"), {std::string(name)})};
             target = name == "--name" ? readName(name, v) : std::string(v);
         } else if (arg == "--force") {
             o.force = true;
         } else if (name == "--compare") {
             if (o.compare)
-                throw UsageError {"--compare can be given only once"};
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1 can be given only once"), {"--compare"})};
             o.compare = true;
             o.comparePaths.emplace_back(value());
             // The files that follow, up to the next option.
@@ -455,7 +486,8 @@ Options parseOptions(const std::vector<std::string_view> &args)
                 o.comparePaths.emplace_back(args[++i]);
         } else if (ChangeOptions::isChangeOption(name)) {
             if (!ChangeOptions::takesValue(name) && inlineValue)
-                throw UsageError {std::string(name) + " takes no value"};
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1 takes no value"), {std::string(name)})};
             o.changes.take(name, ChangeOptions::takesValue(name) ? value() : std::string_view());
         } else if (arg == "--by-year") {
             o.byYear = true;
@@ -467,18 +499,20 @@ Options parseOptions(const std::vector<std::string_view> &args)
             const std::string_view v = value();
             const std::optional<PaymentFrequency> plan = ParseFrequencyKeyword(v);
             if (!plan)
-                throw UsageError {"--frequency: '" + std::string(v)
-                                  + "' is not one of monthly, semi-monthly, biweekly, weekly, "
-                                    "quarterly, semi-annual, annual, accelerated-biweekly, "
-                                    "accelerated-weekly"};
+                throw UsageError {FillText(
+                    CoreText("Tool", "%1: '%2' is not one of %3"),
+                    {"--frequency", std::string(v),
+                     "monthly, semi-monthly, biweekly, weekly, quarterly, semi-annual, annual, "
+                     "accelerated-biweekly, accelerated-weekly"})};
             o.frequency = *plan;
         } else if (name == "--compounding") {
             const std::string_view v = value();
             const std::optional<InterestCompounding> how = ParseCompoundingKeyword(v);
             if (!how)
-                throw UsageError {"--compounding: '" + std::string(v)
-                                  + "' is not one of per-payment, monthly, semi-annual, annual, "
-                                    "daily-365, daily-360"};
+                throw UsageError {FillText(
+                    CoreText("Tool", "%1: '%2' is not one of %3"),
+                    {"--compounding", std::string(v),
+                     "per-payment, monthly, semi-annual, annual, daily-365, daily-360"})};
             o.compounding = *how;
         } else if (name == "--loan-date") {
             o.loanDateText = std::string(value());
@@ -499,7 +533,8 @@ Options parseOptions(const std::vector<std::string_view> &args)
             else if (v == "eu")
                 o.method = AprMethod::Eu;
             else
-                throw UsageError {"--method: '" + std::string(v) + "' is not one of us, eu"};
+                throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not one of %3"),
+                                           {"--method", std::string(v), "us, eu"})};
         } else if (name == "--extra") {
             const std::string_view v = value();
             readNumber(name, v);
@@ -555,50 +590,58 @@ Options parseOptions(const std::vector<std::string_view> &args)
             else if (v == "csv")
                 o.output = OutputFormat::Csv;
             else
-                throw UsageError {"--format: '" + std::string(v)
-                                  + "' is not one of text, tsv, csv"};
+                throw UsageError {FillText(CoreText("Tool", "%1: '%2' is not one of %3"),
+                                           {"--format", std::string(v), "text, tsv, csv"})};
         } else {
-            throw UsageError {"unknown option '" + std::string(arg) + "'"};
+            throw UsageError {FillText(CoreText("Tool", "unknown option '%1'"), {std::string(arg)})};
         }
     }
     if (!o.help && !o.version) {
         if (o.apr && o.schedule)
-            throw UsageError {"--apr and --schedule do not go together"};
+            throw UsageError {FillText(CoreText("Tool", "%1 and %2 do not go together"),
+                                       {"--apr", "--schedule"})};
         if (o.compare) {
             if (o.schedule || o.apr)
-                throw UsageError {std::string(o.apr ? "--apr" : "--schedule")
-                                  + " and --compare do not go together"};
+                throw UsageError {FillText(CoreText("Tool", "%1 and %2 do not go together"),
+                                           {o.apr ? "--apr" : "--schedule", "--compare"})};
             if (o.compareClash)
-                throw UsageError {*o.compareClash + " does not apply to --compare"};
+                throw UsageError {FillText(CoreText("Tool", "%1 does not apply to %2"),
+                                           {*o.compareClash, "--compare"})};
             if (o.comparePaths.size() < 2 || o.comparePaths.size() > 4)
-                throw UsageError {"--compare needs 2 to 4 loan files, not "
-                                  + std::to_string(o.comparePaths.size())};
+                throw UsageError {FillText(CoreText("Tool", "%1 needs 2 to 4 loan files, not %2"),
+                                           {"--compare", std::to_string(o.comparePaths.size())})};
             for (const std::string &path : o.comparePaths)
                 if (path.empty())
-                    throw UsageError {"--compare: a file name is empty"};
+                    throw UsageError {
+                        FillText(CoreText("Tool", "%1: the file name is empty"), {"--compare"})};
         }
         if (o.apr) {
             for (const std::optional<std::string> &other :
                  {o.gridOnlyOption, o.scheduleOnlyOption, o.loanOption})
                 if (other)
-                    throw UsageError {*other + " does not apply to --apr"};
+                    throw UsageError {
+                        FillText(CoreText("Tool", "%1 does not apply to %2"), {*other, "--apr"})};
         } else if (o.aprOnlyOption) {
-            throw UsageError {*o.aprOnlyOption + " needs --apr"};
+            throw UsageError {FillText(CoreText("Tool", "%1 needs %2"), {*o.aprOnlyOption, "--apr"})};
         }
         if (o.schedule && o.gridOnlyOption)
-            throw UsageError {*o.gridOnlyOption + " does not apply to --schedule"};
+            throw UsageError {FillText(CoreText("Tool", "%1 does not apply to %2"),
+                                       {*o.gridOnlyOption, "--schedule"})};
         if (!o.schedule && o.scheduleOnlyOption)
-            throw UsageError {*o.scheduleOnlyOption + " needs --schedule"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1 needs %2"), {*o.scheduleOnlyOption, "--schedule"})};
         if (o.plans && (o.byYear || o.byCalendarYear))
-            throw UsageError {std::string(o.byYear ? "--by-year" : "--by-calendar-year")
-                              + " does not apply to --plans"};
+            throw UsageError {FillText(CoreText("Tool", "%1 does not apply to %2"),
+                                       {o.byYear ? "--by-year" : "--by-calendar-year", "--plans"})};
         if (o.schedule && !o.savePath)
             for (const char *saving : {"--force", "--name"})
                 if (o.given.contains(saving))
-                    throw UsageError {std::string(saving) + " needs --save"};
+                    throw UsageError {
+                        FillText(CoreText("Tool", "%1 needs %2"), {saving, "--save"})};
         if (o.plain && o.numberFormatOption)
-            throw UsageError {*o.numberFormatOption
-                              + " does not apply to --plain, which writes plain decimals"};
+            throw UsageError {
+                FillText(CoreText("Tool", "%1 does not apply to --plain, which writes plain decimals"),
+                         {*o.numberFormatOption})};
     }
     return o;
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 /// The text of --help.
-extern const char *const HelpText;
+std::string HelpText();
 
 enum class OutputFormat { Text, Tsv, Csv };
 

@@ -944,5 +944,482 @@
         <comment>heading: loan</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>--payments &apos;%1&apos;: %2</source>
+        <translation>--payments &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>not of the form COUNT:AMOUNT:FREQUENCY:FIRST-DATE</source>
+        <translation>nicht von der Form ANZAHL:BETRAG:FREQUENZ:ERSTES-DATUM</translation>
+    </message>
+    <message>
+        <source>the count &apos;%1&apos; is not a whole number from 1 to %2</source>
+        <translation>die Anzahl &apos;%1&apos; ist keine ganze Zahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the amount &apos;%1&apos; is not a plain decimal amount above 0</source>
+        <translation>der Betrag &apos;%1&apos; ist kein einfacher Dezimalbetrag über 0</translation>
+    </message>
+    <message>
+        <source>the frequency &apos;%1&apos; is not one of %2</source>
+        <translation>die Frequenz &apos;%1&apos; ist keine von %2</translation>
+    </message>
+    <message>
+        <source>a single payment has the count 1</source>
+        <translation>eine einzelne Zahlung hat die Anzahl 1</translation>
+    </message>
+    <message>
+        <source>the date &apos;%1&apos; is not of the form YYYY-MM-DD</source>
+        <translation>das Datum &apos;%1&apos; ist nicht von der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal amount above 0</source>
+        <translation>%1: &apos;%2&apos; ist kein einfacher Dezimalbetrag über 0</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>%1: &apos;%2&apos; ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--apr needs at least one --payments group</source>
+        <translation>--apr braucht mindestens eine Gruppe --payments</translation>
+    </message>
+    <message>
+        <source>--payments &apos;%1&apos;: the first payment comes before the advance on %2</source>
+        <translation>--payments &apos;%1&apos;: die erste Zahlung liegt vor der Auszahlung am %2</translation>
+    </message>
+    <message>
+        <source>--payments &apos;%1&apos;: the group begins on %2, not after the group before it, which ends on %3</source>
+        <translation>--payments &apos;%1&apos;: die Gruppe beginnt am %2, nicht nach der Gruppe davor, die am %3 endet</translation>
+    </message>
+    <message>
+        <source>Unit period</source>
+        <translation>Grundperiode</translation>
+    </message>
+    <message>
+        <source>%1, %2 a year</source>
+        <comment>unit period, units a year</comment>
+        <translation>%1, %2 im Jahr</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <comment>apr</comment>
+        <translation>Erste Zahlung</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <comment>unit periods</comment>
+        <translation>nach %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>days from the advance over 365</source>
+        <translation>Tage ab der Auszahlung durch 365</translation>
+    </message>
+    <message>
+        <source>%1 days, %2 years</source>
+        <comment>days, fractional years</comment>
+        <translation>%1 Tage, %2 Jahre</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not of the form YYYY-MM-DD:%3</source>
+        <translation>%1: &apos;%2&apos; ist nicht von der Form JJJJ-MM-TT:%3</translation>
+    </message>
+    <message>
+        <source>%1 can be given only once</source>
+        <translation>%1 kann nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal percentage above -1200</source>
+        <translation>%1: &apos;%2&apos; ist kein einfacher dezimaler Prozentsatz über -1200</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a month from 1 to 12</source>
+        <translation>%1: &apos;%2&apos; ist kein Monat von 1 bis 12</translation>
+    </message>
+    <message>
+        <source>%1 and %2 go together</source>
+        <translation>%1 und %2 gehören zusammen</translation>
+    </message>
+    <message>
+        <source>--extra-until %1 is before --extra-from %2</source>
+        <translation>--extra-until %1 liegt vor --extra-from %2</translation>
+    </message>
+    <message>
+        <source>%1 is dated after the loan&apos;s last payment, on %2; it changes nothing</source>
+        <translation>%1 liegt nach der letzten Rate des Darlehens am %2; es ändert nichts</translation>
+    </message>
+    <message>
+        <source>%1 is dated before the loan&apos;s first payment, on %2; it changes nothing</source>
+        <translation>%1 liegt vor der ersten Rate des Darlehens am %2; es ändert nichts</translation>
+    </message>
+    <message>
+        <source>--payoff-by: no extra pays the loan off by %1; the earliest date it can be paid off is %2</source>
+        <translation>--payoff-by: keine Zusatztilgung tilgt das Darlehen bis zum %1; frühestens kann es am %2 getilgt sein</translation>
+    </message>
+    <message>
+        <source>Extra needed to pay off by %1: %2 each payment</source>
+        <translation>Nötige Zusatztilgung für die Tilgung bis %1: %2 je Rate</translation>
+    </message>
+    <message>
+        <source>warning: The number of years must be between 1 and 999. The table is computed for %1 years, as the window computes it.</source>
+        <translation>Warnung: Die Zahl der Jahre muss zwischen 1 und 999 liegen. Die Tabelle wird für %1 Jahre berechnet, wie das Fenster sie berechnet.</translation>
+    </message>
+    <message>
+        <source>warning: The number of years must be greater than 0. A term of 0 is taken as 30 years, as the window takes it.</source>
+        <translation>Warnung: Die Zahl der Jahre muss größer als 0 sein. Eine Laufzeit von 0 gilt als 30 Jahre, wie im Fenster.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal amount up to %3</source>
+        <translation>%1: &apos;%2&apos; ist kein einfacher Dezimalbetrag bis %3</translation>
+    </message>
+    <message>
+        <source>%1: the amount must be above 0</source>
+        <translation>%1: der Betrag muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number of years from 1 to 999</source>
+        <translation>%1: &apos;%2&apos; ist keine ganze Zahl von Jahren von 1 bis 999</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal percentage</source>
+        <translation>%1: &apos;%2&apos; ist kein einfacher dezimaler Prozentsatz</translation>
+    </message>
+    <message>
+        <source>%1: the rate must be above %2 with this plan and compounding</source>
+        <translation>%1: der Zinssatz muss bei dieser Zahlweise und Zinsverrechnung über %2 liegen</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal amount of 0 or more</source>
+        <translation>%1: &apos;%2&apos; ist kein einfacher Dezimalbetrag von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a plain decimal percentage from 0 to 100</source>
+        <translation>%1: &apos;%2&apos; ist kein einfacher dezimaler Prozentsatz von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>the payment and the extra payment must add up to more than 0</source>
+        <translation>die Rate und die Zusatztilgung müssen zusammen mehr als 0 ergeben</translation>
+    </message>
+    <message>
+        <source>%1: the loan date %2 must come before the first payment, %3</source>
+        <translation>%1: das Auszahlungsdatum %2 muss vor der ersten Rate am %3 liegen</translation>
+    </message>
+    <message>
+        <source>the monthly payment of this loan cannot be computed from its amount, rate and term; give one with --payment</source>
+        <translation>die Monatsrate dieses Darlehens lässt sich aus Betrag, Zinssatz und Laufzeit nicht berechnen; geben Sie eine mit --payment an</translation>
+    </message>
+    <message>
+        <source>the monthly payment of this loan is too large to hold; give one with --payment</source>
+        <translation>die Monatsrate dieses Darlehens ist zu groß; geben Sie eine mit --payment an</translation>
+    </message>
+    <message>
+        <source>the monthly payment of this loan comes to %1, which repays nothing; give one with --payment</source>
+        <translation>die Monatsrate dieses Darlehens beträgt %1 und tilgt nichts; geben Sie eine mit --payment an</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>die Ausgabe lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Usage: ratemesh-table [OPTION]...
+  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
+  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
+                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
+                      [--method us|eu] [--explain] [--format text|tsv|csv]
+Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
+With --schedule, print one loan month by month instead. With --apr, print the annual
+percentage rate of any stream of payments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode and loan (numbers use &quot;.&quot; as the decimal point, whatever the locale; only the inputs
+that the mode uses are read, as in the window):
+  --mode payments|loans|rates   what the inner cells hold (default payments):
+                                payments for loan amounts and rates, loan amounts for
+                                payments and rates, or rates for loan amounts and payments
+  --loan X                      loan amount (default 100000)
+  --years X                     term in whole years (default 30)
+  --rate X                      annual interest rate in percent (default 8.75)
+  --payment X                   monthly payment (default 786.7)
+  --loan-step N                 loan increment 0..8: 100 250 500 1000 2000 2500 3000 4000 5000
+                                (default 3)
+  --rate-step N                 rate increment 0..8 in points: .10 .125 .20 .25 .333 .375 .50
+                                .75 1.0 (default 3)
+  --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
+                                (default 3)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan schedule (exact to the cent: each month&apos;s interest is the balance times the rate / 1200,
+rounded half away from zero, and the last payment of the term settles what is left):
+  --schedule                    print the schedule of the loan given by --loan, --years,
+                                --rate and --payment: for each payment its number, date,
+                                payment, interest, principal, extra payment and the balance
+                                after it, then the totals
+  --payment P                   with --schedule, defaults to the payment that the payments
+                                grid shows for the loan, years and rate, to the cent; for
+                                another plan or compounding, to the level payment of the
+                                loan, rounded half away from zero to the cent
+  --extra E                     an extra payment each month (default 0); the totals then
+                                say what it saves against the same loan without it
+  --first-payment YYYY-MM-DD    the date of the first payment (default: the first day of
+                                next month, local time); the others fall on the same day of
+                                the following months, or on a month&apos;s last day
+  --by-year                     one line per year (its last payment date, its sums and the
+                                balance at its end) instead of one per payment
+  --by-calendar-year            one line per calendar year of the payment dates (what tax
+                                statements report: the interest paid in 2027)
+  --frequency PLAN              how often the loan is paid (default monthly): monthly,
+                                semi-monthly (on the first payment&apos;s day d and d + 15, or
+                                d - 15 and d), biweekly (every 14 days), weekly, quarterly,
+                                semi-annual, annual, accelerated-biweekly (every 14 days half
+                                the monthly payment), accelerated-weekly (every 7 days a
+                                quarter of it); the term has years times the plan&apos;s payments
+                                a year, and the accelerated plans end sooner. With an
+                                accelerated plan --payment is the monthly payment.
+  --compounding HOW             how the interest compounds (default per-payment: the rate /
+                                100 / payments a year): per-payment, monthly, semi-annual,
+                                annual, daily-365 or daily-360 (each period&apos;s interest is the
+                                balance times the rate / 100 times its days / 365 or 360)
+  --loan-date YYYY-MM-DD        the day the money is paid out, before the first payment
+                                (default one period before it); the odd days between the two
+                                carry simple interest on 365 days, added to (or taken from)
+                                the first interest and payment
+  --plans                       instead of the schedule, the loan under the plans monthly,
+                                semi-monthly, biweekly, accelerated-biweekly, weekly and
+                                accelerated-weekly side by side: each one&apos;s payment, number
+                                of payments, payoff date, total interest and the interest it
+                                saves against monthly (tsv and csv: Plan, Payment, Payments,
+                                Payoff, Interest, Saved)
+  --fees AMOUNT                 fees paid when the money is paid out (default 0)
+  --points PERCENT              points paid then, in percent of the loan, 0 to 100 (default 0)
+                                With fees or points the text report ends with the disclosure
+                                as lenders print it: the annual percentage rate (the actuarial
+                                method, as --apr), the finance charge (the interest, the fees
+                                and the points), the amount financed (the loan less the fees
+                                and points), the total of payments, and the European APRC
+  --disclosure                  tsv and csv: after the Total line, the lines APR, APRC,
+                                Finance charge and Amount financed (the rates as plain
+                                percents with 4 decimals, empty where no rate solves them)
+  With --schedule, every number is a plain decimal (an optional sign, no exponent): the
+  loan, payment and extra rounded to the cent, the rate to 9 decimals, the years whole
+  from 1 to 999. A &quot;-&quot; makes a number negative even where it rounds to 0. The loan and the
+  payment plus the extra must be above 0, and no payment may fall after 9999-12-31. A
+  payment that does not cover the first month&apos;s interest is allowed: the balance grows and
+  the last payment repays it, which the text report says under its summary (tsv and csv:
+  standard error). --mode and the step options do not apply.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
+decimals; a change dated after the loan is paid, or before it, is a warning on standard
+error and changes nothing):
+  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
+                                or after the date; may be given more than once
+  --recast                      after each payment that carried a lump sum, lower the payment
+                                to the level payment for the rest of the term, so that the
+                                loan ends on its date (by default the payment stays and the
+                                loan ends sooner)
+  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
+  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
+  --yearly AMOUNT               an extra paid each year with the first payment of the month
+                                that --yearly-month gives (the two go together)
+  --yearly-month M              that month, 1..12
+  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
+                                and the payment is recomputed for the rest of the term at the
+                                first of them; may be given more than once
+  --keep-payment                at a rate change keep the payment and let the end date move
+  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
+                                date is not made, its interest adds to the balance and the
+                                next payment is recomputed; may be given more than once
+  --interest-only-until YYYY-MM-DD
+                                payments dated on or before the date pay the interest only;
+                                the first one after it is recomputed for the rest of the term
+  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
+                                off by the date (with the other changes; it replaces --extra):
+                                text prints it on a line of its own before the report, tsv and
+                                csv the schedule with it; a date that no extra reaches is bad
+                                usage, naming the earliest date that can be reached
+  --with-rate                   an eighth column, Rate: each payment&apos;s annual rate in percent
+                                as a plain decimal
+  All extras of one payment together never pay more than is owed after the regular payment.
+  The savings compare the loan with the same loan without the extra, the lump sums and the
+  yearly extras, keeping its rate changes, holidays and interest-only payments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual percentage rate of a payment stream:
+  --apr                         print the annual percentage rate at which the payments repay
+                                the advance
+  --advance AMOUNT              the amount financed, paid out on one day (above 0)
+  --advance-date YYYY-MM-DD     the day it is paid out
+  --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE
+                                COUNT equal payments of AMOUNT from FIRST-DATE on; give one
+                                group after another, each beginning after the one before it
+                                ends. FREQUENCY is monthly, semi-monthly (the first date&apos;s
+                                day d and d + 15), biweekly, weekly, quarterly, semi-annual,
+                                annual, every-4-weeks, every-2-months, or single (one payment
+                                on its date, COUNT 1)
+  --method us|eu                us (default): the United States actuarial method, whose unit
+                                period is the interval the payments fall at most often (a
+                                stream of single payments a month apart is a monthly stream)
+                                and whose odd days count as a fraction of it; the rate is the
+                                unit-period rate times the unit periods in a year, shown to 2
+                                decimals. eu: the European annual percentage rate of charge,
+                                the effective annual rate with the time of each payment in
+                                days from the advance over 365, shown to 1 decimal
+  --explain                     also print the unit period, the unit periods in a year and
+                                where the first payment falls (us), or the first payment&apos;s
+                                days and years (eu)
+  Text prints &quot;Annual percentage rate: 9.69%&quot;; tsv and csv print the line APR (or APRC) with
+  the rate as a plain percent with 4 decimals (&quot;9.6857&quot;). A payment before the advance, no
+  payments, and a group that runs into the next one&apos;s dates are bad usage; where no rate
+  solves the stream, standard error says so and the exit status is 3.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number format (each option replaces one setting of the user&apos;s locale):
+  --currency-symbol S
+  --positive-currency-pattern N 0 &quot;$1&quot;, 1 &quot;1$&quot;, 2 &quot;$ 1&quot;, 3 &quot;1 $&quot;
+  --negative-currency-pattern N 0..15, the placements of a negative amount; 0 is &quot;($1)&quot;
+  --thousands-separator C
+  --decimal-point C
+  A separator is one character: no digit, sign, &quot;e&quot;, &quot;E&quot; or &quot;%&quot;, and neither the other
+  separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
+  without control characters.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output:
+  --format text|tsv|csv         an aligned table (default); 12 lines of 8 tab-separated
+                                cells; or CSV. The grid&apos;s cells are the window&apos;s texts,
+                                each with its leading blanks (see --plain).
+                                With --schedule: text is the title, an
+                                aligned table in the locale&apos;s currency format with a Total
+                                line, then the summary and the notices, worded as in the
+                                window; tsv and csv have the header line No, Date,
+                                Payment, Interest, Principal, Extra, Balance, one line per
+                                month (or year) with ISO dates and plain amounts (&quot;.&quot; and two
+                                decimals, &quot;-&quot; for negatives, no grouping), and a last line
+                                Total with the four sums
+  --plain                       the grid&apos;s cells as plain decimals for scripts: no
+                                currency symbol, &quot;%&quot;, grouping or blanks, &quot;.&quot; as the
+                                decimal point, &quot;-&quot; for negatives (the number format
+                                options do not apply)
+  --help                        show this help and exit
+  --version                     show the version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
+pattern outside its range, a value of --mode or --format not listed, options that do not
+go together, or a number format whose amounts could not be read back. The grid takes any
+loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
+with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
+3 a calculation failed (the grid is printed as far as it was built; a schedule whose
+amounts outgrow what can be held to the cent is not printed; with --apr, no rate solves
+the payment stream); 4 the term is not a whole number of years (the grid is printed as it
+stands). Like other filters, the program
+ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
+does); where SIGPIPE is ignored, that is exit status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: &apos;%2&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <translation>%1: &apos;%2&apos; ist keine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not valid UTF-8</source>
+        <translation>%1: &apos;%2&apos; ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; holds a control character or a line separator</source>
+        <translation>%1: &apos;%2&apos; enthält ein Steuerzeichen oder einen Zeilentrenner</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not one of %3</source>
+        <translation>%1: &apos;%2&apos; ist keiner der Werte %3</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not one character</source>
+        <translation>%1: &apos;%2&apos; ist nicht genau ein Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; cannot separate the digits of a number</source>
+        <translation>%1: &apos;%2&apos; kann die Ziffern einer Zahl nicht trennen</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; holds a digit or a sign, which would read as part of the amount</source>
+        <translation>%1: &apos;%2&apos; enthält eine Ziffer oder ein Vorzeichen, die sich als Teil des Betrags lesen würden</translation>
+    </message>
+    <message>
+        <source>the thousands separator and the decimal point are both &apos;%1&apos;</source>
+        <translation>das Tausendertrennzeichen und das Dezimalzeichen sind beide &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the thousands separator and the currency symbol are both &apos;%1&apos;</source>
+        <translation>das Tausendertrennzeichen und das Währungssymbol sind beide &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the decimal point and the currency symbol are both &apos;%1&apos;</source>
+        <translation>das Dezimalzeichen und das Währungssymbol sind beide &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not go together</source>
+        <translation>%1 und %2 passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to %2</source>
+        <translation>%1 gilt nicht für %2</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to --plain, which writes plain decimals</source>
+        <translation>%1 gilt nicht für --plain, das einfache Dezimalzahlen schreibt</translation>
+    </message>
 </context>
 </TS>

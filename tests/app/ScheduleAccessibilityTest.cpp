@@ -13,6 +13,10 @@
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QTextBrowser>
@@ -280,6 +284,162 @@ TEST_F(ScheduleAccessibility, AYearsCellSaysWhetherItIsOpen)
     EXPECT_FALSE(tree->isExpanded(s->model()->index(0, 0)));
     EXPECT_FALSE(cell(0)->state().expanded);
     EXPECT_EQ(cell(1)->text(QAccessible::Name), secondYear);
+}
+
+// The years' actions: Toggle, Expand and Collapse open and close a year from any of its cells
+// and select nothing; Toggle on a month selects it, as it does in Qt's own tables.
+TEST_F(ScheduleAccessibility, AYearsActionsOpenAndCloseItAndAMonthsToggleSelectsIt)
+{
+    QTreeView *tree = s->tvSchedule;
+    ScheduleModel *m = s->model();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tree);
+    ASSERT_TRUE(table && table->tableInterface());
+    auto cell = [&](int row, int column = 0) {
+        return table->tableInterface()->cellAt(row, column);
+    };
+    auto names = [](QAccessibleInterface *c) { return c->actionInterface()->actionNames(); };
+    auto act = [](QAccessibleInterface *c, const QString &name) {
+        c->actionInterface()->doAction(name);
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    QAccessibleInterface *year1 = cell(0);
+    ASSERT_NE(year1, nullptr);
+    ASSERT_NE(year1->actionInterface(), nullptr);
+    EXPECT_EQ(names(year1), QStringList({toggle, "Expand", focus}));
+    tree->selectionModel()->clearSelection();
+
+    act(year1, toggle);
+    EXPECT_TRUE(tree->isExpanded(m->index(0, 0)));
+    EXPECT_TRUE(year1->state().expanded);
+    EXPECT_EQ(cell(13)->text(QAccessible::Name), "Year 2");
+    EXPECT_EQ(names(year1), QStringList({toggle, "Collapse", focus}));
+    EXPECT_TRUE(tree->selectionModel()->selectedIndexes().isEmpty()) << "opening selects nothing";
+    // Any cell of the year's line closes it: here its balance.
+    act(cell(0, ScheduleModel::ColBalance), toggle);
+    EXPECT_FALSE(tree->isExpanded(m->index(0, 0)));
+    EXPECT_EQ(cell(1)->text(QAccessible::Name), "Year 2");
+    // Expand and Collapse do only what they say.
+    for (const char *name : {"Expand", "Expand"})
+        act(year1, QString::fromLatin1(name));
+    EXPECT_TRUE(tree->isExpanded(m->index(0, 0)));
+    for (const char *name : {"Collapse", "Collapse"})
+        act(year1, QString::fromLatin1(name));
+    EXPECT_FALSE(tree->isExpanded(m->index(0, 0)));
+
+    act(year1, "Expand");
+    QAccessibleInterface *month3 = cell(3, ScheduleModel::ColDate);
+    EXPECT_FALSE(month3->state().expandable);
+    EXPECT_EQ(names(month3), QStringList({toggle, focus}));
+    act(month3, toggle);
+    EXPECT_EQ(table->tableInterface()->selectedRows(), QList<int>({3}));
+    EXPECT_TRUE(tree->isExpanded(m->index(0, 0)));
+    act(month3, toggle);
+    EXPECT_TRUE(table->tableInterface()->selectedRows().isEmpty());
+}
+
+// With years open, the selected and the current row are told by their place among the rows
+// shown, not within their year, and so are the cells' rows; the cells are numbered as the view
+// numbers them in its focus events (the headings first).
+TEST_F(ScheduleAccessibility, TheSelectedAndTheCurrentRowAreCountedAmongTheRowsShown)
+{
+    QTreeView *tree = s->tvSchedule;
+    ScheduleModel *m = s->model();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(tree);
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleTableInterface *t = table->tableInterface();
+    tree->setFocus(Qt::TabFocusReason);
+    tree->expand(m->index(0, 0));
+    tree->expand(m->index(1, 0));
+    // Year 1 and its 12 months, Year 2 (row 13) and its months: payment 15, the third month of
+    // the second year, is row 16.
+    EXPECT_EQ(t->rowCount(), 30 + 24);
+    tree->setCurrentIndex(m->index(2, 0, m->index(1, 0)));
+    EXPECT_EQ(t->selectedRows(), QList<int>({16}));
+    EXPECT_EQ(t->selectedRowCount(), 1);
+    EXPECT_TRUE(t->isRowSelected(16));
+    EXPECT_FALSE(t->isRowSelected(2)) << "the row's place within its year";
+    QAccessibleInterface *current = table->focusChild();
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(current->tableCellInterface(), nullptr);
+    EXPECT_EQ(current->tableCellInterface()->rowIndex(), 16);
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_TRUE(current->state().selected);
+    EXPECT_EQ(current->text(QAccessible::Name), "15");
+    EXPECT_EQ(t->cellAt(16, ScheduleModel::ColDate)->text(QAccessible::Name), "3/31/2028");
+    EXPECT_EQ(t->rowDescription(16), "Payment 15");
+    const int columns = t->columnCount();
+    EXPECT_EQ(table->indexOfChild(current), (16 + 1) * columns);
+    EXPECT_EQ(table->child((16 + 1) * columns), current) << "one interface for each cell";
+    EXPECT_EQ(table->childCount(), (30 + 24 + 1) * columns);
+    // The headings come first.
+    ASSERT_NE(table->child(ScheduleModel::ColDate), nullptr);
+    EXPECT_EQ(table->child(ScheduleModel::ColDate)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->child(ScheduleModel::ColDate)->text(QAccessible::Name), "Date");
+    EXPECT_EQ(current->tableCellInterface()->columnHeaderCells().value(0),
+              table->child(ScheduleModel::ColNo));
+
+    // Closing the first year moves the row up by its twelve months.
+    tree->collapse(m->index(0, 0));
+    EXPECT_EQ(current->tableCellInterface()->rowIndex(), 4);
+    EXPECT_EQ(t->selectedRows(), QList<int>({4}));
+    // A month inside a closed year is not a row shown.
+    tree->collapse(m->index(1, 0));
+    EXPECT_EQ(current->tableCellInterface()->rowIndex(), -1);
+    EXPECT_EQ(table->focusChild(), nullptr);
+    EXPECT_TRUE(t->selectedRows().isEmpty());
+    // A row chosen by its number is that row: Year 1, Year 2, Year 3.
+    EXPECT_TRUE(t->selectRow(2));
+    EXPECT_EQ(tree->selectionModel()->selectedRows(), QModelIndexList({m->index(2, 0)}));
+    EXPECT_EQ(t->cellAt(2, 0)->text(QAccessible::Name), "Year 3");
+}
+
+// Opening a schedule window, the main window is not told as activated on the way: while the
+// window system moves the keyboard, each window tells the state it moves to.
+TEST_F(ScheduleWindowTest, OpeningAScheduleTellsOnlyTheWindowsThatTheKeyboardLeavesAndEnters)
+{
+    press(Qt::Key_Tab);
+    struct Watch : QObject
+    {
+        QStringList told;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *w = qobject_cast<QWindow *>(watched);
+            if (!w || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+                return false;
+            // Qt tells the window's widget's change of state now; what the accessibility bridge
+            // reads of it is what a screen reader hears.
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->windowHandle() != w)
+                    continue;
+                const bool active = QAccessible::queryAccessibleInterface(top)->state().active;
+                told << top->objectName()
+                        + (active ? QStringLiteral(" active") : QStringLiteral(" inactive"));
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    TfrmSchedule *first = window->openSchedule(4, 6);
+    ASSERT_TRUE(first);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), first, 2000);
+    EXPECT_EQ(watch.told, QStringList({"frmMain inactive", "frmSchedule active"}));
+
+    // Closing the print preview gives the keyboard back to the schedule window.
+    watch.told.clear();
+    QTimer::singleShot(200, [] {
+        if (QWidget *preview = QApplication::activeModalWidget())
+            preview->close();
+    });
+    first->btnPrint->click();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), first, 2000);
+    ASSERT_GE(watch.told.size(), 3) << watch.told.join(", ").toStdString();
+    EXPECT_EQ(watch.told.mid(0, 2), QStringList({"frmSchedule inactive", "frmPreview active"}));
+    EXPECT_EQ(watch.told.back(), "frmSchedule active");
+    EXPECT_FALSE(watch.told.contains("frmMain active")) << watch.told.join(", ").toStdString();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), first->edtFirstPayment) << "where the user was";
+    qApp->removeEventFilter(&watch);
 }
 
 // F1 opens the schedule's help page with the keys in the page.

@@ -67,9 +67,11 @@ TEST_F(CoreTextTest, LanguageFollowsTheEnvironmentAsGettextReadsIt)
         {"pt_BR", "fr_FR.UTF-8", nullptr, nullptr, "fr"},
         {"en_GB:de", "fr_FR.UTF-8", nullptr, nullptr, "en"},
         {"de", nullptr, nullptr, nullptr, "de"},
-        // A script's LC_ALL=C means English, whatever LANGUAGE the session sets.
+        // A script's LC_ALL=C means English, whatever LANGUAGE the session sets; C.UTF-8 is
+        // only a code set.
         {"de", "C", nullptr, "de_DE.UTF-8", "en"},
-        {"fr", "C.UTF-8", nullptr, nullptr, "en"},
+        {"fr", "C.UTF-8", nullptr, nullptr, "fr"},
+        {nullptr, "C.UTF-8", nullptr, "de_DE.UTF-8", "en"},
         {"fr", "POSIX", nullptr, nullptr, "en"},
         // Languages without a catalogue, and nonsense, are English.
         {nullptr, "ja_JP.UTF-8", nullptr, "de_DE.UTF-8", "en"},

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 """Through the real accessibility bus: a radio item chosen by its action, the loan grid's
-headers and the user's own cell read, a field's text set as dictation would set it."""
+headers and the user's own cell read, a field's text set as dictation would set it, a schedule's
+years opened by their actions and its rows read, and the windows told as the keyboard moves."""
 import sys
 
 import pyatspi
 
-from a11ybus import (Program, events_during, fail, find, focus_events_during, grid_texts, has, key,
-                     named, open_schedule, wait_for)
+from a11ybus import (TITLE, Program, events_during, fail, find, focus_events_during, grid_texts, has,
+                     key, named, open_schedule, wait_for, window_ids, xdotool)
 
 
 def check(condition, message):
@@ -96,6 +97,7 @@ def main(path):
         check(ticks == [], "the clock was renamed: %r" % ticks)
 
         schedule_checks(program)
+        activation_checks(program)
         print("accessibility bus: radio action, grid headers, field text and the schedule behave")
     finally:
         program.stop()
@@ -163,7 +165,89 @@ def schedule_checks(program):
     wait_for("the first year open", lambda: has(year, pyatspi.STATE_EXPANDED))
     key("Left")
     wait_for("the first year closed", lambda: not has(year, pyatspi.STATE_EXPANDED))
+
+    # A year opened by its action, as a screen reader's command opens it: the rows below move
+    # down by its months, and the selection stays where it was.
+    rows = tree.queryTable()
+    years = rows.nRows
+    selected = list(rows.getSelectedRows())
+    action = year.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    print("a year's actions: %r" % names)
+    check("Toggle" in names and "Expand" in names, "the year's actions: %r" % names)
+    action.doAction(names.index("Toggle"))
+    wait_for("the first year opened by its action", lambda: has(year, pyatspi.STATE_EXPANDED))
+    check(rows.nRows == years + 12, "%d rows with the first year open, %d closed" % (rows.nRows, years))
+    check(rows.getAccessibleAt(13, 0).name == "Year 2", "row 13 is %r" % rows.getAccessibleAt(13, 0).name)
+    check(list(rows.getSelectedRows()) == selected,
+          "opening the year changed the selection to %r" % list(rows.getSelectedRows()))
+    second = rows.getAccessibleAt(13, 0).queryAction()
+    second.doAction([second.getName(i) for i in range(second.nActions)].index("Expand"))
+    wait_for("the second year opened", lambda: rows.nRows == years + 24)
+
+    # Down to payment 15, the third month of the second year: row 16 of the rows shown (the
+    # first year, its twelve months, the second year, its first two months), not row 2 of its
+    # year.
+    for _ in range(16):
+        key("Down")
+    wait_for("payment 15 selected", lambda: list(rows.getSelectedRows()) == [16])
+    check(rows.isRowSelected(16) and not rows.isRowSelected(2), "the selection is told within its year")
+    current = next((rows.getAccessibleAt(r, 0) for r in range(rows.nRows)
+                    if has(rows.getAccessibleAt(r, 0), pyatspi.STATE_FOCUSED)), None)
+    check(current is not None, "no focused row")
+    check(rows.getRowAtIndex(current.getIndexInParent()) == 16,
+          "the focused row is told as row %d" % rows.getRowAtIndex(current.getIndexInParent()))
+    line = [rows.getAccessibleAt(16, c).name for c in range(rows.nColumns)]
+    print("row 16 reads %r" % line)
+    check(line[0] == "15", "row 16 is payment %r" % line[0])
+    headings = [rows.getColumnHeader(c).name for c in range(rows.nColumns)]
+    check(line[headings.index("Extra")].endswith("200.00"), "payment 15's extra: %r" % line)
     check(program.messages() == [], "a message opened: %r" % program.messages())
+    key("Escape")
+    # The loan changed (its extra payment): closing asks whether to save it first.
+    wait_for("the question on closing a changed loan", program.messages)
+    key("alt+d")
+
+
+def activation_checks(program):
+    """A schedule opened with Enter in the grid: the screen reader hears the main window left and
+    the schedule window entered, never the main window activated on the way; closing the print
+    preview returns to the schedule window."""
+    wait_for("the schedule window to close", lambda: not any(
+        program.app.getChildAtIndex(i).name.startswith("Loan Schedule")
+        for i in range(program.app.childCount)))
+    xdotool("windowfocus", "--sync", wait_for("the main window", lambda: window_ids(TITLE))[0])
+    wait_for("the main window active", lambda: has(program.frame, pyatspi.STATE_ACTIVE))
+    grid = find(program.frame, named(pyatspi.ROLE_TABLE, "Loan grid"))
+    key("F6")
+    wait_for("the focus in the grid", lambda: has(grid, pyatspi.STATE_FOCUSED))
+    kinds = ["window:activate", "window:deactivate"]
+    heard = events_during(lambda: key("Return"), kinds, settle=1.5)
+    told = [(t.split(":")[1], n) for t, _, _, n in heard]
+    print("opening a schedule: %r" % told)
+    check(("activate", TITLE) not in told, "the main window was told as activated: %r" % told)
+    check(any(kind == "activate" and n.startswith("Loan Schedule") for kind, n in told),
+          "the schedule window was not told as activated: %r" % told)
+    check(not any(kind == "deactivate" and n.startswith("Loan Schedule") for kind, n in told),
+          "the new schedule window was told as left: %r" % told)
+    schedule = next(n for kind, n in told if kind == "activate" and n.startswith("Loan Schedule"))
+    date = find(next(program.app.getChildAtIndex(i) for i in range(program.app.childCount)
+                     if program.app.getChildAtIndex(i).name == schedule),
+                named(pyatspi.ROLE_TEXT, "First payment date"))
+    wait_for("the focus in the schedule's date field", lambda: has(date, pyatspi.STATE_FOCUSED))
+
+    key("ctrl+p")
+    wait_for("the print preview", lambda: any(
+        program.app.getChildAtIndex(i).getRole() == pyatspi.ROLE_DIALOG
+        and program.app.getChildAtIndex(i).name.startswith("Print Preview")
+        and has(program.app.getChildAtIndex(i), pyatspi.STATE_ACTIVE)
+        for i in range(program.app.childCount)))
+    heard = events_during(lambda: key("Escape"), kinds, settle=1.5)
+    told = [(t.split(":")[1], n) for t, _, _, n in heard]
+    print("closing the preview: %r" % told)
+    check(("activate", schedule) in told, "the schedule window did not get the keyboard back: %r" % told)
+    check(("activate", TITLE) not in told, "the main window was told as activated: %r" % told)
+    wait_for("the focus back in the date field", lambda: has(date, pyatspi.STATE_FOCUSED))
     key("Escape")
 
 
