@@ -75,7 +75,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Compliments of Millbranch Software"));
+    setWindowTitle(tr("Compliments of Millbranch Software"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ArialFont(13));
     QPalette pal = palette();
@@ -91,44 +91,37 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1->setPixmap(bannerPixmap(devicePixelRatioF()));
     Image1->setGeometry(10, 9, 400, 35);
 
-    Label9
-        = makeLabel(Panel1, "Label9", TextLeft, 50, QStringLiteral("PO Box 214, Millbranch, VT 05999"));
+    Label9 = makeLabel(Panel1, "Label9", TextLeft, 50, tr("PO Box 214, Millbranch, VT 05999"));
     UrlLabel2 = makeLink(Panel1, "UrlLabel2", 239, 50, QLatin1String(Addresses::CustomWorkMailbox),
                          Addresses::mailTo(Addresses::CustomWorkMailbox));
 
-    Label4 = makeLabel(
-        Panel1, "Label4", TextLeft, 76,
-        QStringLiteral("Millbranch Software writes small, dependable calculators for people who"));
-    Label5 = makeLabel(
-        Panel1, "Label5", TextLeft, 90,
-        QStringLiteral("borrow and lend: home buyers, lenders and the agents between them. We"));
-    Label6 = makeLabel(
-        Panel1, "Label6", TextLeft, 105,
-        QStringLiteral("also build custom calculators for banks, credit unions and web sites."));
+    Label4
+        = makeLabel(Panel1, "Label4", TextLeft, 76,
+                    tr("Millbranch Software writes small, dependable calculators for people who"));
+    Label5 = makeLabel(Panel1, "Label5", TextLeft, 90,
+                       tr("borrow and lend: home buyers, lenders and the agents between them. We"));
+    Label6 = makeLabel(Panel1, "Label6", TextLeft, 105,
+                       tr("also build custom calculators for banks, credit unions and web sites."));
 
-    Label3 = makeLabel(Panel1, "Label3", TextLeft, 129,
-                       QStringLiteral("For news and updates, please visit"));
+    Label3 = makeLabel(Panel1, "Label3", TextLeft, 129, tr("For news and updates, please visit"));
     UrlLabel1 = makeLink(Panel1, "UrlLabel1", 208, 129, QLatin1String(Addresses::WebHost),
                          Addresses::homePage());
-    Label1 = makeLabel(Panel1, "Label1", 334, 129, QStringLiteral("any time."));
+    Label1 = makeLabel(Panel1, "Label1", 334, 129, tr("any time."));
     // Centred down its box as the other labels are, so that it shares their baseline at any
     // scale.
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setFixedWidth(60);
 
-    Label7 = makeLabel(
-        Panel1, "Label7", TextLeft, 144,
-        QStringLiteral("There you can download our other free calculators for savings, car"));
-    Label10 = makeLabel(
-        Panel1, "Label10", TextLeft, 159,
-        QStringLiteral("loans and retirement. Lenders and realtors show our calculators on"));
-    Label12
-        = makeLabel(Panel1, "Label12", TextLeft, 174,
-                    QStringLiteral("their own web pages to help their clients compare offers."));
+    Label7 = makeLabel(Panel1, "Label7", TextLeft, 144,
+                       tr("There you can download our other free calculators for savings, car"));
+    Label10 = makeLabel(Panel1, "Label10", TextLeft, 159,
+                        tr("loans and retirement. Lenders and realtors show our calculators on"));
+    Label12 = makeLabel(Panel1, "Label12", TextLeft, 174,
+                        tr("their own web pages to help their clients compare offers."));
 
     Label2 = makeLabel(Panel1, "Label2", TextLeft, 198,
-                       QStringLiteral("Copyright \u00a9 2026 Millbranch Software. Free under the "
-                                      "MIT licence."),
+                       tr("Copyright \u00a9 2026 Millbranch Software. Free under the "
+                          "MIT licence."),
                        NoticeGrey);
 
     BtnClose = new TExplorerButton(this);
@@ -140,13 +133,13 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     // Without a mouse: Tab visits the two links and the close button, Enter or Space uses the one
     // with the focus, and the box opens with the focus on the close button.
-    BtnClose->setAccessibleName(QStringLiteral("Close"));
-    BtnClose->setAccessibleDescription(QStringLiteral("Closes this box"));
+    BtnClose->setAccessibleName(tr("Close"));
+    BtnClose->setAccessibleDescription(tr("Closes this box"));
     BtnClose->setFocusPolicy(Qt::TabFocus);
-    UrlLabel2->setAccessibleDescription(QStringLiteral("Writes an e-mail to this address"));
-    UrlLabel1->setAccessibleDescription(QStringLiteral("Opens the web site"));
-    Panel1->setAccessibleName(QStringLiteral("About Millbranch Software"));
-    Image1->setAccessibleName(QStringLiteral("Millbranch Software banner"));
+    UrlLabel2->setAccessibleDescription(tr("Writes an e-mail to this address"));
+    UrlLabel1->setAccessibleDescription(tr("Opens the web site"));
+    Panel1->setAccessibleName(tr("About Millbranch Software"));
+    Image1->setAccessibleName(tr("Millbranch Software banner"));
     setTabOrder(UrlLabel2, UrlLabel1);
     setTabOrder(UrlLabel1, BtnClose);
     BtnClose->setFocus(Qt::OtherFocusReason);
@@ -308,12 +301,12 @@ QPixmap TAboutBox::bannerPixmap(qreal devicePixelRatio)
     p.setFont(ArialFont(20, true));
     p.setPen(Qt::white);
     p.drawText(QRect(44, 0, 240, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Millbranch Software"));
+               tr("Millbranch Software"));
     QFont tag = ArialFont(11);
     tag.setItalic(true);
     p.setFont(tag);
     p.setPen(QColor(220, 232, 245));
     p.drawText(QRect(250, 0, 90, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Ratemesh 32"));
+               tr("Ratemesh 32"));
     return pixmap;
 }

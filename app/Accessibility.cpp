@@ -68,11 +68,11 @@ QString gridDescription(int mode)
 {
     switch (mode) {
     case 0:
-        return QStringLiteral("Monthly payments for loan amounts and interest rates");
+        return TfrmMain::tr("Monthly payments for loan amounts and interest rates");
     case 1:
-        return QStringLiteral("Loan amounts for monthly payments and interest rates");
+        return TfrmMain::tr("Loan amounts for monthly payments and interest rates");
     case 2:
-        return QStringLiteral("Interest rates for loan amounts and monthly payments");
+        return TfrmMain::tr("Interest rates for loan amounts and monthly payments");
     default:
         return {};
     }
@@ -92,11 +92,11 @@ void TfrmMain::setUpKeyboardAndNames()
     MarkWindowAccessible(this, QAccessible::Window);
 
     // The bands and panels.
-    Panel2->setAccessibleName(QStringLiteral("Toolbar"));
-    Panel1->setAccessibleName(QStringLiteral("Loan inputs"));
-    pnlDisclaim->setAccessibleName(QStringLiteral("Disclaimer"));
-    Panel3->setAccessibleName(QStringLiteral("Notice"));
-    NStatusLine1->setAccessibleName(QStringLiteral("Status line"));
+    Panel2->setAccessibleName(tr("Toolbar"));
+    Panel1->setAccessibleName(tr("Loan inputs"));
+    pnlDisclaim->setAccessibleName(tr("Disclaimer"));
+    Panel3->setAccessibleName(tr("Notice"));
+    NStatusLine1->setAccessibleName(tr("Status line"));
     setPanelRole(Panel2, QAccessible::ToolBar);
     for (QFrame *panel : {Panel1, pnlDisclaim, Panel3})
         setPanelRole(panel, QAccessible::Grouping);
@@ -107,7 +107,7 @@ void TfrmMain::setUpKeyboardAndNames()
     lblTitle->setProperty(kCommandLabel, true);
     DropEarlyAccessibleInterface(lblTitle, QAccessible::Link);
     DropEarlyAccessibleInterface(NStatusLine1, QAccessible::StatusBar);
-    lblTitle->setAccessibleDescription(QStringLiteral("Opens the about box"));
+    lblTitle->setAccessibleDescription(tr("Opens the about box"));
     connect(lblTitle, &QLabel::linkActivated, this, [this] {
         if (lblTitle->isEnabled())
             RunGuarded(lblTitle, [this] { mnuHelpAboutClick(lblTitle); });
@@ -124,31 +124,31 @@ void TfrmMain::setUpKeyboardAndNames()
     // Each field keeps one name whatever its caption in the mode ("Rate" or "Rate:"), and the
     // payment is not spelled out as the letters of "PMT:". Groups are named by the labels
     // above them (their buddies); the descriptions say what each holds.
-    edtLoan->setAccessibleName(QStringLiteral("Loan"));
-    edtTerm->setAccessibleName(QStringLiteral("Years"));
-    edtInterest->setAccessibleName(QStringLiteral("Rate"));
-    edtPayment->setAccessibleName(QStringLiteral("Monthly payment"));
-    edtLoan->setAccessibleDescription(QStringLiteral("Loan amount"));
-    edtTerm->setAccessibleDescription(QStringLiteral("Term of the loan in years, 1 to 999"));
-    edtInterest->setAccessibleDescription(QStringLiteral("Annual interest rate in percent"));
-    edtPayment->setAccessibleDescription(QStringLiteral("Monthly payment"));
-    rgCalculate->setAccessibleDescription(QStringLiteral("What the loan grid computes"));
-    rgLoan->setAccessibleName(QStringLiteral("Increment Loan Amounts By:"));
-    rgLoan->setAccessibleDescription(QStringLiteral("Step between the grid's loan amounts"));
-    rgInterest->setAccessibleName(QStringLiteral("Increment Interest Rates By:"));
-    rgInterest->setAccessibleDescription(QStringLiteral("Step between the grid's interest rates"));
-    rgPayments->setAccessibleName(QStringLiteral("Increment Payments By:"));
-    rgPayments->setAccessibleDescription(QStringLiteral("Step between the grid's payments"));
+    edtLoan->setAccessibleName(tr("Loan"));
+    edtTerm->setAccessibleName(tr("Years"));
+    edtInterest->setAccessibleName(tr("Rate"));
+    edtPayment->setAccessibleName(tr("Monthly payment"));
+    edtLoan->setAccessibleDescription(tr("Loan amount"));
+    edtTerm->setAccessibleDescription(tr("Term of the loan in years, 1 to 999"));
+    edtInterest->setAccessibleDescription(tr("Annual interest rate in percent"));
+    edtPayment->setAccessibleDescription(tr("Monthly payment"));
+    rgCalculate->setAccessibleDescription(tr("What the loan grid computes"));
+    rgLoan->setAccessibleName(tr("Increment Loan Amounts By:"));
+    rgLoan->setAccessibleDescription(tr("Step between the grid's loan amounts"));
+    rgInterest->setAccessibleName(tr("Increment Interest Rates By:"));
+    rgInterest->setAccessibleDescription(tr("Step between the grid's interest rates"));
+    rgPayments->setAccessibleName(tr("Increment Payments By:"));
+    rgPayments->setAccessibleDescription(tr("Step between the grid's payments"));
 
     // The grid: what it shows, and which cell is the user's own loan besides the yellow cross.
-    grdLS->setAccessibleName(QStringLiteral("Loan grid"));
+    grdLS->setAccessibleName(tr("Loan grid"));
     grdLS->setCellDescription(LoanGrid::CentreCol, LoanGrid::CentreRow,
-                              QStringLiteral("Your loan, from the values you entered"));
+                              tr("Your loan, from the values you entered"));
     describeGrid();
     connect(rgCalculate, &TRadioGroup::itemClicked, this, &TfrmMain::describeGrid);
 
     // Help > Disclaimer shows the panel without the toolbar's button.
-    mnuHelpDisclaim = new QAction(QStringLiteral("&Disclaimer"), Help1);
+    mnuHelpDisclaim = new QAction(tr("&Disclaimer"), Help1);
     mnuHelpDisclaim->setObjectName(QStringLiteral("mnuHelpDisclaim"));
     Help1->insertAction(N6, mnuHelpDisclaim);
     connect(mnuHelpDisclaim, &QAction::triggered, this, [this] {

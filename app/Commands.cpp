@@ -163,7 +163,7 @@ void TfrmMain::mnuFilePrinterSetupClick(QObject *)
     // The dialog only takes the settings; the chart is printed from its preview.
     if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(tr("OK"));
     // Wide enough that the file's folder shows, not only the end of its name.
     dialog->setMinimumWidth(600);
     if (dialog->exec() != QDialog::Accepted)

@@ -65,13 +65,27 @@ const QColor kNavy(0, 0, 128);
 
 // The lines of this message are broken the way the program has always written them, line feed
 // then carriage return; the message box turns each pair into one break.
-const QString kMathErrorMessage = QStringLiteral("Valid results cannot be calculated using\n\r"
-                                                 "the variables you have entered.\n\r"
-                                                 "\n\r"
-                                                 "Please try again with reasonable values.");
-const QString kUnidentifiedMessage = QStringLiteral("An unidentified error has occurred.");
-const QString kTermRangeMessage = QStringLiteral("The number of years must be between 1 and 999.");
-const QString kTermZeroMessage = QStringLiteral("The number of years must be greater than 0.");
+QString mathErrorMessage()
+{
+    return QCoreApplication::translate("TfrmMain",
+                                       "Valid results cannot be calculated using\n\r"
+                                       "the variables you have entered.\n\r"
+                                       "\n\r"
+                                       "Please try again with reasonable values.");
+}
+QString unidentifiedMessage()
+{
+    return QCoreApplication::translate("TfrmMain", "An unidentified error has occurred.");
+}
+QString termRangeMessage()
+{
+    return QCoreApplication::translate("TfrmMain",
+                                       "The number of years must be between 1 and 999.");
+}
+QString termZeroMessage()
+{
+    return QCoreApplication::translate("TfrmMain", "The number of years must be greater than 0.");
+}
 
 // The window's grid as the engine sees it.
 class GridAdapter : public LoanGrid
@@ -234,7 +248,7 @@ void TfrmMain::createToolbar(QWidget *client)
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(0, 0, 564, 32);
 
-    lblTitle = named(new QLabel(QStringLiteral("Millbranch Software"), Panel2), "lblTitle");
+    lblTitle = named(new QLabel(tr("Millbranch Software"), Panel2), "lblTitle");
     lblTitle->setFont(ArialFont(16, true));
     // Black while enabled; the disabled colour group keeps the style's grey, so the title reads
     // as locked while the disclaimer shows.
@@ -246,13 +260,11 @@ void TfrmMain::createToolbar(QWidget *client)
     lblTitle->move(16, 7);
     lblTitle->installEventFilter(this);
 
-    btnPrint = makeToolButton(Panel2, "btnPrint", Picture::PrintPreview,
-                              QStringLiteral("Print Preview"), 401);
+    btnPrint = makeToolButton(Panel2, "btnPrint", Picture::PrintPreview, tr("Print Preview"), 401);
     btnPrint->setEnabled(false);
-    btnDisclaim = makeToolButton(Panel2, "btnDisclaim", Picture::Disclaimer,
-                                 QStringLiteral("Disclaimer"), 445);
-    btnHelp = makeToolButton(Panel2, "btnHelp", Picture::Help, QStringLiteral("Help"), 488);
-    btnExit = makeToolButton(Panel2, "btnExit", Picture::Exit, QStringLiteral("Exit"), 532);
+    btnDisclaim = makeToolButton(Panel2, "btnDisclaim", Picture::Disclaimer, tr("Disclaimer"), 445);
+    btnHelp = makeToolButton(Panel2, "btnHelp", Picture::Help, tr("Help"), 488);
+    btnExit = makeToolButton(Panel2, "btnExit", Picture::Exit, tr("Exit"), 532);
 
     // Never shown: the internet commands use their click action.
     auto hiddenLink = [this](const char *name, const QString &url) {
@@ -274,14 +286,14 @@ void TfrmMain::createInputPanel(QWidget *client)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, 32, 564, 97);
 
-    Label7 = makeLabel(Panel1, "Label7", QStringLiteral("Calculate:"), 27, 7);
+    Label7 = makeLabel(Panel1, "Label7", tr("Calculate:"), 27, 7);
     QStringList modeNames;
     for (const CalcModeInfo &mode : CalcModes())
         modeNames << QString::fromUtf8(mode.name);
     rgCalculate = makeGroup(Panel1, "rgCalculate", modeNames, 1, 11, 21);
     rgCalculate->setItemIndex(0);
 
-    lblLeft = makeLabel(Panel1, "lblLeft", QStringLiteral("Increment Loan Amounts By:"), 103, 7);
+    lblLeft = makeLabel(Panel1, "lblLeft", tr("Increment Loan Amounts By:"), 103, 7);
     rgLoan = makeGroup(Panel1, "rgLoan",
                        {QStringLiteral(" 100"), QStringLiteral(" 250"), QStringLiteral(" 500"),
                         QStringLiteral(" 1000"), QStringLiteral(" 2000"), QStringLiteral(" 2500"),
@@ -296,9 +308,9 @@ void TfrmMain::createInputPanel(QWidget *client)
     rgPayments->setItemIndex(3);
     rgPayments->hide();
 
-    lbl1 = makeLabel(Panel1, "lbl1", QStringLiteral("Loan"), 267, 13);
-    lbl2 = makeLabel(Panel1, "lbl2", QStringLiteral("Years"), 261, 41);
-    lbl3 = makeLabel(Panel1, "lbl3", QStringLiteral("Rate"), 269, 69);
+    lbl1 = makeLabel(Panel1, "lbl1", tr("Loan"), 267, 13);
+    lbl2 = makeLabel(Panel1, "lbl2", tr("Years"), 261, 41);
+    lbl3 = makeLabel(Panel1, "lbl3", tr("Rate"), 269, 69);
     for (QLabel *l : {lbl1, lbl2, lbl3}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         // The right edge is the anchor: captions of other lengths grow to the left.
@@ -314,8 +326,7 @@ void TfrmMain::createInputPanel(QWidget *client)
     edtTerm->setMinValue(1);
     edtTerm->setMaxValue(999);
 
-    lblRight
-        = makeLabel(Panel1, "lblRight", QStringLiteral("Increment Interest Rates By:"), 405, 7);
+    lblRight = makeLabel(Panel1, "lblRight", tr("Increment Interest Rates By:"), 405, 7);
     rgInterest
         = makeGroup(Panel1, "rgInterest",
                     {QStringLiteral("  .10"), QStringLiteral("  .125"), QStringLiteral("  .20"),
@@ -363,26 +374,26 @@ void TfrmMain::createDisclaimer()
               l->move(left, top);
               return l;
           };
-    Label1 = disclaimerText(
-        "Label1",
-        QStringLiteral("While effort was made to ensure the accuracy of these calculations, "
-                       "there is NO WARRANTY, expressed or implied, for the accuracy or "
-                       "applicability of this information to your particular financial "
-                       "situation."),
-        18, 12, 514);
+    Label1
+        = disclaimerText("Label1",
+                         tr("While effort was made to ensure the accuracy of these calculations, "
+                            "there is NO WARRANTY, expressed or implied, for the accuracy or "
+                            "applicability of this information to your particular financial "
+                            "situation."),
+                         18, 12, 514);
     Label12 = disclaimerText("Label12",
-                             QStringLiteral("Please consult your own financial advisor before "
-                                            "making any financial decisions based upon this "
-                                            "information"),
+                             tr("Please consult your own financial advisor before "
+                                "making any financial decisions based upon this "
+                                "information"),
                              127, 45, 297);
 
     btnAgree = named(new TExplorerButton(Panel3), "btnAgree");
-    btnAgree->setText(QStringLiteral("  I Agree"));
+    btnAgree->setText(tr("  I Agree"));
     btnAgree->setPicture(PictureIcon(Picture::Agree), PictureSize(Picture::Agree));
     btnAgree->setFont(ArialFont(12));
     btnAgree->setCaptionColor(Qt::black);
     btnAgree->setHotCaptionColor(Qt::red);
-    btnAgree->setHint(QStringLiteral("Click To Continue"));
+    btnAgree->setHint(tr("Click To Continue"));
     btnAgree->setGeometry(442, 45, 92, 33);
 }
 
@@ -402,7 +413,7 @@ void TfrmMain::createGridAndStatusLine(QWidget *client)
     NStatusLine1->setVertMargin(2);
     NStatusLine1->setHorizMargin(2);
     NStatusLine1->setFormatDate(TFormatDate::fdFull);
-    NStatusLine1->setCaption(QStringLiteral("    Welcome to Millbranch Software's Ratemesh 32!"));
+    NStatusLine1->setCaption(tr("    Welcome to Millbranch Software's Ratemesh 32!"));
     NStatusLine1->setGeometry(0, 384, 564, 25);
     NStatusLine1->raise();
 }
@@ -412,61 +423,59 @@ void TfrmMain::createMenus()
     MainMenu1 = named(new QMenuBar(this), "MainMenu1");
     setMenuBar(MainMenu1);
 
-    File1 = addSubmenu(MainMenu1, "File1", QStringLiteral("&File"));
-    mnuFileReset = addItem(File1, "mnuFileReset", QStringLiteral("&Reset"));
+    File1 = addSubmenu(MainMenu1, "File1", tr("&File"));
+    mnuFileReset = addItem(File1, "mnuFileReset", tr("&Reset"));
     mnuFileReset->setEnabled(false);
     N4 = addSeparator(File1, "N4");
-    PrintSetup1 = addItem(File1, "PrintSetup1", QStringLiteral("Prin&t Setup..."));
-    Print1 = addItem(File1, "Print1", QStringLiteral("&Print"));
+    PrintSetup1 = addItem(File1, "PrintSetup1", tr("Prin&t Setup..."));
+    Print1 = addItem(File1, "Print1", tr("&Print"));
     Print1->setEnabled(false);
-    mnuFileSchedule = addItem(File1, "mnuFileSchedule", QStringLiteral("Loan &Schedule..."));
+    mnuFileSchedule = addItem(File1, "mnuFileSchedule", tr("Loan &Schedule..."));
     mnuFileSchedule->setEnabled(false);
-    mnuFileOpenLoan = addItem(File1, "mnuFileOpenLoan", QStringLiteral("&Open Loan..."));
+    mnuFileOpenLoan = addItem(File1, "mnuFileOpenLoan", tr("&Open Loan..."));
     mnuFileOpenLoan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileRecent = addSubmenu(File1, "mnuFileRecent", QStringLiteral("Rece&nt Loans"));
+    mnuFileRecent = addSubmenu(File1, "mnuFileRecent", tr("Rece&nt Loans"));
     connect(mnuFileRecent, &QMenu::aboutToShow, this, [this] {
         FillRecentLoansMenu(mnuFileRecent, [this](const QString &path) { openLoanFile(path); });
     });
     N3 = addSeparator(File1, "N3");
-    Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
+    Exit1 = addItem(File1, "Exit1", tr("E&xit"));
 
-    Internet1 = addSubmenu(MainMenu1, "Internet1", QStringLiteral("&Internet"));
+    Internet1 = addSubmenu(MainMenu1, "Internet1", tr("&Internet"));
     MillbranchontheWeb1
-        = addSubmenu(Internet1, "MillbranchontheWeb1", QStringLiteral("&Millbranch on the Web"));
-    mnuInternetWebHome
-        = addItem(MillbranchontheWeb1, "mnuInternetWebHome", QStringLiteral("&Home Page"));
-    SuggestionBox1
-        = addItem(MillbranchontheWeb1, "SuggestionBox1", QStringLiteral("&Suggestion Box"));
-    ContactMillbranchbyEmail1 = addSubmenu(Internet1, "ContactMillbranchbyEmail1",
-                                           QStringLiteral("Contact Millbranch by &Email"));
-    SendSuggestions1 = addItem(ContactMillbranchbyEmail1, "SendSuggestions1",
-                               QStringLiteral("&Send Suggestions"));
-    ContactTechSupport1 = addItem(ContactMillbranchbyEmail1, "ContactTechSupport1",
-                                  QStringLiteral("Contact &Tech Support"));
+        = addSubmenu(Internet1, "MillbranchontheWeb1", tr("&Millbranch on the Web"));
+    mnuInternetWebHome = addItem(MillbranchontheWeb1, "mnuInternetWebHome", tr("&Home Page"));
+    SuggestionBox1 = addItem(MillbranchontheWeb1, "SuggestionBox1", tr("&Suggestion Box"));
+    ContactMillbranchbyEmail1
+        = addSubmenu(Internet1, "ContactMillbranchbyEmail1", tr("Contact Millbranch by &Email"));
+    SendSuggestions1
+        = addItem(ContactMillbranchbyEmail1, "SendSuggestions1", tr("&Send Suggestions"));
+    ContactTechSupport1
+        = addItem(ContactMillbranchbyEmail1, "ContactTechSupport1", tr("Contact &Tech Support"));
 
-    Help1 = addSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
-    Contents1 = addItem(Help1, "Contents1", QStringLiteral("&Contents"));
+    Help1 = addSubmenu(MainMenu1, "Help1", tr("&Help"));
+    Contents1 = addItem(Help1, "Contents1", tr("&Contents"));
     N8 = addSeparator(Help1, "N8");
-    SearchforHelpOn1 = addItem(Help1, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."));
-    HowtoUseHelp1 = addItem(Help1, "HowtoUseHelp1", QStringLiteral("&How to Use Help"));
+    SearchforHelpOn1 = addItem(Help1, "SearchforHelpOn1", tr("&Search for Help On..."));
+    HowtoUseHelp1 = addItem(Help1, "HowtoUseHelp1", tr("&How to Use Help"));
     N7 = addSeparator(Help1, "N7");
-    ContactTechSupportbyEmail1 = addSubmenu(Help1, "ContactTechSupportbyEmail1",
-                                            QStringLiteral("Contact Tech Support by &Email"));
+    ContactTechSupportbyEmail1
+        = addSubmenu(Help1, "ContactTechSupportbyEmail1", tr("Contact Tech Support by &Email"));
     // An address is no caption: its "@" and letters must not turn into an accelerator.
     SupportAddress1 = addItem(ContactTechSupportbyEmail1, "SupportAddress1",
                               QString::fromLatin1(Addresses::SupportMailbox)
                                   .replace(QLatin1Char('&'), QLatin1String("&&")));
     N6 = addSeparator(Help1, "N6");
-    About1 = addItem(Help1, "About1", QStringLiteral("&About..."));
+    About1 = addItem(Help1, "About1", tr("&About..."));
 
     mnuPop = named(new QMenu(this), "mnuPop");
-    mnuPopPrint = addItem(mnuPop, "mnuPopPrint", QStringLiteral("&Print Preview"));
+    mnuPopPrint = addItem(mnuPop, "mnuPopPrint", tr("&Print Preview"));
     mnuPopPrint->setEnabled(false);
-    mnuPopSchedule = addItem(mnuPop, "mnuPopSchedule", QStringLiteral("Loan &Schedule..."));
+    mnuPopSchedule = addItem(mnuPop, "mnuPopSchedule", tr("Loan &Schedule..."));
     mnuPopSchedule->setEnabled(false);
-    mnuPopAbout = addItem(mnuPop, "mnuPopAbout", QStringLiteral("&About..."));
+    mnuPopAbout = addItem(mnuPop, "mnuPopAbout", tr("&About..."));
     N1 = addSeparator(mnuPop, "N1");
-    mnuPopExit = addItem(mnuPop, "mnuPopExit", QStringLiteral("E&xit"));
+    mnuPopExit = addItem(mnuPop, "mnuPopExit", tr("E&xit"));
 
     for (QWidget *w :
          std::initializer_list<QWidget *> {centralWidget(), Panel1, Panel2, rgCalculate, rgLoan,
@@ -671,12 +680,12 @@ void TfrmMain::TermCorrected(bool rangeJustReported)
     edtTerm->setValue(30);
     // One exit, one message: the range message has already told the user about this term.
     if (!rangeJustReported)
-        ShowInfoMessage(kTermZeroMessage);
+        ShowInfoMessage(termZeroMessage());
 }
 
 void TfrmMain::edtTermInvalidEntry(QObject *)
 {
-    ShowInfoMessage(kTermRangeMessage);
+    ShowInfoMessage(termRangeMessage());
     m_termRangeReported = true;
     edtTerm->setFocus(Qt::OtherFocusReason);
 }
@@ -686,7 +695,7 @@ void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
     try {
         std::rethrow_exception(E);
     } catch (const EMathError &) {
-        ShowInfoMessage(kMathErrorMessage);
+        ShowInfoMessage(mathErrorMessage());
         if (const CalcModeInfo *mode = FindCalcMode(CalcMode(rgCalculate->itemIndex()))) {
             for (const RestoredValue &restored : mode->restored)
                 field(restored.quantity)->setValue(restored.value);
@@ -696,10 +705,10 @@ void TfrmMain::AppOnException(QObject *Sender, std::exception_ptr E)
         CalculatePaymentTable(Sender);
     } catch (const EFileWriteError &e) {
         // A PDF that could not be written: the user hears which file and why, as a warning.
-        ShowWarningMessage(QStringLiteral("The PDF could not be saved as \"%1\": %2.")
+        ShowWarningMessage(tr("The PDF could not be saved as \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(e.file()), e.reason()));
     } catch (...) {
-        ShowInfoMessage(kUnidentifiedMessage);
+        ShowInfoMessage(unidentifiedMessage());
     }
 }
 

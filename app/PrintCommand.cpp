@@ -12,6 +12,7 @@
 #include "RadioGroup.h"
 #include "StringAlignGrid.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 namespace {
@@ -41,13 +42,16 @@ private:
 };
 
 // The name of the chart's file where the program chooses it.
-const QString chartFileBase = QStringLiteral("Payment Chart");
+QString chartFileBase()
+{
+    return QCoreApplication::translate("TQRPaymentChart", "Payment Chart");
+}
 
 } // namespace
 
 QString ProposeChartFile(QPrinter &printer)
 {
-    return ProposePdfFile(printer, chartFileBase);
+    return ProposePdfFile(printer, chartFileBase());
 }
 
 PrinterSettings::PrinterSettings(const QPrinter &printer)
@@ -87,7 +91,7 @@ void TfrmMain::mnuFilePrintClick(QObject *)
     // Start-up makes both; a window made without the program's start-up (a test) gets its own.
     if (!QRPaymentChart)
         QRPaymentChart = new TQRPaymentChart(nullptr, this);
-    PdfFileOfCommand file(CurrentPrinter(), chartFileBase, QStringLiteral("chart"));
+    PdfFileOfCommand file(CurrentPrinter(), chartFileBase(), QStringLiteral("chart"));
     MainWindowChartSource source(*this);
     struct Detach
     {

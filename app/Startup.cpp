@@ -7,6 +7,7 @@
 #include "Preview.h"
 #include "Qrchart.h"
 #include "ScheduleWindow.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,8 @@ private:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
+    // Before any window is built: every text is translated as it is made.
+    InstallTranslations(UiLanguage());
     TApplication::setTitle(QString::fromStdString(ProgramTitle()));
     // Before any window: nothing, Qt's file dialog included, writes settings beyond this run.
     KeptSettings keptSettings;

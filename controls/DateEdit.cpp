@@ -125,13 +125,12 @@ void TDateEdit::showCalendar()
     delete m_popup;
     m_popup = new QWidget(this, Qt::Popup);
     m_popup->setAttribute(Qt::WA_DeleteOnClose);
-    m_popup->setAccessibleName(QStringLiteral("Calendar"));
+    m_popup->setAccessibleName(tr("Calendar"));
     auto *layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(1, 1, 1, 1);
     auto *cal = new QCalendarWidget(m_popup);
     cal->setObjectName(QStringLiteral("calDate"));
-    cal->setAccessibleName(accessibleName().isEmpty() ? QStringLiteral("Calendar")
-                                                      : accessibleName());
+    cal->setAccessibleName(accessibleName().isEmpty() ? tr("Calendar") : accessibleName());
     const CivilDate latest = m_rules.latest();
     cal->setDateRange(QDate(DateTextRules::MinYear, 1, 1),
                       QDate(latest.Year, latest.Month, latest.Day));

@@ -72,7 +72,7 @@ QString DateTextRules::format(const CivilDate &date) const
 QString DateTextRules::howToType() const
 {
     const CivilDate example {2028, 3, 15};
-    return QStringLiteral("Type the date as %1 or %2.")
+    return tr("Type the date as %1 or %2.")
         .arg(format(example), QString::fromStdString(FormatIsoDate(example)));
 }
 
@@ -92,9 +92,9 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
 {
     const QString trimmed = text.trimmed();
     auto refused = [&](const QString &why) { return Reading {std::nullopt, why}; };
-    const QString notADate = QStringLiteral("\"%1\" is not a date. %2").arg(trimmed, howToType());
+    const QString notADate = tr("\"%1\" is not a date. %2").arg(trimmed, howToType());
     if (trimmed.isEmpty())
-        return refused(QStringLiteral("The date is empty. %1").arg(howToType()));
+        return refused(tr("The date is empty. %1").arg(howToType()));
     QStringList groups;
     QString group;
     // Runs of digits and runs of letters (a month's name) are the parts; anything else but a
@@ -138,8 +138,7 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
         const QString &digits = groups[i];
         if (part == Part::Year) {
             if (digits.size() != 4 && digits.size() != 2)
-                return refused(
-                    QStringLiteral("Type the year with four digits. %1").arg(howToType()));
+                return refused(tr("Type the year with four digits. %1").arg(howToType()));
             year = digits.toInt() + (digits.size() == 2 ? 2000 : 0);
         } else if (digits.size() > 2) {
             return refused(notADate);
@@ -148,20 +147,19 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
         }
     }
     if (month < 1 || month > 12)
-        return refused(QStringLiteral("There is no month %1: a month is 1 to 12.").arg(month));
+        return refused(tr("There is no month %1: a month is 1 to 12.").arg(month));
     if (year < MinYear || year > MaxYear)
-        return refused(
-            QStringLiteral("The year must lie between %1 and %2.").arg(MinYear).arg(MaxYear));
+        return refused(tr("The year must lie between %1 and %2.").arg(MinYear).arg(MaxYear));
     const int days = DaysInMonth(year, month);
     if (day < 1 || day > days)
-        return refused(QStringLiteral("%1 %2 has %3 days: there is no day %4.")
+        return refused(tr("%1 %2 has %3 days: there is no day %4.")
                            .arg(QLatin1String(kMonthNames[month - 1]))
                            .arg(year)
                            .arg(days)
                            .arg(day));
     const CivilDate date {year, month, day};
     if (m_latest < date)
-        return refused(QStringLiteral("%1 is too late here: the latest date is %2.")
-                           .arg(format(date), format(m_latest)));
+        return refused(
+            tr("%1 is too late here: the latest date is %2.").arg(format(date), format(m_latest)));
     return Reading {date, QString()};
 }

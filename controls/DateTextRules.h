@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@
 /// refused with a reason to tell the user.
 class DateTextRules
 {
+    Q_DECLARE_TR_FUNCTIONS(DateTextRules)
+
 public:
     static constexpr int MinYear = 1900;
     static constexpr int MaxYear = 9999;

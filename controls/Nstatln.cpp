@@ -68,7 +68,7 @@ TNStatusLine::TNStatusLine(QWidget *parent)
     // Read as the time under one name: a label named by its text would be renamed every
     // second, and each renaming is an event for a screen reader.
     InstallLabelTextAccessible();
-    MarkLabelAsText(m_dateTimePanel, QStringLiteral("Date and time"));
+    MarkLabelAsText(m_dateTimePanel, tr("Date and time"));
     m_captionPanel = makePanel(this, "CaptionPanel", Qt::AlignLeft);
     ArrangePanels();
     m_needsMeasure = true;

@@ -65,10 +65,12 @@ void showMessage(QMessageBox::Icon icon, const QString &caption, const QString &
 
 void ShowInfoMessage(const QString &text, QWidget *owner)
 {
-    showMessage(QMessageBox::Information, QStringLiteral("Information"), text, owner);
+    showMessage(QMessageBox::Information, QCoreApplication::translate("InfoMessage", "Information"),
+                text, owner);
 }
 
 void ShowWarningMessage(const QString &text, QWidget *owner)
 {
-    showMessage(QMessageBox::Warning, QStringLiteral("Warning"), text, owner);
+    showMessage(QMessageBox::Warning, QCoreApplication::translate("InfoMessage", "Warning"), text,
+                owner);
 }

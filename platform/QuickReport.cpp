@@ -498,7 +498,7 @@ void TQRPrinter::showPreview()
         return;
     }
     QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.setWindowTitle(QCoreApplication::translate("TQRPrinter", "Print Preview"));
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *view = new TQRPreview(&dialog);

@@ -155,7 +155,7 @@ public:
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == pressAction())
-            return QStringLiteral("Chooses this item");
+            return TRadioGroup::tr("Chooses this item");
         return QAccessibleWidget::localizedActionDescription(name);
     }
     void doAction(const QString &name) override

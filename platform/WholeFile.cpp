@@ -2,6 +2,7 @@
 // Files written whole or not at all.
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -12,8 +13,9 @@ QString ReasonNotToReplace(const QString &path)
     if (!info.exists() || info.isFile())
         return {};
     if (info.isDir())
-        return QStringLiteral("it is a folder");
-    return QStringLiteral("it is not a regular file (a device or a pipe), so it was left as it is");
+        return QCoreApplication::translate("WholeFile", "it is a folder");
+    return QCoreApplication::translate(
+        "WholeFile", "it is not a regular file (a device or a pipe), so it was left as it is");
 }
 
 QString WriteWholeFile(const QString &path, const QByteArray &bytes)

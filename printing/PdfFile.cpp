@@ -6,6 +6,7 @@
 #include "QuickReport.h"
 #include "Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,13 +85,22 @@ PdfFileOfCommand::~PdfFileOfCommand()
     }
 }
 
+// Whole sentences per document, so that each language can phrase its own.
+QString PdfFileOfCommand::savedMessage() const
+{
+    if (m_document == QLatin1String("chart"))
+        return QCoreApplication::translate("PdfFileOfCommand", "The chart was saved as \"%1\".");
+    if (m_document == QLatin1String("schedule"))
+        return QCoreApplication::translate("PdfFileOfCommand", "The schedule was saved as \"%1\".");
+    return QCoreApplication::translate("PdfFileOfCommand", "The %1 was saved as \"%2\".")
+        .arg(m_document, QStringLiteral("%1"));
+}
+
 void PdfFileOfCommand::tellWhereItWent(QWidget *owner)
 {
     discardUnfilled();
     if (!m_reserved.isEmpty() && QFileInfo::exists(m_reserved))
-        ShowInfoMessage(QStringLiteral("The %1 was saved as \"%2\".")
-                            .arg(m_document, QDir::toNativeSeparators(m_reserved)),
-                        owner);
+        ShowInfoMessage(savedMessage().arg(QDir::toNativeSeparators(m_reserved)), owner);
 }
 
 // Takes the file the document goes to at the moment its job starts, so that no other program and

@@ -36,6 +36,7 @@ public:
     void tellWhereItWent(QWidget *owner = nullptr);
 
 private:
+    QString savedMessage() const;
     void reserve(QPrinter &jobPrinter);
     void discardUnfilled();
 

@@ -32,7 +32,7 @@ TfrmPreview::TfrmPreview(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmPreview"));
     MarkWindowAccessible(this, QAccessible::Dialog);
-    setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromStdString(ProgramTitle()));
+    setWindowTitle(tr("Print Preview - ") + QString::fromStdString(ProgramTitle()));
     setFont(ArialFont(11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -50,7 +50,7 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     Panel1->setProperty("HelpContext", HelpContext);
     layout->addWidget(Panel1);
 
-    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
+    Label1 = new QLabel(tr("Page 1 of 1"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(15, 8, 72, 15);
     Label1->setFont(ArialFont(11, true));
@@ -69,33 +69,36 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     };
     const ButtonDesign buttons[] = {
         {&TfrmPreview::bbPrev, "bbPrev", 113, 39, "", PreviewPicture::PreviousPage,
-         "Displays previous page", false, "Previous page"},
+         QT_TR_NOOP("Displays previous page"), false, QT_TR_NOOP("Previous page")},
         {&TfrmPreview::bbNext, "bbNext", 155, 39, "", PreviewPicture::NextPage,
-         "Displays next page", true, "Next page"},
-        {&TfrmPreview::bbZoomOut, "bbZoomOut", 241, 84, " Zoom &Out", PreviewPicture::WholePage,
-         "Fits the full page into the window", true, "Zoom Out"},
-        {&TfrmPreview::bbZoomIn, "bbZoomIn", 326, 83, " &100%", PreviewPicture::ActualSize,
-         "Displays page at actual size", true, "100%"},
-        {&TfrmPreview::bbZoomW, "bbZoomW", 410, 83, " Zoom &in", PreviewPicture::PageWidth,
-         "Fits the width of the page into the window", true, "Zoom in"},
-        {&TfrmPreview::bbPrint, "bbPrint", 497, 66, " &Print", PreviewPicture::Print,
-         "Prints the document", true, "Print"},
-        {&TfrmPreview::bbClose, "bbClose", 564, 66, " &Close", PreviewPicture::Close,
-         "Exit print preview", true, "Close"},
+         QT_TR_NOOP("Displays next page"), true, QT_TR_NOOP("Next page")},
+        {&TfrmPreview::bbZoomOut, "bbZoomOut", 241, 84, QT_TR_NOOP(" Zoom &Out"),
+         PreviewPicture::WholePage, QT_TR_NOOP("Fits the full page into the window"), true,
+         QT_TR_NOOP("Zoom Out")},
+        {&TfrmPreview::bbZoomIn, "bbZoomIn", 326, 83, QT_TR_NOOP(" &100%"),
+         PreviewPicture::ActualSize, QT_TR_NOOP("Displays page at actual size"), true,
+         QT_TR_NOOP("100%")},
+        {&TfrmPreview::bbZoomW, "bbZoomW", 410, 83, QT_TR_NOOP(" Zoom &in"),
+         PreviewPicture::PageWidth, QT_TR_NOOP("Fits the width of the page into the window"), true,
+         QT_TR_NOOP("Zoom in")},
+        {&TfrmPreview::bbPrint, "bbPrint", 497, 66, QT_TR_NOOP(" &Print"), PreviewPicture::Print,
+         QT_TR_NOOP("Prints the document"), true, QT_TR_NOOP("Print")},
+        {&TfrmPreview::bbClose, "bbClose", 564, 66, QT_TR_NOOP(" &Close"), PreviewPicture::Close,
+         QT_TR_NOOP("Exit print preview"), true, QT_TR_NOOP("Close")},
     };
     for (const ButtonDesign &design : buttons) {
         auto *button = new TExplorerButton(Panel1);
         button->setObjectName(QLatin1String(design.name));
         button->setGeometry(design.x, 3, design.width, 24);
-        button->setText(QString::fromLatin1(design.caption));
+        button->setText(*design.caption ? tr(design.caption) : QString());
         button->setPicture(PreviewPictureIcon(design.picture), PreviewPictureSize(design.picture));
-        button->setHint(QString::fromLatin1(design.hint));
+        button->setHint(tr(design.hint));
         button->setBevel(true);
         button->setCaptionColor(Qt::black);
         button->setEnabled(design.enabled);
         // Named for assistive technology by what it does; the hint is its description.
-        button->setAccessibleName(QString::fromLatin1(design.accessibleName));
-        button->setAccessibleDescription(QString::fromLatin1(design.hint));
+        button->setAccessibleName(tr(design.accessibleName));
+        button->setAccessibleDescription(tr(design.hint));
         button->setFocusPolicy(Qt::TabFocus);
         this->*design.member = button;
     }
@@ -104,7 +107,7 @@ TfrmPreview::TfrmPreview(QWidget *parent)
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
     // The page takes the focus as the window shows, so that the keys page and scroll it and a
     // screen reader hears which page it is; Tab goes on to the buttons.
-    QRPreview1->setAccessibleName(QStringLiteral("Page 1 of 1"));
+    QRPreview1->setAccessibleName(tr("Page 1 of 1"));
     QRPreview1->setFocusPolicy(Qt::StrongFocus);
     QRPreview1->setProperty("HelpContext", HelpContext);
     layout->addWidget(QRPreview1, 1);
@@ -146,8 +149,7 @@ int TfrmPreview::pageCount() const
 
 void TfrmPreview::showPageLabel()
 {
-    const QString text
-        = QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount());
+    const QString text = tr("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(pageCount());
     Label1->setText(text);
     // The label keeps its designed box; a count of three or more digits shows in a smaller size
     // of its font rather than losing its last digits.
@@ -180,9 +182,9 @@ void TfrmPreview::FormShow()
     QRPreview1->setPageNumber(1);
     showPageLabel();
     const QString title = QRPrinter().title();
-    QRPreview1->setAccessibleDescription(
-        title.isEmpty() ? QStringLiteral("The document as it will be printed")
-                        : QStringLiteral("%1, as it will be printed").arg(title));
+    QRPreview1->setAccessibleDescription(title.isEmpty()
+                                             ? tr("The document as it will be printed")
+                                             : tr("%1, as it will be printed").arg(title));
     bbNext->setEnabled(count != 1);
     selectZoomButton(bbZoomIn);
     QRPreview1->setFocus(Qt::OtherFocusReason);

@@ -107,28 +107,28 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     };
     lblTitle = makeFixedLabel(Title, "lblTitle", QRect(127, 60, 520, 32), ArialFont(27, true),
                               Qt::AlignHCenter);
-    lblTitle->setCaption(QStringLiteral("Chart of Monthly Payments"));
+    lblTitle->setCaption(tr("Chart of Monthly Payments"));
     QRLabel5 = makeLabel(Title, "QRLabel5", 242, 94, ArialFont(16, true),
-                         QStringLiteral("Compliments of Millbranch Software"));
+                         tr("Compliments of Millbranch Software"));
     QRLabel7 = makeLabel(Title, "QRLabel7", 88, 142, ArialFont(12, true),
-                         QStringLiteral("About Millbranch Software"));
+                         tr("About Millbranch Software"));
     QRLabel2 = makeLabel(Title, "QRLabel2", 88, 160, ArialFont(12),
-                         QStringLiteral("Millbranch Software writes financial calculators, "
-                                        "spreadsheets and small business programs for banks,"));
+                         tr("Millbranch Software writes financial calculators, "
+                            "spreadsheets and small business programs for banks,"));
     QRLabel11 = makeLabel(Title, "QRLabel11", 88, 175, ArialFont(12),
-                          QStringLiteral("credit unions, realtors and lenders, who give them to "
-                                         "their customers to plan and compare loans."));
+                          tr("credit unions, realtors and lenders, who give them to "
+                             "their customers to plan and compare loans."));
     QRLabel9 = makeLabel(Title, "QRLabel9", 88, 206, ArialFont(12),
-                         QStringLiteral("To see more of our work, visit us at"));
+                         tr("To see more of our work, visit us at"));
     QRLabel6 = makeLabel(Title, "QRLabel6", 282, 206, ArialFont(12, true),
                          QString::fromLatin1(WebAddress));
     QRLabel1 = makeLabel(Title, "QRLabel1", 451, 206, ArialFont(12),
-                         QStringLiteral("and download our other free calculators."));
+                         tr("and download our other free calculators."));
     QRLabel8 = makeLabel(Title, "QRLabel8", 88, 222, ArialFont(12),
-                         QStringLiteral("Our clients put these calculators on their own web "
-                                        "sites and in their offices, so that the people they"));
+                         tr("Our clients put these calculators on their own web "
+                            "sites and in their offices, so that the people they"));
     QRLabel10 = makeLabel(Title, "QRLabel10", 88, 237, ArialFont(12),
-                          QStringLiteral("serve can weigh a loan before they sign for it."));
+                          tr("serve can weigh a loan before they sign for it."));
 
     // The inputs of the current mode, between two rules.
     PageHeader = new TQRBand(Rep, TQRBandType::rbPageHeader, 75);
@@ -194,22 +194,22 @@ TQRPaymentChart::TQRPaymentChart(ChartSource *source, QObject *parent)
     PageFooter->setObjectName(QStringLiteral("PageFooter"));
     QRShape2 = makeShape(PageFooter, "QRShape2", TQRShapeType::qrsHorLine, QRect(23, 2, 735, 4));
     QRLabel34 = makeLabel(PageFooter, "QRLabel34", 79, 9, ArialFont(11),
-                          QStringLiteral("NOTE:  The calculations performed by Ratemesh 32 are "
-                                         "approximate and provided solely for your interactive"));
-    QRLabel41 = makeLabel(
-        PageFooter, "QRLabel41", 79, 24, ArialFont(11),
-        QStringLiteral("entertainment.  While effort was made to ensure the accuracy of these "
+                          tr("NOTE:  The calculations performed by Ratemesh 32 are "
+                             "approximate and provided solely for your interactive"));
+    QRLabel41
+        = makeLabel(PageFooter, "QRLabel41", 79, 24, ArialFont(11),
+                    tr("entertainment.  While effort was made to ensure the accuracy of these "
                        "calculations, there is NO WARRANTY, expressed or implied,"));
-    QRLabel36 = makeLabel(
-        PageFooter, "QRLabel36", 79, 38, ArialFont(11),
-        QStringLiteral("for the accuracy or applicability of this information to your "
+    QRLabel36
+        = makeLabel(PageFooter, "QRLabel36", 79, 38, ArialFont(11),
+                    tr("for the accuracy or applicability of this information to your "
                        "particular financial question.  Please check with your own financial"));
     QRLabel40 = makeLabel(PageFooter, "QRLabel40", 79, 53, ArialFont(11),
-                          QStringLiteral("advisor before making any loan decision."));
+                          tr("advisor before making any loan decision."));
     QRDateTime = new TQRSysData(PageFooter);
     QRDateTime->setObjectName(QStringLiteral("QRDateTime"));
     QRDateTime->setData(TQRSysDataType::qrsDateTime);
-    QRDateTime->setText(QStringLiteral("Printed at "));
+    QRDateTime->setText(tr("Printed at "));
     QRDateTime->setAlignment(Qt::AlignHCenter);
     QRDateTime->setGeometry(QRect(318, 79, 0, 0));
     QRDateTime->setFont(ArialFont(11));
@@ -243,8 +243,9 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool &)
     const QString loan = text(ChartCurrencyText(m_source->loan(), format));
     const QString payment = text(ChartCurrencyText(m_source->payment(), format));
     const QString rate = text(FormatGeneral(m_source->interest(), 15, format)) + QLatin1Char('%');
-    const QString term
-        = text(FormatGeneral(m_source->term(), 15, format)) + QStringLiteral(" years");
+    // The count picks the plural form; the number itself is written in the user's format.
+    const QString term = tr("%1 years", "term of the loan", int(m_source->term()))
+                             .arg(text(FormatGeneral(m_source->term(), 15, format)));
     const CalcModeInfo *mode = FindCalcMode(m_source->calcMode());
     if (!mode)
         return;

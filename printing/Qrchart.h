@@ -35,7 +35,7 @@ public:
     ChartSource *source() const { return m_source; }
 
     /// "Payment Chart", the form's caption.
-    QString caption() const { return QStringLiteral("Payment Chart"); }
+    QString caption() const { return tr("Payment Chart"); }
 
     void RepBeforePrint(bool &PrintReport);
     void TitleBeforePrint(bool &PrintBand);

@@ -257,7 +257,7 @@ void TQRSchedule::buildTitle()
     const std::vector<std::string> changes = ScheduleChangeSentences(d);
     int changeLine = 0;
     for (const std::string &sentence : changes) {
-        const QString caption = changeLine == 0 ? QStringLiteral("Changes: ") : QString();
+        const QString caption = changeLine == 0 ? tr("Changes: ") : QString();
         for (const QString &line :
              wrapped(caption + text(sentence), ArialFont(12), Right - Left)) {
             const QByteArray name = "lblChange" + QByteArray::number(++changeLine);
@@ -369,7 +369,7 @@ void TQRSchedule::PageFooterBeforePrint(bool &printBand)
     printBand = true;
     // The counting run has no total yet; its texts are thrown away.
     const int total = std::max(m_pageTotal, m_footerPage);
-    place(m_pageNumber, QStringLiteral("Page %1 of %2").arg(m_footerPage).arg(total), Right, 10);
+    place(m_pageNumber, tr("Page %1 of %2").arg(m_footerPage).arg(total), Right, 10);
 }
 
 void TQRSchedule::RepNeedData(bool &more)

@@ -58,7 +58,7 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     , m_others(std::move(others))
 {
     setObjectName(QStringLiteral("dlgChange"));
-    setWindowTitle(QStringLiteral("Change during the Loan"));
+    setWindowTitle(tr("Change during the Loan"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
@@ -68,27 +68,26 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     for (const LoanChangeKind kind : Kinds)
         cmbKind->addItem(QString::fromStdString(ChangeKindText(kind)), static_cast<int>(kind));
     cmbKind->setCurrentIndex(cmbKind->findData(static_cast<int>(change.Kind)));
-    cmbKind->setAccessibleName(QStringLiteral("Kind of change"));
-    form->addRow(QStringLiteral("&Kind:"), cmbKind);
+    cmbKind->setAccessibleName(tr("Kind of change"));
+    form->addRow(tr("&Kind:"), cmbKind);
 
     edtChangeDate = new TDateEdit(this);
     edtChangeDate->setObjectName(QStringLiteral("edtChangeDate"));
     edtChangeDate->setDate(change.Date);
-    edtChangeDate->setAccessibleName(QStringLiteral("Date of the change"));
-    m_dateCaption = new QLabel(QStringLiteral("&Date:"), this);
+    edtChangeDate->setAccessibleName(tr("Date of the change"));
+    m_dateCaption = new QLabel(tr("&Date:"), this);
     m_dateCaption->setBuddy(edtChangeDate);
     form->addRow(m_dateCaption, edtChangeDate);
 
-    edtChangeAmount = numberField(this, "edtChangeAmount", 2, QStringLiteral("Amount"));
+    edtChangeAmount = numberField(this, "edtChangeAmount", 2, tr("Amount"));
     edtChangeAmount->setValue(static_cast<double>(change.Amount) / 100.0);
-    m_amountCaption = new QLabel(QStringLiteral("&Amount:"), this);
+    m_amountCaption = new QLabel(tr("&Amount:"), this);
     m_amountCaption->setBuddy(edtChangeAmount);
     form->addRow(m_amountCaption, edtChangeAmount);
 
-    edtChangeRate
-        = numberField(this, "edtChangeRate", 3, QStringLiteral("New annual rate in percent"));
+    edtChangeRate = numberField(this, "edtChangeRate", 3, tr("New annual rate in percent"));
     edtChangeRate->setValue(static_cast<double>(change.Rate) / 1e9);
-    m_rateCaption = new QLabel(QStringLiteral("New &rate (%):"), this);
+    m_rateCaption = new QLabel(tr("New &rate (%):"), this);
     m_rateCaption->setBuddy(edtChangeRate);
     form->addRow(m_rateCaption, edtChangeRate);
 
@@ -120,8 +119,8 @@ void ChangeDialog::showKind()
     edtChangeAmount->setVisible(hasAmount(kind));
     m_rateCaption->setVisible(kind == LoanChangeKind::RateChange);
     edtChangeRate->setVisible(kind == LoanChangeKind::RateChange);
-    m_dateCaption->setText(kind == LoanChangeKind::YearlyExtra ? QStringLiteral("&From (month):")
-                                                               : QStringLiteral("&Date:"));
+    m_dateCaption->setText(kind == LoanChangeKind::YearlyExtra ? tr("&From (month):")
+                                                               : tr("&Date:"));
     lblChangeProblem->hide();
 }
 
@@ -138,26 +137,26 @@ void ChangeDialog::accept()
         if (hasAmount(change.Kind)) {
             change.Amount = CentsFromValue(static_cast<long double>(edtChangeAmount->Value()));
             if (change.Amount <= 0)
-                return problem(QStringLiteral("The amount must be more than 0."));
+                return problem(tr("The amount must be more than 0."));
         }
         if (change.Kind == LoanChangeKind::RateChange)
             change.Rate = NanoPercentFromValue(static_cast<long double>(edtChangeRate->Value()));
     } catch (const EMathError &) {
-        return problem(QStringLiteral("That number is too large."));
+        return problem(tr("That number is too large."));
     } catch (const EConvertError &) {
-        return problem(QStringLiteral("That is not a number."));
+        return problem(tr("That is not a number."));
     }
     if (onlyOnce(change.Kind))
         for (const LoanChange &other : m_others)
             if (other.Kind == change.Kind)
-                return problem(QStringLiteral("The loan already has “%1”: edit that one instead.")
+                return problem(tr("The loan already has “%1”: edit that one instead.")
                                    .arg(QString::fromStdString(ChangeKindText(change.Kind))));
     LoanChanges check;
     check.List = {change};
     try {
         CheckLoanChanges(check);
     } catch (const std::invalid_argument &) {
-        return problem(QStringLiteral("The amount must be more than 0 and the rate above -1200%."));
+        return problem(tr("The amount must be more than 0 and the rate above -1200%."));
     }
     m_change = change;
     QDialog::accept();

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,8 +63,13 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const headings[] = {"Date", "Change", "Amount or rate", "Applies"};
-        return section >= 0 && section < 4 ? QString::fromLatin1(headings[section]) : QVariant();
+        static const char *const headings[]
+            = {QT_TRANSLATE_NOOP("ChangesList", "Date"), QT_TRANSLATE_NOOP("ChangesList", "Change"),
+               QT_TRANSLATE_NOOP("ChangesList", "Amount or rate"),
+               QT_TRANSLATE_NOOP("ChangesList", "Applies")};
+        return section >= 0 && section < 4
+            ? QCoreApplication::translate("ChangesList", headings[section])
+            : QVariant();
     }
 
 private:
@@ -112,41 +118,41 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     tvChanges->verticalHeader()->hide();
     tvChanges->horizontalHeader()->setStretchLastSection(true);
     tvChanges->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvChanges->setAccessibleName(QStringLiteral("Changes"));
+    tvChanges->setAccessibleName(tr("Changes"));
     tvChanges->setAccessibleDescription(
-        QStringLiteral("Changes during the loan, by date. Insert adds a change, Enter edits it, "
-                       "Delete removes it"));
+        tr("Changes during the loan, by date. Insert adds a change, Enter edits it, "
+           "Delete removes it"));
     tvChanges->setTabKeyNavigation(false);
     tvChanges->installEventFilter(this);
     layout->addWidget(tvChanges, 1);
 
     auto *buttonRow = new QHBoxLayout;
-    btnAddChange = new QPushButton(QStringLiteral("&Add Change..."), this);
+    btnAddChange = new QPushButton(tr("&Add Change..."), this);
     btnAddChange->setObjectName(QStringLiteral("btnAddChange"));
-    btnEditChange = new QPushButton(QStringLiteral("Ed&it..."), this);
+    btnEditChange = new QPushButton(tr("Ed&it..."), this);
     btnEditChange->setObjectName(QStringLiteral("btnEditChange"));
-    btnRemoveChange = new QPushButton(QStringLiteral("Re&move"), this);
+    btnRemoveChange = new QPushButton(tr("Re&move"), this);
     btnRemoveChange->setObjectName(QStringLiteral("btnRemoveChange"));
     for (QPushButton *b : {btnAddChange, btnEditChange, btnRemoveChange}) {
         b->setAutoDefault(false);
         buttonRow->addWidget(b);
     }
-    btnAddChange->setAccessibleDescription(QStringLiteral("Adds a change during the loan"));
-    btnEditChange->setAccessibleDescription(QStringLiteral("Edits the chosen change"));
-    btnRemoveChange->setAccessibleDescription(QStringLiteral("Removes the chosen change"));
+    btnAddChange->setAccessibleDescription(tr("Adds a change during the loan"));
+    btnEditChange->setAccessibleDescription(tr("Edits the chosen change"));
+    btnRemoveChange->setAccessibleDescription(tr("Removes the chosen change"));
     buttonRow->addStretch(1);
     layout->addLayout(buttonRow);
 
-    chkLowerPayment = new QCheckBox(QStringLiteral("Lo&wer the payment after a lump sum"), this);
+    chkLowerPayment = new QCheckBox(tr("Lo&wer the payment after a lump sum"), this);
     chkLowerPayment->setObjectName(QStringLiteral("chkLowerPayment"));
-    chkLowerPayment->setAccessibleName(QStringLiteral("Lower the payment after a lump sum"));
+    chkLowerPayment->setAccessibleName(tr("Lower the payment after a lump sum"));
     chkLowerPayment->setAccessibleDescription(
-        QStringLiteral("Without it the payment stays and the loan ends sooner"));
-    chkKeepPayment = new QCheckBox(QStringLiteral("&Keep the payment at a rate change"), this);
+        tr("Without it the payment stays and the loan ends sooner"));
+    chkKeepPayment = new QCheckBox(tr("&Keep the payment at a rate change"), this);
     chkKeepPayment->setObjectName(QStringLiteral("chkKeepPayment"));
-    chkKeepPayment->setAccessibleName(QStringLiteral("Keep the payment at a rate change"));
-    chkKeepPayment->setAccessibleDescription(QStringLiteral(
-        "Without it the payment is recomputed for the rest of the term at the new rate"));
+    chkKeepPayment->setAccessibleName(tr("Keep the payment at a rate change"));
+    chkKeepPayment->setAccessibleDescription(
+        tr("Without it the payment is recomputed for the rest of the term at the new rate"));
     layout->addWidget(chkLowerPayment);
     layout->addWidget(chkKeepPayment);
 

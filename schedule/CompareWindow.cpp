@@ -169,12 +169,12 @@ QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const Nu
     QStringList parts;
     for (const ComparedLoan &loan : loans) {
         const LoanFigures figures = FiguresOf(loan.Loan);
-        parts << QStringLiteral("%1 falls from %2 to nothing by %3")
+        parts << CompareChart::tr("%1 falls from %2 to nothing by %3")
                      .arg(text(loan.Name), text(FormatCurrencyCents(loan.Loan.Amount, format)),
                           text(FormatIsoDate(figures.Payoff)));
     }
-    return QStringLiteral("The balance of each loan over time: ") + parts.join(QStringLiteral("; "))
-        + QStringLiteral(".");
+    return CompareChart::tr("The balance of each loan over time: ")
+        + parts.join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 
 CompareChart::CompareChart(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
@@ -184,7 +184,7 @@ CompareChart::CompareChart(const std::vector<ComparedLoan> &loans, const NumberF
     , m_format(format)
 {
     setObjectName(QStringLiteral("chtCompare"));
-    setAccessibleName(QStringLiteral("Chart of the balances"));
+    setAccessibleName(tr("Chart of the balances"));
     setAccessibleDescription(CompareChartDescription(loans, format));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -204,15 +204,15 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
 {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Compare Loans"));
+    setWindowTitle(tr("Compare Loans"));
     const std::vector<std::vector<std::string>> rows = ComparisonTable(m_loans, &m_format);
 
     tblCompare = new QTableWidget(int(rows.size()) - 1, int(rows.front().size()) - 1, this);
     tblCompare->setObjectName(QStringLiteral("tblCompare"));
-    tblCompare->setAccessibleName(QStringLiteral("Loans side by side"));
+    tblCompare->setAccessibleName(tr("Loans side by side"));
     tblCompare->setAccessibleDescription(
-        QStringLiteral("Each loan's figures, and after each loan but the first its difference "
-                       "to the first"));
+        tr("Each loan's figures, and after each loan but the first its difference "
+           "to the first"));
     tblCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList headings;
     for (std::size_t col = 1; col < rows.front().size(); ++col)
@@ -244,10 +244,10 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
                                std::min(height, screen.height() / 2));
 
     chtCompare = new CompareChart(m_loans, m_format, this);
-    btnCopy = new QPushButton(QStringLiteral("&Copy"), this);
+    btnCopy = new QPushButton(tr("&Copy"), this);
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
-    btnCopy->setToolTip(QStringLiteral("Copies the table for a spreadsheet or a document"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnCopy->setToolTip(tr("Copies the table for a spreadsheet or a document"));
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
     auto *buttons = new QHBoxLayout;

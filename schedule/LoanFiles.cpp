@@ -4,6 +4,7 @@
 
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,7 +18,7 @@ namespace {
 
 QString filter()
 {
-    return QStringLiteral("Loans (*%1);;All files (*)")
+    return QCoreApplication::translate("LoanFiles", "Loans (*%1);;All files (*)")
         .arg(QLatin1String(LoanFileExtension.data(), qsizetype(LoanFileExtension.size())));
 }
 
@@ -38,7 +39,9 @@ void SaveLoanFileAt(const QString &path, const LoanFile &file)
     if (!failure.isEmpty())
         throw LoanFileError(LoanFileProblem::Unwritable,
                             QDir::toNativeSeparators(path).toStdString(),
-                            "cannot be saved: " + failure.toStdString());
+                            QCoreApplication::translate("LoanFiles", "cannot be saved: %1")
+                                .arg(failure)
+                                .toStdString());
 }
 
 LoanFile OpenLoanFileAt(const QString &path)
@@ -57,12 +60,17 @@ QString LoanFileMessage(const LoanFileError &error)
     const QString reason = QString::fromStdString(error.reason());
     switch (error.problem()) {
     case LoanFileProblem::Unwritable:
-        return QStringLiteral("The loan could not be saved: \u201C%1\u201D %2.").arg(name, reason);
+        return QCoreApplication::translate("LoanFiles",
+                                           "The loan could not be saved: \u201C%1\u201D %2.")
+            .arg(name, reason);
     case LoanFileProblem::Newer:
-        return QStringLiteral("The loan \u201C%1\u201D %2. Open it with that version.")
+        return QCoreApplication::translate("LoanFiles",
+                                           "The loan \u201C%1\u201D %2. Open it with that version.")
             .arg(name, reason);
     default:
-        return QStringLiteral("The loan could not be opened: \u201C%1\u201D %2.").arg(name, reason);
+        return QCoreApplication::translate("LoanFiles",
+                                           "The loan could not be opened: \u201C%1\u201D %2.")
+            .arg(name, reason);
     }
 }
 
@@ -70,12 +78,12 @@ LoanFileDialogs &LoanFileDialogs::current()
 {
     static LoanFileDialogs dialogs {
         [](QWidget *parent) {
-            return QFileDialog::getOpenFileNames(parent, QStringLiteral("Open Loan"), QString(),
-                                                 filter());
+            return QFileDialog::getOpenFileNames(
+                parent, QCoreApplication::translate("LoanFiles", "Open Loan"), QString(), filter());
         },
         [](QWidget *parent, const QString &suggested) {
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Loan"), suggested,
-                                                filter());
+            return QFileDialog::getSaveFileName(
+                parent, QCoreApplication::translate("LoanFiles", "Save Loan"), suggested, filter());
         }};
     return dialogs;
 }
@@ -140,7 +148,8 @@ void FillRecentLoansMenu(QMenu *menu, const std::function<void(const QString &pa
     menu->clear();
     const QStringList paths = RecentLoans::stored().paths();
     if (paths.isEmpty()) {
-        menu->addAction(QStringLiteral("No recent loans"))->setEnabled(false);
+        menu->addAction(QCoreApplication::translate("LoanFiles", "No recent loans"))
+            ->setEnabled(false);
         return;
     }
     for (qsizetype i = 0; i < paths.size(); ++i) {

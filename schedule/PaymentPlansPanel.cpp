@@ -26,7 +26,7 @@ PaymentPlansPanel::PaymentPlansPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("pnlTerms"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    setAccessibleName(QStringLiteral("Payment plan and terms"));
+    setAccessibleName(tr("Payment plan and terms"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(10);
@@ -41,16 +41,16 @@ PaymentPlansPanel::PaymentPlansPanel(QWidget *parent)
     cboFrequency->setObjectName(QStringLiteral("cboFrequency"));
     for (const PaymentFrequency f : AllPaymentFrequencies)
         cboFrequency->addItem(text(ScheduleFrequencyText(f)), int(f));
-    cboFrequency->setAccessibleName(QStringLiteral("Pay"));
+    cboFrequency->setAccessibleName(tr("Pay"));
     cboFrequency->setAccessibleDescription(
-        QStringLiteral("How often the loan is paid; the accelerated plans pay a share of the "
-                       "monthly payment"));
+        tr("How often the loan is paid; the accelerated plans pay a share of the "
+           "monthly payment"));
     cboCompounding = new QComboBox(this);
     cboCompounding->setObjectName(QStringLiteral("cboCompounding"));
     for (const InterestCompounding c : AllCompoundings)
         cboCompounding->addItem(text(ScheduleCompoundingText(c)), int(c));
-    cboCompounding->setAccessibleName(QStringLiteral("Interest compounded"));
-    cboCompounding->setAccessibleDescription(QStringLiteral("How the interest compounds"));
+    cboCompounding->setAccessibleName(tr("Interest compounded"));
+    cboCompounding->setAccessibleDescription(tr("How the interest compounds"));
     edtLoanDate = new TDateEdit(this);
     edtLoanDate->setObjectName(QStringLiteral("edtLoanDate"));
     const DateTextRules rules(QLocale().dateFormat(QLocale::ShortFormat));
@@ -59,17 +59,17 @@ PaymentPlansPanel::PaymentPlansPanel(QWidget *parent)
         QFontMetrics(edtLoanDate->font())
             .horizontalAdvance(rules.format(CivilDate {2028, 12, 28}) + QStringLiteral("00"))
         + 12);
-    edtLoanDate->setAccessibleName(QStringLiteral("Loan date"));
+    edtLoanDate->setAccessibleName(tr("Loan date"));
     edtLoanDate->setAccessibleDescription(
-        QStringLiteral("The day the money is paid out, before the first payment; by default one "
-                       "period before it. ")
-        + rules.howToType() + QStringLiteral(" F4 opens a calendar."));
+        tr("The day the money is paid out, before the first payment; by default one "
+           "period before it. ")
+        + rules.howToType() + tr(" F4 opens a calendar."));
 
-    grid->addWidget(caption(QStringLiteral("Pa&y:"), cboFrequency), 0, 0);
+    grid->addWidget(caption(tr("Pa&y:"), cboFrequency), 0, 0);
     grid->addWidget(cboFrequency, 0, 1);
-    grid->addWidget(caption(QStringLiteral("Interest co&mpounded:"), cboCompounding), 0, 2);
+    grid->addWidget(caption(tr("Interest co&mpounded:"), cboCompounding), 0, 2);
     grid->addWidget(cboCompounding, 0, 3);
-    grid->addWidget(caption(QStringLiteral("Loan &date:"), edtLoanDate), 0, 4);
+    grid->addWidget(caption(tr("Loan &date:"), edtLoanDate), 0, 4);
     grid->addWidget(edtLoanDate, 0, 5);
     grid->setColumnStretch(6, 1);
 
@@ -78,8 +78,8 @@ PaymentPlansPanel::PaymentPlansPanel(QWidget *parent)
     tblPlans->setObjectName(QStringLiteral("tblPlans"));
     tblPlans->setAccessibleName(text(SchedulePlansHeading()));
     tblPlans->setAccessibleDescription(
-        QStringLiteral("The same loan under each plan; Enter or a double-click on a row makes "
-                       "it the schedule's plan"));
+        tr("The same loan under each plan; Enter or a double-click on a row makes "
+           "it the schedule's plan"));
     tblPlans->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPlans->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPlans->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -31,22 +31,22 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *caption = new QLabel(QStringLiteral("Pay off &by:"), this);
+    auto *caption = new QLabel(tr("Pay off &by:"), this);
     edtPayoffBy = new TDateEdit(this);
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
-    edtPayoffBy->setAccessibleName(QStringLiteral("Pay off by date"));
-    edtPayoffBy->setAccessibleDescription(QStringLiteral(
-        "The extra each payment needs to pay the loan off by this date shows beside it"));
+    edtPayoffBy->setAccessibleName(tr("Pay off by date"));
+    edtPayoffBy->setAccessibleDescription(
+        tr("The extra each payment needs to pay the loan off by this date shows beside it"));
     caption->setBuddy(edtPayoffBy);
     lblPayoffExtra = new QLabel(this);
     lblPayoffExtra->setObjectName(QStringLiteral("lblPayoffExtra"));
     lblPayoffExtra->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblPayoffExtra->setAccessibleName(QStringLiteral("Extra needed to pay off by the date"));
-    btnUseExtra = new QPushButton(QStringLiteral("&Use as Extra"), this);
+    lblPayoffExtra->setAccessibleName(tr("Extra needed to pay off by the date"));
+    btnUseExtra = new QPushButton(tr("&Use as Extra"), this);
     btnUseExtra->setObjectName(QStringLiteral("btnUseExtra"));
     btnUseExtra->setAutoDefault(false);
     btnUseExtra->setAccessibleDescription(
-        QStringLiteral("Makes the extra needed the schedule's extra each payment"));
+        tr("Makes the extra needed the schedule's extra each payment"));
     layout->addWidget(caption);
     layout->addWidget(edtPayoffBy);
     layout->addWidget(lblPayoffExtra, 1);
@@ -91,14 +91,14 @@ void PayoffByPanel::find()
     if (!m_found)
         lblPayoffExtra->setText(QString());
     else if (!m_result.Reachable)
-        lblPayoffExtra->setText(QStringLiteral("No extra pays it off by then; the earliest is %1.")
-                                    .arg(dateText(m_result.Payoff)));
+        lblPayoffExtra->setText(
+            tr("No extra pays it off by then; the earliest is %1.").arg(dateText(m_result.Payoff)));
     else if (m_result.Extra == 0)
-        lblPayoffExtra->setText(QStringLiteral("Paid off by then without an extra (on %1).")
-                                    .arg(dateText(m_result.Payoff)));
+        lblPayoffExtra->setText(
+            tr("Paid off by then without an extra (on %1).").arg(dateText(m_result.Payoff)));
     else
         lblPayoffExtra->setText(
-            QStringLiteral("Extra needed: %1 each payment (paid off on %2).")
+            tr("Extra needed: %1 each payment (paid off on %2).")
                 .arg(QString::fromStdString(ScheduleMoneyText(m_result.Extra, m_format)),
                      dateText(m_result.Payoff)));
     btnUseExtra->setEnabled(m_found && m_result.Reachable && m_result.Extra != m_terms.Extra);

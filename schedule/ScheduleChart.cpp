@@ -16,7 +16,7 @@ ScheduleChart::ScheduleChart(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Chart of the schedule"));
+    setAccessibleName(tr("Chart of the schedule"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

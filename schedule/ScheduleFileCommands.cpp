@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -40,9 +41,12 @@ TfrmSchedule::CloseAnswer closeQuestion(QWidget *window, const QString &words)
     // Buttons of its own, so that each has a letter for Alt (Escape is Cancel).
     QMessageBox box(QMessageBox::Question, window->windowTitle(), words, QMessageBox::NoButton,
                     window);
-    QPushButton *save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *save = box.addButton(QCoreApplication::translate("TfrmSchedule", "&Save"),
+                                      QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QCoreApplication::translate("TfrmSchedule", "&Discard"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("TfrmSchedule", "Cancel"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -134,7 +138,7 @@ void TfrmSchedule::createMenu(QBoxLayout *layout)
     mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
     // Alt+F already moves to the first payment date, and every letter of "File" has its
     // control: F10 opens the menu, as on other desktops, and each item has its own keys.
-    QMenu *file = mnuSchedule->addMenu(QStringLiteral("File"));
+    QMenu *file = mnuSchedule->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     openMenu->setContext(Qt::WindowShortcut);
@@ -152,11 +156,10 @@ void TfrmSchedule::createMenu(QBoxLayout *layout)
                 [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
         return action;
     };
-    mnuFileOpenLoan = item("mnuFileOpenLoan", QStringLiteral("&Open Loan..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_O),
-                           QStringLiteral("Opens a saved loan in a window of its own"),
-                           &TfrmSchedule::mnuFileOpenLoanClick);
-    mnuFileRecent = file->addMenu(QStringLiteral("&Recent Loans"));
+    mnuFileOpenLoan = item(
+        "mnuFileOpenLoan", tr("&Open Loan..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+        tr("Opens a saved loan in a window of its own"), &TfrmSchedule::mnuFileOpenLoanClick);
+    mnuFileRecent = file->addMenu(tr("&Recent Loans"));
     mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
     connect(mnuFileRecent, &QMenu::aboutToShow, this, [this] {
         FillRecentLoansMenu(mnuFileRecent, [this](const QString &path) {
@@ -164,19 +167,17 @@ void TfrmSchedule::createMenu(QBoxLayout *layout)
         });
     });
     file->addSeparator();
-    mnuFileSave
-        = item("mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-               QStringLiteral("Saves the loan in its file"), &TfrmSchedule::mnuFileSaveClick);
-    mnuFileSaveAs = item("mnuFileSaveAs", QStringLiteral("Save &As..."),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                         QStringLiteral("Saves the loan in a file you choose"),
-                         &TfrmSchedule::mnuFileSaveAsClick);
+    mnuFileSave = item("mnuFileSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       tr("Saves the loan in its file"), &TfrmSchedule::mnuFileSaveClick);
+    mnuFileSaveAs
+        = item("mnuFileSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+               tr("Saves the loan in a file you choose"), &TfrmSchedule::mnuFileSaveAsClick);
     file->addSeparator();
-    mnuFileCompare = item("mnuFileCompare", QStringLiteral("Co&mpare..."), QKeySequence(),
-                          QStringLiteral("Puts this loan and the other open loans side by side"),
+    mnuFileCompare = item("mnuFileCompare", tr("Co&mpare..."), QKeySequence(),
+                          tr("Puts this loan and the other open loans side by side"),
                           &TfrmSchedule::mnuFileCompareClick);
     file->addSeparator();
-    QAction *close = file->addAction(QStringLiteral("&Close"));
+    QAction *close = file->addAction(tr("&Close"));
     close->setObjectName(QStringLiteral("mnuFileClose"));
     connect(close, &QAction::triggered, this, [this] { btnClose->click(); });
     layout->setMenuBar(mnuSchedule);
@@ -218,7 +219,7 @@ bool TfrmSchedule::mnuFileSaveClick()
 
 bool TfrmSchedule::mnuFileSaveAsClick()
 {
-    const QString name = m_clean.Name.empty() ? QStringLiteral("Loan") : text(m_clean.Name);
+    const QString name = m_clean.Name.empty() ? tr("Loan") : text(m_clean.Name);
     const QString suggested = m_filePath.isEmpty()
         ? QDir(DocumentsFolder())
               .filePath(
@@ -236,7 +237,7 @@ void TfrmSchedule::mnuFileCompareClick()
     auto add = [&loans](const TfrmSchedule *window) {
         if (loans.size() < 4)
             loans.push_back({window->m_clean.Name.empty()
-                                 ? "Loan " + std::to_string(loans.size() + 1)
+                                 ? tr("Loan %1").arg(loans.size() + 1).toStdString()
                                  : window->m_clean.Name,
                              window->m_inputs});
     };
@@ -246,8 +247,8 @@ void TfrmSchedule::mnuFileCompareClick()
             if (auto *w = qobject_cast<TfrmSchedule *>(child); w && w != this && w->isVisible())
                 add(w);
     if (loans.size() < 2) {
-        ShowInfoMessage(QStringLiteral("Open another loan to compare this one with: a cell of "
-                                       "the grid, or a saved loan with Open Loan."),
+        ShowInfoMessage(tr("Open another loan to compare this one with: a cell of "
+                           "the grid, or a saved loan with Open Loan."),
                         this);
         return;
     }
@@ -262,8 +263,8 @@ void TfrmSchedule::closeEvent(QCloseEvent *event)
 {
     if (isModified()) {
         const QString question = m_filePath.isEmpty()
-            ? QStringLiteral("Save this loan before closing its window?")
-            : QStringLiteral("Save the changes to \u201C%1\u201D before closing its window?")
+            ? tr("Save this loan before closing its window?")
+            : tr("Save the changes to \u201C%1\u201D before closing its window?")
                   .arg(QFileInfo(m_filePath).fileName());
         switch (closeQuestion(this, question)) {
         case CloseAnswer::Save:

@@ -115,20 +115,19 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         return year && m_yearFont ? QVariant(*m_yearFont) : QVariant();
     case Qt::ToolTipRole:
         if (year && index.column() == ColDate)
-            return QStringLiteral("Date of the year's last payment");
+            return tr("Date of the year's last payment");
         // A payment where a change applies says which, wherever the pointer rests on it.
         if (!year && row->Marks)
             return QString::fromStdString(ScheduleRowNote(row->Marks));
         return {};
     case Qt::AccessibleDescriptionRole:
         if (year)
-            return QStringLiteral("Year %1, sums of its payments and the balance at its end")
-                .arg(row->Number);
+            return tr("Year %1, sums of its payments and the balance at its end").arg(row->Number);
         if (row->Marks)
-            return QStringLiteral("Payment %1: %2")
+            return tr("Payment %1: %2")
                 .arg(row->Number)
                 .arg(QString::fromStdString(ScheduleRowNote(row->Marks)));
-        return QStringLiteral("Payment %1").arg(row->Number);
+        return tr("Payment %1").arg(row->Number);
     default:
         return {};
     }

@@ -68,9 +68,9 @@ TfrmSchedule::FileChooser &fileChooser()
 {
     static TfrmSchedule::FileChooser chooser = [](QWidget *parent, const QString &suggested) {
         // Qt's dialog asks before it replaces an existing file.
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Schedule as CSV"),
-                                            suggested,
-                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("TfrmSchedule", "Save Schedule as CSV"), suggested,
+            QCoreApplication::translate("TfrmSchedule", "CSV files (*.csv);;All files (*)"));
     };
     return chooser;
 }
@@ -197,7 +197,7 @@ void TfrmSchedule::setUpAccessibility()
     (void)installed;
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
-    summary->setAccessibleName(QStringLiteral("Summary"));
+    summary->setAccessibleName(tr("Summary"));
     MarkWindowAccessible(this, QAccessible::Window);
     const std::pair<QWidget *, QAccessible::Role> roles[] = {{summary, QAccessible::Grouping},
                                                              {chtSchedule, QAccessible::Chart}};
@@ -539,8 +539,7 @@ void TfrmSchedule::btnPrintClick()
     m_report->setDocument(m_document);
     // Without a printer, and until Print Setup names a file, the schedule goes to a new file of
     // its own, never over an existing one (the chart's included), and the user is told where.
-    PdfFileOfCommand file(CurrentPrinter(), QStringLiteral("Loan Schedule"),
-                          QStringLiteral("schedule"));
+    PdfFileOfCommand file(CurrentPrinter(), tr("Loan Schedule"), QStringLiteral("schedule"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         m_report->prepare(QRPrinter());
@@ -568,13 +567,14 @@ void TfrmSchedule::btnPrintClick()
 
 void TfrmSchedule::btnSaveCsvClick()
 {
-    const QString suggested = QDir(DocumentsFolder()).filePath(QStringLiteral("Loan Schedule.csv"));
+    const QString suggested
+        = QDir(DocumentsFolder()).filePath(tr("Loan Schedule") + QStringLiteral(".csv"));
     const QString file = fileChooser()(this, suggested);
     if (file.isEmpty())
         return;
     const QString failure = SaveScheduleCsv(*m_document, file);
     if (!failure.isEmpty())
-        ShowWarningMessage(QStringLiteral("The schedule could not be saved as \"%1\": %2.")
+        ShowWarningMessage(tr("The schedule could not be saved as \"%1\": %2.")
                                .arg(QDir::toNativeSeparators(file), failure),
                            this);
 }

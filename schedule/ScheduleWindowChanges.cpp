@@ -25,7 +25,7 @@ void TfrmSchedule::createChanges(QBoxLayout *layout)
     column->setSpacing(4);
 
     auto *top = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Chan&ges during the loan:"), box);
+    auto *caption = new QLabel(tr("Chan&ges during the loan:"), box);
     caption->setObjectName(QStringLiteral("lblChangesCaption"));
     lstChanges = new ChangesList(m_format, box);
     caption->setBuddy(lstChanges->tvChanges);

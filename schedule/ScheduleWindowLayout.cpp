@@ -108,7 +108,7 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
                     .horizontalAdvance(rules.format(CivilDate {2028, 12, 28}) + QStringLiteral("00"))
                 + 12);
             edtFirstPayment->setAccessibleDescription(rules.howToType()
-                                                      + QStringLiteral(" F4 opens a calendar."));
+                                                      + tr(" F4 opens a calendar."));
             value = edtFirstPayment;
         } else if (item.Id == ScheduleSummaryId::Extra) {
             edtExtra = named(new TFnpNumericEdit(summary), QStringLiteral("edtExtra"));
@@ -173,9 +173,9 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     tvSchedule->setAlternatingRowColors(true);
     tvSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvSchedule->setAllColumnsShowFocus(true);
-    tvSchedule->setAccessibleName(QStringLiteral("Schedule"));
+    tvSchedule->setAccessibleName(tr("Schedule"));
     tvSchedule->setAccessibleDescription(
-        QStringLiteral("One row per year with its sums; open a year to see its months"));
+        tr("One row per year with its sums; open a year to see its months"));
     tvSchedule->header()->setSectionsMovable(false);
     tvSchedule->header()->setStretchLastSection(false);
     tvSchedule->header()->setFont(bold);
@@ -197,7 +197,7 @@ void TfrmSchedule::createTableAndChart(QBoxLayout *layout)
     lblChartYear->setFixedHeight(QFontMetrics(lblChartYear->font()).lineSpacing() * 3 + 4);
     const QString noYear = text(ScheduleChartTexts().NoYear);
     lblChartYear->setText(noYear);
-    lblChartYear->setAccessibleName(QStringLiteral("Figures of the year shown in the chart"));
+    lblChartYear->setAccessibleName(tr("Figures of the year shown in the chart"));
     chartLayout->addWidget(chtSchedule, 1);
     chartLayout->addWidget(lblChartYear);
     splitter->addWidget(tvSchedule);
@@ -219,31 +219,26 @@ void TfrmSchedule::createCommands(QBoxLayout *layout)
         b->setAccessibleDescription(tip);
         return b;
     };
-    btnExpandAll = button("btnExpandAll", QStringLiteral("&Expand All"),
-                          QStringLiteral("Opens every year to its months"));
-    btnCollapseAll = button("btnCollapseAll", QStringLiteral("Co&llapse All"),
-                            QStringLiteral("Shows the years only"));
-    btnPrint = button("btnPrint", QStringLiteral("&Print Preview..."),
-                      QStringLiteral("Shows the printed schedule and its chart (Ctrl+P)"));
-    btnSaveCsv = button("btnSaveCsv", QStringLiteral("&Save as CSV..."),
-                        QStringLiteral("Saves every month in a file for spreadsheets (Ctrl+S)"));
+    btnExpandAll = button("btnExpandAll", tr("&Expand All"), tr("Opens every year to its months"));
+    btnCollapseAll = button("btnCollapseAll", tr("Co&llapse All"), tr("Shows the years only"));
+    btnPrint = button("btnPrint", tr("&Print Preview..."),
+                      tr("Shows the printed schedule and its chart (Ctrl+P)"));
+    btnSaveCsv = button("btnSaveCsv", tr("&Save as CSV..."),
+                        tr("Saves every month in a file for spreadsheets (Ctrl+S)"));
     btnCopy
-        = button("btnCopy", QStringLiteral("C&opy"),
-                 QStringLiteral(
-                     "Copies every month to the clipboard (Ctrl+Shift+C, or Ctrl+C in the table)"));
-    btnPlans = button("btnPlans", QStringLiteral("Payment Pla&ns"),
-                      QStringLiteral("Shows how often the loan is paid, how its interest "
-                                     "compounds, the loan date, and the payment plans side by "
-                                     "side"));
+        = button("btnCopy", tr("C&opy"),
+                 tr("Copies every month to the clipboard (Ctrl+Shift+C, or Ctrl+C in the table)"));
+    btnPlans = button("btnPlans", tr("Payment Pla&ns"),
+                      tr("Shows how often the loan is paid, how its interest "
+                         "compounds, the loan date, and the payment plans side by "
+                         "side"));
     btnPlans->setCheckable(true);
     // Reached with Alt+N rather than Tab, so that the tab chain of a loan as the grid lays it
     // out stays as it was; once open, the panel's fields are in the chain after the extra.
     btnPlans->setFocusPolicy(Qt::NoFocus);
     btnPlans->setChecked(!pnlTerms->isHidden());
-    btnHelp
-        = button("btnHelp", QStringLiteral("&Help"), QStringLiteral("Help on the schedule (F1)"));
-    btnClose
-        = button("btnClose", QStringLiteral("&Close"), QStringLiteral("Closes this window (Esc)"));
+    btnHelp = button("btnHelp", tr("&Help"), tr("Help on the schedule (F1)"));
+    btnClose = button("btnClose", tr("&Close"), tr("Closes this window (Esc)"));
     buttons->addWidget(btnExpandAll);
     buttons->addWidget(btnCollapseAll);
     buttons->addWidget(btnPlans);
