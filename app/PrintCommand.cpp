@@ -88,7 +88,7 @@ void PrinterSettings::restore(QPrinter &printer) const
 
 void TfrmMain::mnuFilePrintClick(QObject *)
 {
-    // Start-up makes both; a window made without the program's start-up (a test) gets its own.
+    // The first print command makes the report and the preview; they are kept for the run.
     if (!QRPaymentChart)
         QRPaymentChart = new TQRPaymentChart(nullptr, this);
     PdfFileOfCommand file(CurrentPrinter(), chartFileBase(), QStringLiteral("chart"));

@@ -693,6 +693,14 @@ void tellOpened(QTreeView *view, const QModelIndex &row, bool open)
         QAccessibleStateChangeEvent state(cell, changed);
         QAccessible::updateAccessibility(&state);
     }
+    // The accessibility bridge passes neither of those on; a row the user is on is told as
+    // focused again, with its new state, which a screen reader reads out.
+    const QModelIndex current = view->currentIndex();
+    if (view->hasFocus() && current.isValid() && current.sibling(current.row(), 0) == row)
+        if (QAccessibleInterface *cell = cellOf(view, current)) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
 }
 
 } // namespace
