@@ -797,6 +797,10 @@
         <translation>Dieses Darlehen hat keinen Tilgungsplan: es braucht einen Betrag und eine Rate über null und eine Laufzeit von 1 bis 999 Jahren.</translation>
     </message>
     <message>
+        <source>The fees or the points are too large to lay the loan out.</source>
+        <translation>Die Gebühren oder das Disagio sind zu groß, um den Tilgungsplan aufzustellen.</translation>
+    </message>
+    <message>
         <source>The extra payment is too large to lay the loan out.</source>
         <translation>Die Zusatztilgung ist zu groß, um den Tilgungsplan aufzustellen.</translation>
     </message>

@@ -797,6 +797,10 @@
         <translation>Ce prêt n&apos;a pas de tableau d&apos;amortissement&#xa0;: il lui faut un montant et une échéance supérieurs à zéro et une durée de 1 à 999 ans.</translation>
     </message>
     <message>
+        <source>The fees or the points are too large to lay the loan out.</source>
+        <translation>Les frais ou les points sont trop élevés pour établir le tableau du prêt.</translation>
+    </message>
+    <message>
         <source>The extra payment is too large to lay the loan out.</source>
         <translation>Le versement supplémentaire est trop élevé pour établir le tableau du prêt.</translation>
     </message>
