@@ -59,25 +59,6 @@ public:
     {
         return (value > 0 ? "+" : "") + rate(value);
     }
-    std::string apr(const std::optional<long double> &percent) const
-    {
-        if (!percent)
-            return m_format ? NoRateText() : std::string();
-        return m_format ? CostRateText(*percent, AprDecimals, *m_format)
-                        : FormatPlainDecimal(*percent, MachineRateDecimals);
-    }
-    std::string aprDifference(const std::optional<long double> &percent,
-                              const std::optional<long double> &base) const
-    {
-        if (!percent || !base)
-            return apr(std::nullopt);
-        // The difference of the rates as shown, so that it reads as the two cells do.
-        const int decimals = m_format ? AprDecimals : MachineRateDecimals;
-        const std::string shown = apr(roundedTo(*percent, decimals) - roundedTo(*base, decimals));
-        return shown.front() != '-' && roundedTo(*percent, decimals) > roundedTo(*base, decimals)
-            ? "+" + shown
-            : shown;
-    }
     std::string count(long long value, bool signedValue) const
     {
         return (signedValue && value > 0 ? "+" : "") + std::to_string(value);
@@ -100,6 +81,35 @@ public:
     {
         return FormatDate(value, m_format ? m_dates : DateFormat::iso());
     }
+    // The APR as the reader sees it: rounded to the decimals shown, so that a difference is
+    // that of the two figures on either side of it.
+    int aprDecimals() const { return m_format ? AprDecimals : MachineRateDecimals; }
+    std::optional<long double> shownApr(const std::optional<long double> &percent) const
+    {
+        if (!percent || FormatPlainDecimal(*percent, aprDecimals()).empty())
+            return std::nullopt;
+        const long double scale = std::pow(10.0L, aprDecimals());
+        return std::round(*percent * scale) / scale;
+    }
+    std::string apr(const std::optional<long double> &percent) const
+    {
+        const std::optional<long double> shown = shownApr(percent);
+        if (!shown)
+            return m_format ? NoRateText() : std::string();
+        return m_format ? CostRateText(*shown, AprDecimals, *m_format)
+                        : FormatPlainDecimal(*shown, MachineRateDecimals);
+    }
+    std::string aprDifference(const std::optional<long double> &percent,
+                              const std::optional<long double> &first) const
+    {
+        const std::optional<long double> a = shownApr(percent);
+        const std::optional<long double> b = shownApr(first);
+        if (!a || !b)
+            return {};
+        const long double scale = std::pow(10.0L, aprDecimals());
+        const long double value = std::round((*a - *b) * scale) / scale;
+        return (m_format && value > 0 ? "+" : "") + apr(value == 0 ? 0.0L : value);
+    }
     std::string payoffDifference(int months) const
     {
         if (!m_format)
@@ -112,14 +122,6 @@ public:
     }
 
 private:
-    static long double roundedTo(long double value, int decimals)
-    {
-        long double scale = 1;
-        for (int d = 0; d < decimals; ++d)
-            scale *= 10;
-        return std::round(value * scale) / scale;
-    }
-
     const NumberFormat *m_format;
     const DateFormat &m_dates;
 };
@@ -136,17 +138,13 @@ LoanFigures FiguresOf(const ScheduleInputs &loan)
     figures.Payoff = document.Result.Totals.Payoff;
     figures.Interest = document.Result.Totals.Interest;
     figures.Paid = document.TotalPaid;
-    // The disclosure of every loan, not only of those with fees: a loan without fees has an
-    // annual percentage rate too, and the rates read side by side.
-    try {
-        const LoanDisclosure disclosure
-            = document.Disclosure ? *document.Disclosure : DiscloseSchedule(document.Result);
-        figures.Fees = disclosure.Fees + disclosure.Points;
+    const LoanDisclosure disclosure
+        = document.Disclosure ? *document.Disclosure : DiscloseSchedule(document.Result);
+    figures.Fees = disclosure.Fees;
+    if (__builtin_add_overflow(figures.Fees, disclosure.Points, &figures.Fees))
+        throw EOverflow();
+    if (disclosure.AmountFinanced > 0)
         figures.Apr = disclosure.Apr.Percent;
-    } catch (const std::invalid_argument &) {
-        // A payment stream that no rate can be sought for: the rate is not known.
-        figures.Fees = loan.Fees + PointsAmount(loan);
-    }
     return figures;
 }
 

@@ -134,6 +134,7 @@ public:
     QAction *mnuFileSave;
     QAction *mnuFileSaveAs;
     QAction *mnuFileCompare;
+    QAction *mnuFileRefinance;
     /// Shows and hides pnlTerms: how often the loan is paid, how it compounds, the loan date and
     /// the plans side by side.
     QPushButton *btnPlans;
@@ -147,6 +148,8 @@ public:
     bool mnuFileSaveAsClick();
     /// Opens the compare window for this loan and the other open schedules (up to four).
     void mnuFileCompareClick();
+    /// Opens the refinance window for this loan as the window lays it out now.
+    void mnuFileRefinanceClick();
     void btnExpandAllClick();
     void btnCollapseAllClick();
     void btnPrintClick();

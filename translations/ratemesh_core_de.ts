@@ -323,12 +323,12 @@
         <translation>Gebühren</translation>
     </message>
     <message>
-        <source>APR</source>
-        <translation>Jahreszins (APR)</translation>
-    </message>
-    <message>
         <source>Difference</source>
         <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektivzins (APR)</translation>
     </message>
 </context>
 <context>
@@ -414,6 +414,62 @@
     <message>
         <source>the new loan: %1</source>
         <translation>das neue Darlehen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceText</name>
+    <message>
+        <source>never</source>
+        <comment>break-even</comment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>month %1 (%2)</source>
+        <translation>Monat %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Zahlung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Balance then</source>
+        <translation>Restschuld dann</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Geleistete Zahlungen</translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation>Bisherige Rate</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Neue Rate</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Monatliche Ersparnis</translation>
+    </message>
+    <message>
+        <source>Saving each payment</source>
+        <translation>Ersparnis je Zahlung</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>Lifetime saving</source>
+        <translation>Ersparnis über die Laufzeit</translation>
+    </message>
+    <message>
+        <source>This loan cannot be refinanced on these terms: %1.</source>
+        <translation>Dieses Darlehen lässt sich zu diesen Bedingungen nicht umschulden: %1.</translation>
+    </message>
+    <message>
+        <source>the amounts are too large to hold to the cent</source>
+        <translation>die Beträge sind zu groß, um sie auf den Cent genau zu führen</translation>
     </message>
 </context>
 <context>
