@@ -15,6 +15,7 @@
 #include "ScheduleText.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -65,6 +66,17 @@ const char *const RateCaption = "New rate";
 const char *const YearsCaption = "New term";
 const char *const FeesCaption = "Fees";
 
+constexpr const char *kRefinanceRole = "ratemeshRefinanceRole";
+
+// The terms and the figures are named groups, as the schedule window's summary is.
+QAccessibleInterface *refinanceFactory(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || !w->property(kRefinanceRole).isValid())
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Role(w->property(kRefinanceRole).toInt()));
+}
+
 } // namespace
 
 TfrmRefinance::TfrmRefinance(const ScheduleInputs &loan, const NumberFormat &format,
@@ -79,6 +91,17 @@ TfrmRefinance::TfrmRefinance(const ScheduleInputs &loan, const NumberFormat &for
     setFont(ArialFont(12));
     setWindowTitle(tr("Refinance - ") + text(ScheduleLoanText(m_loan, m_format)));
     createComponents();
+    static const bool installed = [] {
+        QAccessible::installFactory(refinanceFactory);
+        return true;
+    }();
+    (void)installed;
+    MarkWindowAccessible(this, QAccessible::Window);
+    for (const char *name : {"pnlTerms", "pnlResults"}) {
+        auto *panel = findChild<QWidget *>(QLatin1String(name));
+        panel->setProperty(kRefinanceRole, int(QAccessible::Grouping));
+        DropEarlyAccessibleInterface(panel, QAccessible::Grouping);
+    }
     reserveWidths();
     Recalculate();
     placeOnScreen();
@@ -133,6 +156,7 @@ void TfrmRefinance::createComponents()
     // The new terms: each field with its caption, whose letter moves the focus there with Alt.
     auto *terms = named(new QFrame(this), QStringLiteral("pnlTerms"));
     terms->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    terms->setAccessibleName(tr("New terms"));
     auto *form = new QGridLayout(terms);
     form->setContentsMargins(8, 6, 8, 6);
     form->setHorizontalSpacing(10);

@@ -5,7 +5,9 @@
 #include "ScheduleWindowFixture.h"
 
 #include "FnpNumericEdit.h"
+#include "HelpViewer.h"
 #include "RefinanceWindow.h"
+#include "Resources.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -168,6 +170,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Saving", "$121.40"},
                      {"BreakEven", "month 1 (2027-01-01)"},
                      {"Lifetime", "$43,701.99"}}},
+        // Worked on paper: 95,600.02 at no interest over a year is 7,966.67 a month (the last
+        // 7,966.65), 7,179.97 more than 786.70. After the twelve payments the old loan's
+        // 786.70 a month has to win back 95,600.02 - 12 x 786.70 = 86,159.62: 110 months
+        // (109.52), so month 122, in March 2042. In all the new loan pays the balance, the old
+        // one's 299 payments 235,224.27.
+        FigureCase {"AtNoInterestForAYear",
+                    {2032, 1, 15},
+                    0.0,
+                    1,
+                    0,
+                    {{"Balance", "$95,600.02"},
+                     {"PaymentsMade", "61"},
+                     {"OldPayment", "$786.70"},
+                     {"NewPayment", "$7,966.67"},
+                     {"Saving", "($7,179.97)"},
+                     {"BreakEven", "month 122 (2042-03-01)"},
+                     {"Lifetime", "$139,624.25"}}},
         // A higher rate costs more each month, never repays its fees and costs in all.
         FigureCase {"AtAHigherRate",
                     {2032, 1, 15},
@@ -267,6 +286,21 @@ TEST_F(RefinanceWindowTest, EveryControlIsReachedByKeyboardAndNamed)
     EXPECT_EQ(spoken(w->figure("BreakEven")),
               QStringLiteral("Break-even: month 22 (2033-11-01)"));
     EXPECT_EQ(spoken(w->figure("Saving")), QStringLiteral("Monthly saving: $141.20"));
+    // The terms and the figures are named groups.
+    for (const char *name : {"pnlTerms", "pnlResults"}) {
+        QAccessibleInterface *group
+            = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(QLatin1String(name)));
+        ASSERT_TRUE(group) << name;
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
+        EXPECT_FALSE(group->text(QAccessible::Name).isEmpty()) << name;
+    }
+    // F1 opens its page of the help.
+    QTest::keyClick(w->edtRate, Qt::Key_F1);
+    HelpViewer *viewer = HelpViewer::forWindow(window.get(), RatemeshResources::helpRoot());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->currentPage(), QStringLiteral("refinance.html"));
+    viewer->close();
+    ASSERT_TRUE(activate(w));
     // Escape closes the window.
     QPointer<TfrmRefinance> guard(w);
     QTest::keyClick(w->edtRate, Qt::Key_Escape);
