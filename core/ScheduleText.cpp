@@ -652,6 +652,11 @@ std::string ScheduleExtraOverflowMessage()
     return CoreText("ScheduleText", "The extra payment is too large to lay the loan out.");
 }
 
+std::string ScheduleCostOverflowMessage()
+{
+    return CoreText("ScheduleText", "The fees or the points are too large to lay the loan out.");
+}
+
 std::string ScheduleTermsRefusedMessage(const std::string &reason)
 {
     return fill(CoreText("ScheduleText", "This loan cannot be laid out with these terms: %1."),

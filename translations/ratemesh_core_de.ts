@@ -326,6 +326,10 @@
         <source>Difference</source>
         <translation>Differenz</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektivzins (APR)</translation>
+    </message>
 </context>
 <context>
     <name>LoanSchedule</name>
@@ -410,6 +414,62 @@
     <message>
         <source>the new loan: %1</source>
         <translation>das neue Darlehen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceText</name>
+    <message>
+        <source>never</source>
+        <comment>break-even</comment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>month %1 (%2)</source>
+        <translation>Monat %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Zahlung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Balance then</source>
+        <translation>Restschuld dann</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Geleistete Zahlungen</translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation>Bisherige Rate</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Neue Rate</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Monatliche Ersparnis</translation>
+    </message>
+    <message>
+        <source>Saving each payment</source>
+        <translation>Ersparnis je Zahlung</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>Lifetime saving</source>
+        <translation>Ersparnis über die Laufzeit</translation>
+    </message>
+    <message>
+        <source>This loan cannot be refinanced on these terms: %1.</source>
+        <translation>Dieses Darlehen lässt sich zu diesen Bedingungen nicht umschulden: %1.</translation>
+    </message>
+    <message>
+        <source>the amounts are too large to hold to the cent</source>
+        <translation>die Beträge sind zu groß, um sie auf den Cent genau zu führen</translation>
     </message>
 </context>
 <context>
@@ -791,6 +851,10 @@
     <message>
         <source>This loan has no schedule: it needs an amount and a payment above zero and a term of 1 to 999 years.</source>
         <translation>Dieses Darlehen hat keinen Tilgungsplan: es braucht einen Betrag und eine Rate über null und eine Laufzeit von 1 bis 999 Jahren.</translation>
+    </message>
+    <message>
+        <source>The fees or the points are too large to lay the loan out.</source>
+        <translation>Die Gebühren oder das Disagio sind zu groß, um den Tilgungsplan aufzustellen.</translation>
     </message>
     <message>
         <source>The extra payment is too large to lay the loan out.</source>

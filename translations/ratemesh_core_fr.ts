@@ -326,6 +326,10 @@
         <source>Difference</source>
         <translation>Écart</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG (APR)</translation>
+    </message>
 </context>
 <context>
     <name>LoanSchedule</name>
@@ -410,6 +414,62 @@
     <message>
         <source>the new loan: %1</source>
         <translation>le nouveau prêt&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceText</name>
+    <message>
+        <source>never</source>
+        <comment>break-even</comment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>month %1 (%2)</source>
+        <translation>mois %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>échéance %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Balance then</source>
+        <translation>Solde à cette date</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Échéances payées</translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation>Échéance actuelle</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Nouvelle échéance</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Économie mensuelle</translation>
+    </message>
+    <message>
+        <source>Saving each payment</source>
+        <translation>Économie par échéance</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>Lifetime saving</source>
+        <translation>Économie sur la durée</translation>
+    </message>
+    <message>
+        <source>This loan cannot be refinanced on these terms: %1.</source>
+        <translation>Ce prêt ne peut pas être refinancé à ces conditions : %1.</translation>
+    </message>
+    <message>
+        <source>the amounts are too large to hold to the cent</source>
+        <translation>les montants sont trop grands pour être tenus au centime près</translation>
     </message>
 </context>
 <context>
@@ -791,6 +851,10 @@
     <message>
         <source>This loan has no schedule: it needs an amount and a payment above zero and a term of 1 to 999 years.</source>
         <translation>Ce prêt n&apos;a pas de tableau d&apos;amortissement&#xa0;: il lui faut un montant et une échéance supérieurs à zéro et une durée de 1 à 999 ans.</translation>
+    </message>
+    <message>
+        <source>The fees or the points are too large to lay the loan out.</source>
+        <translation>Les frais ou les points sont trop élevés pour établir le tableau du prêt.</translation>
     </message>
     <message>
         <source>The extra payment is too large to lay the loan out.</source>
