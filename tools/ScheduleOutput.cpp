@@ -5,6 +5,7 @@
 #include "CoreText.h"
 #include "Errors.h"
 #include "GridOutput.h"
+#include "LoanFileCommands.h"
 #include "LoanGrid.h"
 #include "Real6.h"
 #include "ScheduleDocument.h"
@@ -374,10 +375,21 @@ std::string SchedulePlansTextReport(const ScheduleDocument &d,
         + alignedTable(table, left) + "\n" + SchedulePlansExplanation() + "\n";
 }
 
-int runSchedule(const Options &options, const NumberFormat &format)
+int runSchedule(const Options &given, const NumberFormat &format)
 {
+    std::optional<LoanFile> opened;
+    if (given.openPath) {
+        try {
+            opened = OpenLoanFile(*given.openPath);
+        } catch (const LoanFileError &e) {
+            complain(e.what());
+            return loanFileExitStatus(e);
+        }
+    }
     std::string out;
     try {
+        // The file's loan, with what the options give as well in its place.
+        const Options options = opened ? withLoanFile(given, *opened, *given.openPath) : given;
         const ScheduleInputs in = scheduleInputs(options);
         // The text report's dates are ISO dates, as its --first-payment reads them.
         const ChangedSchedule laidOut
@@ -389,6 +401,8 @@ int runSchedule(const Options &options, const NumberFormat &format)
             d.Disclosure = DiscloseSchedule(d.Result);
         for (const std::string &warning : laidOut.Warnings)
             complain(FillText(CoreText("Tool", "warning: %1"), {warning}));
+        if (options.savePath)
+            return saveLoan(options, d, opened);
         const ScheduleLineSet set = options.byYear || options.byCalendarYear
             ? ScheduleLineSet::Years
             : ScheduleLineSet::Months;
