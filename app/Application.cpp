@@ -5,11 +5,15 @@
 #include "ExceptionGuard.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QWidget>
 #include <QStyle>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,8 +33,65 @@ Settings &settings()
     return s;
 }
 
+// An icon of the style read from its files only when it is first drawn or measured. Every menu
+// bar asks for its extension button's icon when it is made, and reading those images opens every
+// image format plugin; the button shows only in a window too narrow for its menus.
+class IconOnFirstUse : public QIconEngine
+{
+public:
+    explicit IconOnFirstUse(std::function<QIcon()> load)
+        : m_load(std::move(load))
+    { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("ratemesh-icon-on-first-use"); }
+    QIconEngine *clone() const override
+    {
+        auto *copy = new IconOnFirstUse(m_load);
+        copy->m_icon = m_icon;
+        copy->m_loaded = m_loaded;
+        return copy;
+    }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            m_icon = m_load();
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_load;
+    QIcon m_icon;
+    bool m_loaded = false;
+};
+
 // Qt takes the tool tip delay from the style; this proxy answers with the program's hint pause
-// and leaves everything else to the style underneath.
+// and leaves everything else to the style underneath (the menu bar's extension icons are read
+// when first used).
 class HintPauseStyle : public QProxyStyle
 {
 public:
@@ -42,6 +103,20 @@ public:
         if (hint == QStyle::SH_ToolTip_WakeUpDelay && settings().hintPause >= 0)
             return settings().hintPause;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (option
+            || (icon != SP_ToolBarHorizontalExtensionButton
+                && icon != SP_ToolBarVerticalExtensionButton))
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPointer<const HintPauseStyle> self(this);
+        QPointer<const QWidget> asker(widget);
+        return QIcon(new IconOnFirstUse([self, asker, icon] {
+            return self ? self->QProxyStyle::standardIcon(icon, nullptr, asker.data()) : QIcon();
+        }));
     }
 };
 

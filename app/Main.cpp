@@ -497,8 +497,12 @@ void TfrmMain::connectHandlers()
                 [this, source, handler] { RunGuarded(source, [&] { (this->*handler)(source); }); });
     };
 
-    for (TFnpNumericEdit *e : {edtLoan, edtTerm, edtInterest, edtPayment})
+    for (TFnpNumericEdit *e : {edtLoan, edtTerm, edtInterest, edtPayment}) {
         bind(e, &TFnpNumericEdit::OnExit, &TfrmMain::CalculatePaymentTable);
+        // A number too long for its field (a pasted million digits) is refused whole; the user
+        // hears why as for any other value the table cannot be calculated with.
+        connect(e, &TFnpNumericEdit::OnTooLong, this, [] { ShowInfoMessage(mathErrorMessage()); });
+    }
     bind(edtTerm, &TFnpNumericEdit::OnInvalidEntry, &TfrmMain::edtTermInvalidEntry);
     for (TRadioGroup *g : {rgLoan, rgInterest, rgPayments})
         bind(g, &TRadioGroup::itemClicked, &TfrmMain::CalculatePaymentTable);

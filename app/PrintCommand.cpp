@@ -88,7 +88,7 @@ void PrinterSettings::restore(QPrinter &printer) const
 
 void TfrmMain::mnuFilePrintClick(QObject *)
 {
-    // Start-up makes both; a window made without the program's start-up (a test) gets its own.
+    // The first print command makes the report and the preview; they are kept for the run.
     if (!QRPaymentChart)
         QRPaymentChart = new TQRPaymentChart(nullptr, this);
     PdfFileOfCommand file(CurrentPrinter(), chartFileBase(), QStringLiteral("chart"));
@@ -115,4 +115,8 @@ void TfrmMain::MyPreview()
         TApplication::handleException(sender, error);
     });
     frmPreview->exec();
+    // Without a window manager the keyboard goes nowhere as the preview closes: it comes back
+    // here, where the user was.
+    raise();
+    activateWindow();
 }

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Start-up of Ratemesh 32: the application, its four windows, the event loop.
+// Start-up of Ratemesh 32: the application, its main window, the event loop.
 #include "Application.h"
-#include "About.h"
 #include "KeptSettings.h"
 #include "Main.h"
-#include "Preview.h"
-#include "Qrchart.h"
 #include "ScheduleWindow.h"
 #include "Translations.h"
 #include "Version.h"
@@ -45,15 +42,12 @@ int main(int argc, char **argv)
     // Before any window: nothing, Qt's file dialog included, writes settings beyond this run.
     KeptSettings keptSettings;
 
-    // The windows live as long as the program; the main window comes first and its FormCreate
-    // runs before the others exist.
+    // The main window lives as long as the program. The print preview and the chart's report
+    // are made by the first print command and kept from then on (TfrmMain::mnuFilePrintClick),
+    // so that a start that prints nothing builds neither; the about command shows a fresh box
+    // each time, so none is built ahead of it.
     TfrmMain mainWindow;
     frmMain = &mainWindow;
-    // The about command shows a fresh box each time; this one is the start-up instance.
-    TAboutBox startupAboutBox;
-    AboutBox = &startupAboutBox;
-    frmPreview = new TfrmPreview(&mainWindow);
-    QRPaymentChart = new TQRPaymentChart(nullptr, &mainWindow);
 
     mainWindow.show();
     mainWindow.activateWindow();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -256,6 +257,36 @@ qreal TFnpNumericEdit::textRoom() const
     return contents.width() - 2 * 2 - 1 - overhang - 0.5;
 }
 
+// A number is held while it can be shown whole in half the given size: more would shrink it until
+// it looked empty (a million pasted digits were drawn one pixel high).
+bool TFnpNumericEdit::holds(const QString &candidate) const
+{
+    QFont half = m_designFont;
+    if (half.pixelSize() > 0)
+        half.setPixelSize(std::max(1, half.pixelSize() / 2));
+    else
+        half.setPointSizeF(half.pointSizeF() / 2);
+    return QFontMetricsF(half).horizontalAdvance(candidate) <= textRoom();
+}
+
+// Only an edit that lengthens the text is refused, so that a number written through Value that
+// is already too long can still be shortened.
+bool TFnpNumericEdit::refusesGrowth(const QString &from, const QString &to) const
+{
+    return to.size() > from.size() && !holds(to);
+}
+
+void TFnpNumericEdit::refuseTooLong(bool later)
+{
+    QApplication::beep();
+    if (!later) {
+        Q_EMIT OnTooLong(this);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT OnTooLong(this); }, Qt::QueuedConnection);
+}
+
 void TFnpNumericEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
@@ -374,7 +405,10 @@ void TFnpNumericEdit::onForeignTextChange()
                 state.selLength = int(own.size());
                 effect = r.paste(state, foreign);
             }
-            applyState(before, state, effect);
+            if (refusesGrowth(own, state.text))
+                refuseTooLong(true); // the old text has been put back already
+            else
+                applyState(before, state, effect);
         }
     }
     // Qt tells assistive technology about the text it set once this returns; tell it what the
@@ -465,6 +499,10 @@ void TFnpNumericEdit::handleChar(char16_t typed)
     NumericEditRules::State state = stateOf(*this);
     const NumericEditRules::State before = state;
     const NumericEditRules::Effect effect = rules().keyChar(state, *key);
+    if (refusesGrowth(before.text, state.text)) {
+        refuseTooLong(false);
+        return;
+    }
     applyState(before, state, effect);
 }
 
@@ -504,6 +542,18 @@ void TFnpNumericEdit::pasteText(const QString &clip)
     const NumericEditRules r = rules();
     NumericEditRules::State state = stateOf(*this);
     const NumericEditRules::State before = state;
+    {
+        // The whole paste by the rules alone: one that would not fit is refused before the
+        // selection goes, so that nothing of it reaches the text or the window.
+        NumericEditRules::State whole = state;
+        r.paste(whole, clip, [](char16_t key) -> std::optional<char16_t> {
+            return NumericEditRules::afterDialogKey(key);
+        });
+        if (refusesGrowth(before.text, whole.text)) {
+            refuseTooLong(false);
+            return;
+        }
+    }
     r.deleteSelection(state);
     applyState(before, state, {});
     // Each pasted character is handled as if typed: the window (for a pasted Enter) and the
@@ -519,6 +569,11 @@ void TFnpNumericEdit::pasteText(const QString &clip)
         const NumericEditRules::State previous = typed;
         // keyChar, not handleChar: a Ctrl+V code inside the clipboard must not paste again.
         const NumericEditRules::Effect effect = r.keyChar(typed, *key);
+        // The key-press handler may have made the paste longer than the rules alone did.
+        if (refusesGrowth(previous.text, typed.text)) {
+            refuseTooLong(false);
+            return;
+        }
         applyState(previous, typed, effect);
     }
 }

@@ -39,6 +39,13 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 /// character goes through the editing rules (Ctrl+Z and other control characters are dropped:
 /// there is no undo). Tab, function keys and Ctrl with a non-letter are left to the window.
 ///
+/// Room: the field holds a number as long as it can show it whole in at least half the size of
+/// the font it was given. A paste, a text set from outside or a typed character that would make
+/// the text longer than that is refused as a whole: the text, the caret, the selection, the font
+/// and the size stay as they were, the field beeps and raises OnTooLong (for the window to say
+/// why), and no change notification is raised. A shorter edit of a text that is already too long
+/// (written through Value) is not refused.
+///
 /// Failures: reading Value (and everything that reads it: Reformat, setDecimals, leaving the
 /// field with a range, the change notification) raises EConvertError
 /// "'<text>' is not a valid floating point value" for a text that is not a number. The field
@@ -162,6 +169,10 @@ Q_SIGNALS:
     /// Raised once on leaving when MinValue != MaxValue and Value lies outside the range;
     /// before OnExit. The text stays, and the focus leaves anyway (a handler may set it back).
     void OnInvalidEntry(QObject *sender);
+    /// A paste, a typed character or a text set from outside was refused whole because the
+    /// number would not fit the field (see Room above). Raised once per refused edit; for a text
+    /// set from outside, after the request that set it has returned.
+    void OnTooLong(QObject *sender);
     /// The focus arrived (after the text has been selected).
     void OnEnter(QObject *sender);
     /// The focus left (after OnInvalidEntry).
@@ -196,6 +207,9 @@ private:
     void replaceSeparator(QChar from, QChar to);
     void fitText();
     qreal textRoom() const;
+    bool holds(const QString &text) const;
+    bool refusesGrowth(const QString &from, const QString &to) const;
+    void refuseTooLong(bool later);
 
     TAlignment m_alignment = TAlignment::taRightJustify;
     int m_decimals = 2;

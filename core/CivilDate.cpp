@@ -3,6 +3,7 @@
 #include "CivilDate.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -100,13 +101,44 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text)
     return date;
 }
 
+void AppendPaddedNumber(std::string &out, int value, std::size_t width)
+{
+    // A minus sign stands before the zeros that pad the digits to `width`.
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    char digits[24];
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    if (value < 0)
+        out += '-';
+    if (count < width)
+        out.append(width - count, '0');
+    out.append(digits, count);
+}
+
+void AppendIsoDate(std::string &out, const CivilDate &date)
+{
+    if (date.Year >= 0 && date.Year <= 9999 && date.Month >= 0 && date.Month <= 99
+        && date.Day >= 0 && date.Day <= 99) {
+        // The dates of every schedule: ten characters, written at once.
+        const char text[10] = {char('0' + date.Year / 1000),      char('0' + date.Year / 100 % 10),
+                               char('0' + date.Year / 10 % 10),   char('0' + date.Year % 10),
+                               '-',                               char('0' + date.Month / 10),
+                               char('0' + date.Month % 10),       '-',
+                               char('0' + date.Day / 10),         char('0' + date.Day % 10)};
+        out.append(text, sizeof text);
+        return;
+    }
+    AppendPaddedNumber(out, date.Year, 4);
+    out += '-';
+    AppendPaddedNumber(out, date.Month, 2);
+    out += '-';
+    AppendPaddedNumber(out, date.Day, 2);
+}
+
 std::string FormatIsoDate(const CivilDate &date)
 {
-    auto padded = [](int value, std::size_t width) {
-        std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-        if (digits.size() < width)
-            digits.insert(0, width - digits.size(), '0');
-        return value < 0 ? "-" + digits : digits;
-    };
-    return padded(date.Year, 4) + "-" + padded(date.Month, 2) + "-" + padded(date.Day, 2);
+    std::string text;
+    AppendIsoDate(text, date);
+    return text;
 }

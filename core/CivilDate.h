@@ -34,3 +34,8 @@ long long DaysBetween(const CivilDate &from, const CivilDate &to);
 /// "YYYY-MM-DD", or nothing where `text` is not a valid date of years 1..9999 in that form.
 std::optional<CivilDate> ParseIsoDate(std::string_view text);
 std::string FormatIsoDate(const CivilDate &date);
+/// `value` with at least `width` digits, zeros in front and a minus sign before them, added to
+/// the end of `out`: (-5, 2) gives "-05".
+void AppendPaddedNumber(std::string &out, int value, std::size_t width);
+/// FormatIsoDate(date) added to the end of `out`.
+void AppendIsoDate(std::string &out, const CivilDate &date);

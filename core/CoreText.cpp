@@ -179,9 +179,10 @@ std::string CoreLanguageFromEnvironment(const std::function<const char *(const c
         if (locale = variable(name); !locale.empty())
             break;
     const std::string localeLanguage = CoreLanguageOf(locale);
-    // As gettext has it: exactly "C" or "POSIX" (a script's LC_ALL=C), not "C.UTF-8", which
-    // containers set by default and which says nothing about the language.
-    const bool plainC = locale == "C" || locale == "POSIX";
+    // As gettext has it: the "C" locale, which is also what no variable at all gives, or
+    // "POSIX" (a script's LC_ALL=C); not "C.UTF-8", which containers set by default and which
+    // says nothing about the language.
+    const bool plainC = locale.empty() || locale == "C" || locale == "POSIX";
     if (!plainC) {
         std::string_view list = variable("LANGUAGE");
         while (!list.empty()) {

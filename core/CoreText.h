@@ -102,8 +102,9 @@ std::string CoreLanguageOf(std::string_view localeName);
 
 /// The language the environment asks for, as gettext reads it: the first entry of LANGUAGE (a
 /// list, "fr:de") that has a catalogue, then the first set of LC_ALL, LC_MESSAGES and LANG;
-/// English where none has a catalogue. LANGUAGE is passed over where that locale is exactly "C"
-/// or "POSIX", as gettext does, so that `LC_ALL=C program` gives the English a script expects
-/// ("C.UTF-8" says nothing about the language: LANGUAGE counts there).
+/// English where none has a catalogue. LANGUAGE is passed over where that locale is "C" (also
+/// where none of the three is set) or "POSIX", as gettext does, so that `LC_ALL=C program`
+/// gives the English a script expects ("C.UTF-8" says nothing about the language: LANGUAGE
+/// counts there).
 std::string CoreLanguageFromEnvironment(
     const std::function<const char *(const char *name)> &getenv = nullptr);

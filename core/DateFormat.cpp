@@ -6,14 +6,6 @@
 
 namespace {
 
-std::string padded(int value, std::size_t width)
-{
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    if (digits.size() < width)
-        digits.insert(0, width - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
-}
-
 const std::string &nameOr(const std::string &name, const std::string &fallback)
 {
     return name.empty() ? fallback : name;
@@ -41,10 +33,13 @@ int WeekdayOf(const CivilDate &date)
     return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
-std::string FormatDate(const CivilDate &date, const DateFormat &format)
+void AppendDate(std::string &out, const CivilDate &date, const DateFormat &format)
 {
     const std::string_view pattern = format.Pattern;
-    std::string out;
+    if (pattern == "yyyy-MM-dd") {
+        AppendIsoDate(out, date);
+        return;
+    }
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
         if (c == '\'') {
@@ -81,7 +76,7 @@ std::string FormatDate(const CivilDate &date, const DateFormat &format)
         switch (c) {
         case 'd':
             if (run <= 2) {
-                out += padded(date.Day, run);
+                AppendPaddedNumber(out, date.Day, run);
             } else {
                 const int weekday = WeekdayOf(date);
                 const std::string number = std::to_string(weekday + 1);
@@ -91,7 +86,7 @@ std::string FormatDate(const CivilDate &date, const DateFormat &format)
             break;
         case 'M':
             if (run <= 2) {
-                out += padded(date.Month, run);
+                AppendPaddedNumber(out, date.Month, run);
             } else {
                 const std::string number = std::to_string(date.Month);
                 const std::size_t m = static_cast<std::size_t>(date.Month - 1);
@@ -99,9 +94,15 @@ std::string FormatDate(const CivilDate &date, const DateFormat &format)
             }
             break;
         default:
-            out += padded(date.Year, 4);
+            AppendPaddedNumber(out, date.Year, 4);
             break;
         }
     }
+}
+
+std::string FormatDate(const CivilDate &date, const DateFormat &format)
+{
+    std::string out;
+    AppendDate(out, date, format);
     return out;
 }

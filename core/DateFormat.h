@@ -28,6 +28,8 @@ struct DateFormat
 /// `date` written by `format`'s pattern. Names that `format` leaves empty are written as the
 /// month's or the day's number.
 std::string FormatDate(const CivilDate &date, const DateFormat &format);
+/// FormatDate(date, format) added to the end of `out`.
+void AppendDate(std::string &out, const CivilDate &date, const DateFormat &format);
 
 /// The weekday of `date`, 0 for Monday to 6 for Sunday.
 int WeekdayOf(const CivilDate &date);

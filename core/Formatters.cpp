@@ -54,7 +54,7 @@ constexpr char kDigitPairs[]
       "6869707172737475767778798081828384858687888990919293949596979899";
 
 // Nine digits of v < 10^9, in independent short chains of 32-bit work.
-void writeNineDigits(std::uint32_t v, char *out)
+[[gnu::always_inline]] inline void writeNineDigits(std::uint32_t v, char *out)
 {
     out[0] = char('0' + v / 100'000'000);
     v %= 100'000'000;
@@ -246,6 +246,48 @@ private:
     std::size_t m_length = 0;
 };
 
+// Short copies and fills inline: the pieces of a number text are 1 to 18 bytes, and a call into
+// the C library for each cost as much as the conversion itself. Only bytes inside the source
+// are read.
+inline void copySmall(char *to, const char *from, std::size_t count)
+{
+    if (count >= 8 && count <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count >= 4 && count < 8) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + count - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + count - 4, &tail, 4);
+    } else if (count > 0 && count < 4) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    } else if (count > 16) {
+        std::memcpy(to, from, count);
+    }
+}
+
+inline void fillSmall(char *to, char c, std::size_t count)
+{
+    if (count >= 8 && count <= 16) {
+        const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+        std::memcpy(to, &pattern, 8);
+        std::memcpy(to + count - 8, &pattern, 8);
+    } else if (count < 8) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = c;
+    } else {
+        std::memset(to, c, count);
+    }
+}
+
 class TextWriter
 {
 public:
@@ -255,28 +297,54 @@ public:
     void put(char c) { *m_next++ = c; }
     void put(const char *text, std::size_t count)
     {
-        std::memcpy(m_next, text, count);
+        copySmall(m_next, text, count);
         m_next += count;
     }
-    void put(const std::string &text) { put(text.data(), text.size()); }
+    void put(const std::string &text)
+    {
+        if (text.size() == 1)
+            put(text.front());
+        else
+            put(text.data(), text.size());
+    }
     void fill(char c, std::size_t count)
     {
-        std::memset(m_next, c, count);
+        fillSmall(m_next, c, count);
         m_next += count;
     }
+    const char *end() const { return m_next; }
 
 private:
     char *m_next;
 };
 
-template<class Emit> std::string buildText(const Emit &emit)
+// A text that cannot be longer than this is written once, on the stack, and copied into its
+// string; a longer one (a long currency symbol, very many decimals) is counted first.
+constexpr std::size_t kStackText = 192;
+
+template<class Emit> std::string buildText(const Emit &emit, std::size_t bound)
 {
+    if (bound <= kStackText) {
+        char buffer[kStackText];
+        TextWriter writer(buffer);
+        emit(writer);
+        return std::string(buffer, static_cast<std::size_t>(writer.end() - buffer));
+    }
     LengthCounter counter;
     emit(counter);
     std::string text(counter.length(), '\0');
     TextWriter writer(text.data());
     emit(writer);
     return text;
+}
+
+// The longest text the emitters below can make for these settings: a sign or brackets and a
+// space, the symbol, 18 digits with their separators (or the scientific form), the decimals.
+std::size_t textBound(const NumberFormat &format, int D, bool currency)
+{
+    return 8 + (currency ? format.CurrencySymbol.size() : 0) + 18 + 24
+        + 6 * format.ThousandsSeparator.size() + format.DecimalPoint.size()
+        + static_cast<std::size_t>(std::max(D, 0));
 }
 
 template<class Out> void emitGeneral(Out &out, const Rounded &r, int P, const NumberFormat &format)
@@ -297,7 +365,8 @@ template<class Out> void emitGeneral(Out &out, const Rounded &r, int P, const Nu
         out.put('E');
         char buffer[16];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, e - 1);
-        out.put(buffer, std::size_t(result.ptr - buffer));
+        for (const char *c = buffer; c != result.ptr; ++c)
+            out.put(*c);
     } else if (e <= 0) {
         out.put('0');
         out.put(format.DecimalPoint);
@@ -400,7 +469,7 @@ std::string FormatGeneral(long double value, int P, const NumberFormat &format)
         return specialText(decimal);
     P = limitPrecision(P);
     const Rounded r = cutDigits(decimal, P);
-    return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
+    return buildText([&](auto &out) { emitGeneral(out, r, P, format); }, textBound(format, 0, false));
 }
 
 std::string FormatFixed(long double value, int P, int D, const NumberFormat &format)
@@ -411,13 +480,16 @@ std::string FormatFixed(long double value, int P, int D, const NumberFormat &for
     P = limitPrecision(P);
     D = std::max(D, 0);
     const Rounded r = roundFixed(decimal, P, D);
+    const std::size_t bound = textBound(format, D, false);
     if (r.exponent > P)
-        return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
-    return buildText([&](auto &out) {
-        if (r.negative)
-            out.put('-');
-        emitFixedMagnitude(out, r, D, false, format);
-    });
+        return buildText([&](auto &out) { emitGeneral(out, r, P, format); }, bound);
+    return buildText(
+        [&](auto &out) {
+            if (r.negative)
+                out.put('-');
+            emitFixedMagnitude(out, r, D, false, format);
+        },
+        bound);
 }
 
 namespace {
@@ -434,6 +506,11 @@ const char *currencyLayout(bool negative, const NumberFormat &format)
 }
 
 } // namespace
+
+const char *CurrencyLayout(bool negative, const NumberFormat &format)
+{
+    return currencyLayout(negative, format);
+}
 
 std::string PlaceCurrency(std::string_view number, bool negative, const NumberFormat &format)
 {
@@ -457,18 +534,21 @@ std::string FormatCurrency(long double value, int P, int D, const NumberFormat &
     P = limitPrecision(P);
     D = std::max(D, 0);
     const Rounded r = roundFixed(decimal, P, D);
+    const std::size_t bound = textBound(format, D, true);
     if (r.exponent > P)
-        return buildText([&](auto &out) { emitGeneral(out, r, P, format); });
+        return buildText([&](auto &out) { emitGeneral(out, r, P, format); }, bound);
 
     const char *layout = currencyLayout(r.negative, format);
-    return buildText([&](auto &out) {
-        for (const char *p = layout; *p; ++p) {
-            if (*p == '$')
-                out.put(format.CurrencySymbol);
-            else if (*p == '1')
-                emitFixedMagnitude(out, r, D, true, format);
-            else
-                out.put(*p);
-        }
-    });
+    return buildText(
+        [&](auto &out) {
+            for (const char *p = layout; *p; ++p) {
+                if (*p == '$')
+                    out.put(format.CurrencySymbol);
+                else if (*p == '1')
+                    emitFixedMagnitude(out, r, D, true, format);
+                else
+                    out.put(*p);
+            }
+        },
+        bound);
 }

@@ -24,6 +24,10 @@ std::string FormatFixed(long double value, int P, int D, const NumberFormat &for
 /// NegativeCurrencyPattern (value < 0). Too large for P digits: FormatGeneral, without symbol.
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format);
 
+/// The placement of a currency amount in `format`: '$' stands for the symbol, '1' for the number,
+/// every other character for itself ("($1)", "1 $").
+const char *CurrencyLayout(bool negative, const NumberFormat &format);
+
 /// Places an unsigned number text with the currency symbol, as PositiveCurrencyPattern (or, for
 /// a negative amount, NegativeCurrencyPattern) of `format` says: "$100000", "(€ 5)".
 std::string PlaceCurrency(std::string_view number, bool negative, const NumberFormat &format);

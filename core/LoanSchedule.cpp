@@ -10,6 +10,7 @@
 #include "PeriodicRate.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -272,18 +273,39 @@ std::optional<Cents> ParseCents(std::string_view text)
     return d ? std::optional<Cents>(d->Scaled) : std::nullopt;
 }
 
-std::string FormatPlainCents(Cents cents)
+namespace {
+
+// The digits of `value` into `to` (room for 20); returns their count.
+std::size_t wholeDigits(std::uint64_t value, char *to)
+{
+    return static_cast<std::size_t>(std::to_chars(to, to + 20, value).ptr - to);
+}
+
+} // namespace
+
+void AppendPlainCents(std::string &out, Cents cents)
 {
     const bool negative = cents < 0;
     // The magnitude in unsigned arithmetic: the lowest int64 has no positive counterpart.
     const std::uint64_t magnitude
         = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    std::string text = std::to_string(magnitude / 100);
+    char text[24];
+    char *at = text;
+    if (negative)
+        *at++ = '-';
+    at += wholeDigits(magnitude / 100, at);
     const auto fraction = static_cast<unsigned>(magnitude % 100);
-    text += '.';
-    text += static_cast<char>('0' + fraction / 10);
-    text += static_cast<char>('0' + fraction % 10);
-    return negative ? "-" + text : text;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + fraction / 10);
+    *at++ = static_cast<char>('0' + fraction % 10);
+    out.append(text, static_cast<std::size_t>(at - text));
+}
+
+std::string FormatPlainCents(Cents cents)
+{
+    std::string text;
+    AppendPlainCents(text, cents);
+    return text;
 }
 
 namespace {
@@ -296,7 +318,11 @@ std::uint64_t magnitudeOf(std::int64_t value)
 
 } // namespace
 
-std::string FormatCurrencyCents(Cents cents, const NumberFormat &format)
+namespace {
+
+// The text put together piece by piece in its string: for symbols and separators too long for
+// the fast way.
+std::string FormatCurrencyCentsSlowly(Cents cents, const NumberFormat &format)
 {
     const std::uint64_t magnitude = magnitudeOf(cents);
     const std::string whole = std::to_string(magnitude / 100);
@@ -311,6 +337,60 @@ std::string FormatCurrencyCents(Cents cents, const NumberFormat &format)
     number += static_cast<char>('0' + fraction / 10);
     number += static_cast<char>('0' + fraction % 10);
     return PlaceCurrency(number, cents < 0, format);
+}
+
+// Bytes of `text` at `at`, advancing it; the pieces are a few bytes each.
+inline void putText(char *&at, const std::string &text)
+{
+    for (const char c : text)
+        *at++ = c;
+}
+
+} // namespace
+
+void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format)
+{
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    char whole[20];
+    const std::size_t count = wholeDigits(magnitude / 100, whole);
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    // The whole text is put together here and added to `out` at once: brackets or a sign and a
+    // space, the symbol, 20 digits with 6 separators, the point and two decimals.
+    char text[160];
+    if (8 + format.CurrencySymbol.size() + 20 + 6 * format.ThousandsSeparator.size()
+            + format.DecimalPoint.size() + 2
+        > sizeof text) {
+        out += FormatCurrencyCentsSlowly(cents, format);
+        return;
+    }
+    char *at = text;
+    for (const char *p = CurrencyLayout(cents < 0, format); *p; ++p) {
+        if (*p == '$') {
+            putText(at, format.CurrencySymbol);
+        } else if (*p == '1') {
+            // The first group holds 1 to 3 digits, every later one 3, with the separator before.
+            std::size_t group = count % 3 == 0 ? 3 : count % 3;
+            for (std::size_t i = 0; i < count; i += group, group = 3) {
+                if (i > 0)
+                    putText(at, format.ThousandsSeparator);
+                for (std::size_t k = 0; k < group; ++k)
+                    *at++ = whole[i + k];
+            }
+            putText(at, format.DecimalPoint);
+            *at++ = static_cast<char>('0' + fraction / 10);
+            *at++ = static_cast<char>('0' + fraction % 10);
+        } else {
+            *at++ = *p;
+        }
+    }
+    out.append(text, static_cast<std::size_t>(at - text));
+}
+
+std::string FormatCurrencyCents(Cents cents, const NumberFormat &format)
+{
+    std::string text;
+    AppendCurrencyCents(text, cents, format);
+    return text;
 }
 
 std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format)

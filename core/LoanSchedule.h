@@ -44,11 +44,15 @@ std::optional<NanoPercent> ParseNanoPercent(std::string_view text);
 std::optional<Cents> ParseCents(std::string_view text);
 /// "-1234.50": plain, "." and exactly two decimals, no grouping (the tool's tsv and csv).
 std::string FormatPlainCents(Cents cents);
+/// FormatPlainCents(cents) added to the end of `out`.
+void AppendPlainCents(std::string &out, Cents cents);
 
 /// A currency amount in `format`, exact to the cent whatever its size: two decimals, every
 /// thousands group, the symbol placed by the format's patterns ("$1,234.50", "($5.00)",
 /// "1.234,50 €"); never in scientific notation.
 std::string FormatCurrencyCents(Cents cents, const NumberFormat &format);
+/// FormatCurrencyCents(cents, format) added to the end of `out`, with no string made on the way.
+void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format);
 /// An annual rate as the user reads it: the shortest of 0 to 9 decimals that holds it exactly,
 /// with the format's decimal point and a percent sign ("8.75%", "-0.5%", "7%").
 std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -320,6 +321,48 @@ std::string ScheduleCellText(const ScheduleDocument &d, ScheduleColumnId column,
     }
     const Cents amount = ScheduleCellAmount(column, row);
     return plain ? SchedulePlainMoneyText(amount) : money(d, amount);
+}
+
+void AppendScheduleCellText(std::string &out, const ScheduleDocument &d, ScheduleColumnId column,
+                            ScheduleLineKind kind, const ScheduleRow &row, ScheduleTextKind text)
+{
+    // The figures of the lines are written straight into `out`, as ScheduleCellText writes
+    // them; the words (the total, the year's caption, the rate and the note) come from there.
+    const bool plain = text == ScheduleTextKind::Plain;
+    if (kind != ScheduleLineKind::Total) {
+        switch (column) {
+        case ScheduleColumnId::Number:
+            if (kind == ScheduleLineKind::Year && !plain
+                && d.Grouping == ScheduleYearGrouping::LoanYears)
+                break;
+            {
+                char digits[16];
+                const auto end = std::to_chars(digits, digits + sizeof digits, row.Number).ptr;
+                out.append(digits, static_cast<std::size_t>(end - digits));
+            }
+            return;
+        case ScheduleColumnId::Date:
+            if (plain)
+                AppendIsoDate(out, row.Date);
+            else
+                AppendDate(out, row.Date, d.Dates);
+            return;
+        case ScheduleColumnId::Payment:
+        case ScheduleColumnId::Interest:
+        case ScheduleColumnId::Principal:
+        case ScheduleColumnId::Extra:
+        case ScheduleColumnId::Balance:
+            if (plain)
+                AppendPlainCents(out, ScheduleCellAmount(column, row));
+            else
+                AppendCurrencyCents(out, ScheduleCellAmount(column, row), d.Format);
+            return;
+        case ScheduleColumnId::Rate:
+        case ScheduleColumnId::Note:
+            break;
+        }
+    }
+    out += ScheduleCellText(d, column, kind, row, text);
 }
 
 // ---- the summary
@@ -878,14 +921,29 @@ std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set
 {
     std::string out;
     out.reserve((d.Result.Months.size() + 2) * 64);
-    forEachPlainLine(d, set, [&](const std::vector<std::string> &fields, bool) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
+    // The lines of forEachPlainLine (English in every language, headed by the columns' names),
+    // each field written into one reused string and from there into the text: no string per
+    // field.
+    const EnglishCoreText english;
+    const std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        appendDelimitedField(out, columns[i].Name, separator);
+    }
+    out += lineEnd;
+    std::string field;
+    for (const ScheduleLine &l : ScheduleLines(d, set)) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 out += separator;
-            appendDelimitedField(out, fields[i], separator);
+            field.clear();
+            AppendScheduleCellText(field, d, columns[i].Id, l.Kind, *l.Row,
+                                   ScheduleTextKind::Plain);
+            appendDelimitedField(out, field, separator);
         }
         out += lineEnd;
-    });
+    }
     return out;
 }
 

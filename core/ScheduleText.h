@@ -117,6 +117,12 @@ enum class ScheduleTextKind {
 std::string ScheduleCellText(const ScheduleDocument &document, ScheduleColumnId column,
                              ScheduleLineKind kind, const ScheduleRow &row,
                              ScheduleTextKind text = ScheduleTextKind::Readable);
+/// ScheduleCellText added to the end of `out`: the same text, with no string of its own for the
+/// numbers, dates and amounts of the lines (a 999-year schedule has some 84,000 of them).
+void AppendScheduleCellText(std::string &out, const ScheduleDocument &document,
+                            ScheduleColumnId column, ScheduleLineKind kind,
+                            const ScheduleRow &row,
+                            ScheduleTextKind text = ScheduleTextKind::Readable);
 /// The amount behind an amount column of `row`; 0 for the number and date columns.
 Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row);
 /// The date as people read it, in the document's date format.

@@ -330,6 +330,8 @@ private:
     QModelIndex rowStart() const { return m_index.sibling(m_index.row(), 0); }
     bool canOpen() const
     {
+        if (!isValid())
+            return false;
         const QModelIndex row = rowStart();
         return !(row.flags() & Qt::ItemNeverHasChildren) && m_view->model()->hasChildren(row);
     }
@@ -591,12 +593,13 @@ public:
         // The rows are counted afresh on every question; what goes are the cells of rows that
         // are no longer in the model.
         for (auto it = m_cells.begin(); it != m_cells.end();) {
-            auto *c = static_cast<TreeCellAccessible *>(QAccessible::accessibleInterface(*it));
+            auto *c = dynamic_cast<TreeCellAccessible *>(QAccessible::accessibleInterface(*it));
             if (c && c->isValid() && c->index() == it.key()) {
                 ++it;
                 continue;
             }
-            QAccessible::deleteAccessibleInterface(*it);
+            if (c)
+                QAccessible::deleteAccessibleInterface(*it);
             it = m_cells.erase(it);
         }
     }
@@ -607,11 +610,12 @@ public:
         if (!index.isValid())
             return nullptr;
         if (const auto found = m_cells.constFind(index); found != m_cells.cend()) {
-            auto *c = static_cast<TreeCellAccessible *>(QAccessible::accessibleInterface(*found));
+            auto *c = dynamic_cast<TreeCellAccessible *>(QAccessible::accessibleInterface(*found));
             // A model that was reset or changed its rows may have another row at the same place.
             if (c && c->isValid() && c->index() == index)
                 return c;
-            QAccessible::deleteAccessibleInterface(*found);
+            if (c)
+                QAccessible::deleteAccessibleInterface(*found);
             m_cells.erase(found);
         }
         auto *c = new TreeCellAccessible(view(), index);
@@ -621,7 +625,8 @@ public:
     QAccessibleInterface *header(int column) const
     {
         if (const auto found = m_headers.constFind(column); found != m_headers.cend())
-            return QAccessible::accessibleInterface(*found);
+            if (QAccessibleInterface *h = QAccessible::accessibleInterface(*found))
+                return h;
         auto *h = new TreeHeaderAccessible(view(), column);
         m_headers.insert(column, QAccessible::registerAccessibleInterface(h));
         return h;
@@ -693,6 +698,14 @@ void tellOpened(QTreeView *view, const QModelIndex &row, bool open)
         QAccessibleStateChangeEvent state(cell, changed);
         QAccessible::updateAccessibility(&state);
     }
+    // The accessibility bridge passes neither of those on; a row the user is on is told as
+    // focused again, with its new state, which a screen reader reads out.
+    const QModelIndex current = view->currentIndex();
+    if (view->hasFocus() && current.isValid() && current.sibling(current.row(), 0) == row)
+        if (QAccessibleInterface *cell = cellOf(view, current)) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
 }
 
 } // namespace
@@ -714,11 +727,6 @@ void InstallAccessibleTreeView(QTreeView *view)
                      [view](const QModelIndex &row) { tellOpened(view, row, true); });
     QObject::connect(view, &QTreeView::collapsed, view,
                      [view](const QModelIndex &row) { tellOpened(view, row, false); });
-}
-
-int AccessibleTreeRow(const QTreeView *view, const QModelIndex &index)
-{
-    return shownRowOf(view, index);
 }
 
 void AccessibleTreeRowsChanged(QTreeView *view)

@@ -2,6 +2,7 @@
 // ChangeDialog: adds or edits one change during the loan.
 #include "ChangeDialog.h"
 
+#include "AccessibleParts.h"
 #include "ChangeText.h"
 #include "DateEdit.h"
 #include "Errors.h"
@@ -75,6 +76,8 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     edtChangeDate->setObjectName(QStringLiteral("edtChangeDate"));
     edtChangeDate->setDate(change.Date);
     edtChangeDate->setAccessibleName(tr("Date of the change"));
+    edtChangeDate->setAccessibleDescription(edtChangeDate->rules().howToType()
+                                            + tr(" F4 opens a calendar."));
     m_dateCaption = new QLabel(tr("&Date:"), this);
     m_dateCaption->setBuddy(edtChangeDate);
     form->addRow(m_dateCaption, edtChangeDate);
@@ -98,6 +101,9 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     warn.setColor(QPalette::WindowText, QColor(160, 0, 0));
     lblChangeProblem->setPalette(warn);
     lblChangeProblem->hide();
+    // What is wrong is an alert, named by what it says.
+    InstallLabelTextAccessible();
+    MarkLabelAsText(lblChangeProblem, QString(), QAccessible::AlertMessage);
     layout->addWidget(lblChangeProblem);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -105,10 +111,7 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     connect(buttons, &QDialogButtonBox::accepted, this, &ChangeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ChangeDialog::reject);
     connect(cmbKind, &QComboBox::currentIndexChanged, this, &ChangeDialog::showKind);
-    connect(edtChangeDate, &TDateEdit::dateRefused, this, [this](const QString &reason) {
-        lblChangeProblem->setText(reason);
-        lblChangeProblem->show();
-    });
+    connect(edtChangeDate, &TDateEdit::dateRefused, this, &ChangeDialog::tellProblem);
     showKind();
 }
 
@@ -129,10 +132,7 @@ void ChangeDialog::accept()
     LoanChange change;
     change.Kind = static_cast<LoanChangeKind>(cmbKind->currentData().toInt());
     change.Date = edtChangeDate->date();
-    auto problem = [this](const QString &text) {
-        lblChangeProblem->setText(text);
-        lblChangeProblem->show();
-    };
+    auto problem = [this](const QString &text) { tellProblem(text); };
     try {
         if (hasAmount(change.Kind)) {
             change.Amount = CentsFromValue(static_cast<long double>(edtChangeAmount->Value()));
@@ -160,4 +160,15 @@ void ChangeDialog::accept()
     }
     m_change = change;
     QDialog::accept();
+}
+
+void ChangeDialog::tellProblem(const QString &text)
+{
+    // Shown anew, so that a screen reader announces the alert even where its text is the same
+    // as the last one.
+    lblChangeProblem->hide();
+    lblChangeProblem->setText(text);
+    lblChangeProblem->show();
+    QAccessibleEvent alert(lblChangeProblem, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     void showKind();
+    /// Shows what is wrong with the fields, as an alert.
+    void tellProblem(const QString &text);
 
     LoanChange m_change;
     std::vector<LoanChange> m_others;

@@ -2,6 +2,7 @@
 // PayoffByPanel: "pay it off by" a date, with the extra per payment that it needs.
 #include "PayoffByPanel.h"
 
+#include "AccessibleParts.h"
 #include "DateEdit.h"
 #include "Errors.h"
 #include "ScheduleText.h"
@@ -36,12 +37,15 @@ PayoffByPanel::PayoffByPanel(const NumberFormat &format, QWidget *parent)
     edtPayoffBy->setObjectName(QStringLiteral("edtPayoffBy"));
     edtPayoffBy->setAccessibleName(tr("Pay off by date"));
     edtPayoffBy->setAccessibleDescription(
-        tr("The extra each payment needs to pay the loan off by this date shows beside it"));
+        tr("The extra each payment needs to pay the loan off by this date shows beside it")
+        + QStringLiteral(". ") + edtPayoffBy->rules().howToType() + tr(" F4 opens a calendar."));
     caption->setBuddy(edtPayoffBy);
     lblPayoffExtra = new QLabel(this);
     lblPayoffExtra->setObjectName(QStringLiteral("lblPayoffExtra"));
     lblPayoffExtra->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblPayoffExtra->setAccessibleName(tr("Extra needed to pay off by the date"));
+    // Heard by its name, with what it says as its text.
+    InstallLabelTextAccessible();
+    MarkLabelAsText(lblPayoffExtra, tr("Extra needed to pay off by the date"));
     btnUseExtra = new QPushButton(tr("&Use as Extra"), this);
     btnUseExtra->setObjectName(QStringLiteral("btnUseExtra"));
     btnUseExtra->setAutoDefault(false);

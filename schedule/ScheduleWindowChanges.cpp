@@ -3,6 +3,7 @@
 #include "ScheduleWindow.h"
 
 #include "ChangesList.h"
+#include "DateEdit.h"
 #include "ExceptionGuard.h"
 #include "FnpNumericEdit.h"
 #include "PayoffByPanel.h"
@@ -47,6 +48,8 @@ void TfrmSchedule::createChanges(QBoxLayout *layout)
     pnlPayoffBy->setDate(m_document->Result.Totals.Payoff);
     connect(lstChanges, &ChangesList::changesEdited, this,
             [this] { RunGuarded(lstChanges, [this] { Recalculate(); }); });
+    // A pay-off date that is no date is told as the window's other refusals are, as an alert.
+    connect(pnlPayoffBy->edtPayoffBy, &TDateEdit::dateRefused, this, &TfrmSchedule::tellRefusal);
     connect(pnlPayoffBy, &PayoffByPanel::useExtra, this,
             [this](Cents extra) { RunGuarded(pnlPayoffBy, [this, extra] { useExtra(extra); }); });
 }

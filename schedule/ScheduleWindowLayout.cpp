@@ -278,6 +278,10 @@ void TfrmSchedule::connectCommands()
 
     connect(edtExtra, &TFnpNumericEdit::OnChange, this,
             [this] { RunGuarded(edtExtra, [this] { Recalculate(); }); });
+    // An extra payment too long for the field is refused whole, with the notice of one too large
+    // to lay out.
+    connect(edtExtra, &TFnpNumericEdit::OnTooLong, this,
+            [this] { tellRefusal(text(ScheduleExtraOverflowMessage())); });
     connect(edtFirstPayment, &TDateEdit::dateChanged, this,
             [this] { RunGuarded(edtFirstPayment, [this] { Recalculate(); }); });
     connect(edtFirstPayment, &TDateEdit::dateRefused, this, &TfrmSchedule::tellRefusal);

@@ -12,8 +12,11 @@
 #include "SpreadTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -166,47 +169,118 @@ ScheduleInputs scheduleInputs(const Options &o)
 
 namespace {
 
+// The cells of a table laid end to end in one text, row by row, with where each ends and how
+// many characters it shows: a 999-year schedule has some 84,000 cells, and a string for each
+// cost more than laying the loan out.
+struct CellTable
+{
+    std::string text;
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> widths;
+
+    // The cell written since the last one ends here.
+    void endCell()
+    {
+        const std::size_t start = ends.empty() ? 0 : ends.back();
+        // Code points, not bytes: the bytes less those that continue a character (10xxxxxx),
+        // eight at a time.
+        const char *bytes = text.data();
+        std::size_t continuing = 0;
+        std::size_t i = start;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            continuing += static_cast<std::size_t>(
+                std::popcount(word & ~(word << 1) & 0x8080808080808080ULL));
+        }
+        for (; i < text.size(); ++i)
+            continuing += (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80;
+        ends.push_back(text.size());
+        widths.push_back(text.size() - start - continuing);
+    }
+    void add(const std::string &cell)
+    {
+        text += cell;
+        endCell();
+    }
+};
+
+// A cell's bytes: most are 16 or fewer, copied without a call into the C library.
+inline void copyShort(char *to, const char *from, std::size_t count)
+{
+    if (count >= 8 && count <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count < 8) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
 // `table` as aligned lines two spaces apart: the columns where `leftAligned` says so flush
-// left (dates, words), the others (numbers, amounts) flush right.
+// left (dates, words), the others (numbers, amounts) flush right. Spaces at the ends of lines
+// are dropped.
+std::string alignedTable(const CellTable &table, const std::vector<bool> &leftAligned)
+{
+    const std::size_t columns = leftAligned.size();
+    if (columns == 0)
+        return {};
+    std::vector<std::size_t> widths(columns, 0);
+    for (std::size_t cell = 0; cell < table.widths.size(); ++cell)
+        widths[cell % columns] = std::max(widths[cell % columns], table.widths[cell]);
+    // Every line is at most its columns' widths in characters, and a character is never more
+    // bytes in the text than it shows characters in the line; so the text's own bytes plus the
+    // padding bound the output.
+    std::size_t padding = 0;
+    for (std::size_t cell = 0; cell < table.widths.size(); ++cell)
+        padding += widths[cell % columns] - table.widths[cell] + 2;
+    std::string out(table.text.size() + padding + table.widths.size() / columns + 1, ' ');
+    char *at = out.data();
+    char *lineStart = at;
+    const char *text = table.text.data();
+    std::size_t start = 0;
+    for (std::size_t cell = 0; cell < table.ends.size(); ++cell) {
+        const std::size_t c = cell % columns;
+        const std::size_t length = table.ends[cell] - start;
+        const std::size_t pad = widths[c] - table.widths[cell];
+        if (c > 0)
+            at += 2; // the spaces between columns (out is spaces already)
+        // The line is spaces already: padding is only a step.
+        if (leftAligned[c]) {
+            copyShort(at, text + start, length);
+            at += length + pad;
+        } else {
+            at += pad;
+            copyShort(at, text + start, length);
+            at += length;
+        }
+        start = table.ends[cell];
+        if (c + 1 == columns) {
+            // Back over the spaces that end the line, but not into the line before.
+            while (at > lineStart && at[-1] == ' ')
+                --at;
+            *at++ = '\n';
+            lineStart = at;
+        }
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+    return out;
+}
+
 std::string alignedTable(const std::vector<std::vector<std::string>> &table,
                          const std::vector<bool> &leftAligned)
 {
-    // Each cell measured once, and every line written straight into the table's text: a
-    // 999-year schedule has 11,988 lines, and copying each line cost more than laying the loan
-    // out.
-    std::vector<std::size_t> cellWidths;
-    std::vector<std::size_t> widths(leftAligned.size(), 0);
+    CellTable cells;
     for (const auto &row : table)
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            cellWidths.push_back(displayWidth(row[c]));
-            widths[c] = std::max(widths[c], cellWidths.back());
-        }
-    std::size_t lineWidth = 1;
-    for (std::size_t w : widths)
-        lineWidth += w + 2;
-    std::string out;
-    out.reserve(table.size() * lineWidth);
-    std::size_t cell = 0;
-    for (const auto &row : table) {
-        const std::size_t start = out.size();
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string &text = row[c];
-            if (c > 0)
-                out.append(2, ' ');
-            const std::size_t pad = widths[c] - cellWidths[cell++];
-            if (leftAligned[c]) {
-                out += text;
-                out.append(pad, ' ');
-            } else {
-                out.append(pad, ' ');
-                out += text;
-            }
-        }
-        while (out.size() > start && out.back() == ' ')
-            out.pop_back();
-        out += '\n';
-    }
-    return out;
+        for (const std::string &cell : row)
+            cells.add(cell);
+    return alignedTable(cells, leftAligned);
 }
 
 // "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
@@ -240,16 +314,18 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
     const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
     const std::vector<ScheduleLine> lines = ScheduleLines(d, set);
-    std::vector<std::vector<std::string>> table;
-    table.reserve(lines.size() + 1);
-    table.emplace_back();
+    CellTable table;
+    const std::size_t cells = (lines.size() + 1) * columns.size();
+    table.text.reserve(cells * 12);
+    table.ends.reserve(cells);
+    table.widths.reserve(cells);
     for (const ScheduleColumn &c : columns)
-        table.back().push_back(c.Heading);
-    for (const ScheduleLine &line : lines) {
-        table.emplace_back();
-        for (const ScheduleColumn &c : columns)
-            table.back().push_back(ScheduleCellText(d, c.Id, line.Kind, *line.Row));
-    }
+        table.add(c.Heading);
+    for (const ScheduleLine &line : lines)
+        for (const ScheduleColumn &c : columns) {
+            AppendScheduleCellText(table.text, d, c.Id, line.Kind, *line.Row);
+            table.endCell();
+        }
     // The date and the note read best left-aligned, the number and the amounts right-aligned.
     std::vector<bool> left;
     for (const ScheduleColumn &c : columns)

@@ -1142,7 +1142,19 @@ Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans aroun
 With --schedule, print one loan month by month instead. With --apr, print the annual
 percentage rate of any stream of payments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ratemesh-table [OPTION]...
+  oder: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                       [--first-payment JJJJ-MM-TT] [--by-year] [--format text|tsv|csv]
+                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                       [--loan-date JJJJ-MM-TT] [--by-calendar-year] [--plans] [ÄNDERUNG]... [OPTION]...
+  oder: ratemesh-table --apr --advance BETRAG --advance-date JJJJ-MM-TT
+                       --payments ANZAHL:BETRAG:FREQUENZ:ERSTES-DATUM [--payments ...]...
+                       [--method us|eu] [--explain] [--format text|tsv|csv]
+Gibt das Darlehensraster von Ratemesh 32 aus: elf Zeilen und sieben Spalten von Darlehen um
+ein Darlehen herum. Mit --schedule stattdessen den Tilgungsplan eines Darlehens Monat für
+Monat. Mit --apr den Jahreszins einer beliebigen Folge von Zahlungen.
+</translation>
     </message>
     <message>
         <source>Mode and loan (numbers use &quot;.&quot; as the decimal point, whatever the locale; only the inputs
@@ -1161,7 +1173,23 @@ that the mode uses are read, as in the window):
   --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
                                 (default 3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Modus und Darlehen (Zahlen schreiben &quot;.&quot; als Dezimalzeichen, gleich welches Gebietsschema;
+gelesen werden nur die Eingaben, die der Modus braucht, wie im Fenster):
+  --mode payments|loans|rates   was die inneren Zellen enthalten (Vorgabe payments): Raten
+                                zu Darlehensbeträgen und Zinssätzen, Darlehensbeträge zu
+                                Raten und Zinssätzen oder Zinssätze zu Darlehensbeträgen
+                                und Raten
+  --loan X                      Darlehensbetrag (Vorgabe 100000)
+  --years X                     Laufzeit in ganzen Jahren (Vorgabe 30)
+  --rate X                      Sollzinssatz im Jahr in Prozent (Vorgabe 8.75)
+  --payment X                   Monatsrate (Vorgabe 786.7)
+  --loan-step N                 Schrittweite des Betrags 0..8: 100 250 500 1000 2000 2500 3000
+                                4000 5000 (Vorgabe 3)
+  --rate-step N                 Schrittweite des Zinssatzes 0..8 in Prozentpunkten: .10 .125
+                                .20 .25 .333 .375 .50 .75 1.0 (Vorgabe 3)
+  --payment-step N              Schrittweite der Rate 0..8: 10 25 50 75 100 125 150 175 200
+                                (Vorgabe 3)
+</translation>
     </message>
     <message>
         <source>Loan schedule (exact to the cent: each month&apos;s interest is the balance times the rate / 1200,
@@ -1223,7 +1251,74 @@ rounded half away from zero, and the last payment of the term settles what is le
   the last payment repays it, which the text report says under its summary (tsv and csv:
   standard error). --mode and the step options do not apply.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan (auf den Cent genau: die Zinsen jedes Monats sind die Restschuld mal Zinssatz
+/ 1200, kaufmännisch gerundet, und die letzte Rate der Laufzeit begleicht den Rest):
+  --schedule                    gibt den Tilgungsplan des Darlehens aus --loan, --years,
+                                --rate und --payment aus: zu jeder Rate Nummer, Datum,
+                                Rate, Zinsen, Tilgung, Zusatztilgung und die Restschuld
+                                danach, dann die Summen
+  --payment P                   mit --schedule als Vorgabe die Rate, die das Raster der
+                                Raten für Betrag, Jahre und Zinssatz zeigt, auf den Cent;
+                                bei anderer Zahlweise oder Zinsverrechnung die gleichbleibende
+                                Rate des Darlehens, kaufmännisch auf den Cent gerundet
+  --extra E                     eine Zusatztilgung jeden Monat (Vorgabe 0); die Summen
+                                sagen dann, was sie gegenüber dem Darlehen ohne sie spart
+  --first-payment JJJJ-MM-TT    das Datum der ersten Rate (Vorgabe: der Erste des nächsten
+                                Monats, Ortszeit); die weiteren fallen auf denselben Tag der
+                                folgenden Monate oder auf den letzten Tag eines Monats
+  --by-year                     eine Zeile je Jahr (Datum seiner letzten Rate, seine Summen
+                                und die Restschuld an seinem Ende) statt einer je Rate
+  --by-calendar-year            eine Zeile je Kalenderjahr der Zahlungstermine (was
+                                Steuerbescheinigungen ausweisen: die 2027 gezahlten Zinsen)
+  --frequency PLAN              wie oft das Darlehen bedient wird (Vorgabe monthly): monthly
+                                (monatlich), semi-monthly (zweimal im Monat, am Tag d der
+                                ersten Rate und an d + 15 oder an d - 15 und d), biweekly
+                                (alle 14 Tage), weekly (wöchentlich), quarterly
+                                (vierteljährlich), semi-annual (halbjährlich), annual
+                                (jährlich), accelerated-biweekly (alle 14 Tage die Hälfte der
+                                Monatsrate), accelerated-weekly (alle 7 Tage ein Viertel
+                                davon); die Laufzeit hat Jahre mal Raten im Jahr, und die
+                                beschleunigten Zahlweisen enden früher. Bei einer
+                                beschleunigten Zahlweise ist --payment die Monatsrate.
+  --compounding HOW             wie die Zinsen verrechnet werden (Vorgabe per-payment: der
+                                Zinssatz / 100 / Raten im Jahr): per-payment, monthly,
+                                semi-annual, annual, daily-365 oder daily-360 (die Zinsen
+                                jeder Periode sind die Restschuld mal Zinssatz / 100 mal
+                                ihre Tage / 365 oder 360)
+  --loan-date JJJJ-MM-TT        der Tag der Auszahlung, vor der ersten Rate (Vorgabe eine
+                                Periode davor); die Tage dazwischen tragen einfache Zinsen
+                                auf 365 Tage, die zur ersten Rate und ihren Zinsen
+                                hinzukommen (oder davon abgehen)
+  --plans                       statt des Tilgungsplans das Darlehen unter den Zahlweisen
+                                monatlich, zweimal im Monat, alle zwei Wochen, alle zwei
+                                Wochen beschleunigt, wöchentlich und wöchentlich beschleunigt
+                                nebeneinander: jeweils Rate, Zahl der Raten, letzte Rate,
+                                Zinsen gesamt und die gegenüber monatlicher Zahlung
+                                gesparten Zinsen (tsv und csv: Plan, Payment, Payments,
+                                Payoff, Interest, Saved)
+  --fees BETRAG                 bei der Auszahlung gezahlte Gebühren (Vorgabe 0)
+  --points PROZENT              dann gezahltes Disagio in Prozent des Darlehens, 0 bis 100
+                                (Vorgabe 0)
+                                Mit Gebühren oder Disagio endet der Textbericht mit den
+                                Angaben, wie Kreditgeber sie drucken: der Jahreszins nach
+                                US-Recht (die versicherungsmathematische Methode, wie
+                                --apr), die Kreditkosten (Zinsen, Gebühren und Disagio), der
+                                Nettodarlehensbetrag (das Darlehen abzüglich Gebühren und
+                                Disagio), die Summe aller Raten und der effektive Jahreszins
+                                der EU
+  --disclosure                  tsv und csv: nach der Zeile Total die Zeilen APR, APRC,
+                                Finance charge und Amount financed (die Sätze als einfache
+                                Prozentzahlen mit 4 Nachkommastellen, leer, wo kein Satz
+                                sie löst)
+  Mit --schedule ist jede Zahl eine einfache Dezimalzahl (ein Vorzeichen nach Wahl, kein
+  Exponent): Darlehen, Rate und Zusatztilgung auf den Cent gerundet, der Zinssatz auf 9
+  Nachkommastellen, die Jahre ganz von 1 bis 999. Ein &quot;-&quot; macht eine Zahl negativ, auch wo
+  sie auf 0 rundet. Das Darlehen und die Rate samt Zusatztilgung müssen über 0 liegen, und
+  keine Rate darf nach dem 9999-12-31 fallen. Eine Rate, die die Zinsen des ersten Monats
+  nicht deckt, ist erlaubt: die Restschuld wächst, und die letzte Rate tilgt sie, was der
+  Textbericht unter seiner Übersicht sagt (tsv und csv: die Standardfehlerausgabe). --mode
+  und die Schrittweiten gelten hier nicht.
+</translation>
     </message>
     <message>
         <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
@@ -1261,7 +1356,45 @@ error and changes nothing):
   The savings compare the loan with the same loan without the extra, the lump sums and the
   yearly extras, keeping its rate changes, holidays and interest-only payments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen während der Laufzeit (mit --schedule; Daten sind JJJJ-MM-TT, Beträge und Sätze
+einfache Dezimalzahlen; eine Änderung nach dem Ende des Darlehens oder vor seinem Beginn ist
+eine Warnung auf der Standardfehlerausgabe und ändert nichts):
+  --lump JJJJ-MM-TT:BETRAG      eine Sondertilgung, gezahlt mit der ersten Rate am oder nach
+                                dem Datum; darf mehrmals angegeben werden
+  --recast                      nach jeder Rate mit Sondertilgung die Rate auf die
+                                gleichbleibende Rate für die restliche Laufzeit senken, so
+                                dass das Darlehen zum vereinbarten Termin endet (ohne diese
+                                Option bleibt die Rate, und das Darlehen endet früher)
+  --extra-from JJJJ-MM-TT       die Zusatztilgung gilt erst für Raten am oder nach dem Datum
+  --extra-until JJJJ-MM-TT      die Zusatztilgung gilt nur für Raten am oder vor dem Datum
+  --yearly BETRAG               eine jährliche Sondertilgung mit der ersten Rate des Monats,
+                                den --yearly-month angibt (beide gehören zusammen)
+  --yearly-month M              dieser Monat, 1..12
+  --rate-change JJJJ-MM-TT:SATZ jede Rate nach dem Datum trägt Zinsen zum SATZ (etwa am Ende
+                                der Zinsbindung), und die Rate wird bei der ersten davon für
+                                die restliche Laufzeit neu berechnet; darf mehrmals
+                                angegeben werden
+  --keep-payment                bei einer Zinsänderung die Rate behalten und das
+                                Laufzeitende verschieben
+  --skip JJJJ-MM-TT             eine Ratenpause: die erste Rate am oder nach dem Datum
+                                entfällt, ihre Zinsen kommen zur Restschuld, und die nächste
+                                Rate wird neu berechnet; darf mehrmals angegeben werden
+  --interest-only-until JJJJ-MM-TT
+                                Raten am oder vor dem Datum zahlen nur die Zinsen; die erste
+                                danach wird für die restliche Laufzeit neu berechnet
+  --payoff-by JJJJ-MM-TT        die kleinste Zusatztilgung je Rate, auf den Cent, die das
+                                Darlehen bis zum Datum tilgt (mit den übrigen Änderungen;
+                                sie ersetzt --extra): text schreibt sie in eine eigene Zeile
+                                vor dem Bericht, tsv und csv den Tilgungsplan mit ihr; ein
+                                Datum, das keine Zusatztilgung erreicht, ist falsche
+                                Verwendung und nennt das früheste erreichbare Datum
+  --with-rate                   eine achte Spalte, Rate: der Jahreszinssatz jeder Rate in
+                                Prozent als einfache Dezimalzahl
+  Alle Zusatztilgungen einer Rate zusammen zahlen nie mehr, als nach der regulären Rate noch
+  geschuldet wird. Die Ersparnis vergleicht das Darlehen mit demselben Darlehen ohne
+  Zusatztilgung, Sondertilgungen und jährliche Sondertilgungen und behält seine
+  Zinsänderungen, Ratenpausen und tilgungsfreien Raten.
+</translation>
     </message>
     <message>
         <source>Annual percentage rate of a payment stream:
@@ -1292,7 +1425,36 @@ error and changes nothing):
   payments, and a group that runs into the next one&apos;s dates are bad usage; where no rate
   solves the stream, standard error says so and the exit status is 3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreszins einer Folge von Zahlungen:
+  --apr                         gibt den Jahreszins aus, zu dem die Zahlungen die
+                                Auszahlung tilgen
+  --advance BETRAG              der Nettodarlehensbetrag, an einem Tag ausgezahlt (über 0)
+  --advance-date JJJJ-MM-TT     der Tag der Auszahlung
+  --payments ANZAHL:BETRAG:FREQUENZ:ERSTES-DATUM
+                                ANZAHL gleiche Zahlungen von BETRAG ab ERSTES-DATUM; eine
+                                Gruppe nach der anderen, jede beginnt nach dem Ende der
+                                vorigen. FREQUENZ ist monthly, semi-monthly (Tag d des
+                                ersten Datums und d + 15), biweekly, weekly, quarterly,
+                                semi-annual, annual, every-4-weeks, every-2-months oder
+                                single (eine Zahlung an ihrem Datum, ANZAHL 1)
+  --method us|eu                us (Vorgabe): die versicherungsmathematische Methode der
+                                Vereinigten Staaten, deren Grundperiode der Abstand ist, in
+                                dem die Zahlungen am häufigsten fallen (einzelne Zahlungen
+                                im Monatsabstand sind eine monatliche Folge), und deren
+                                übrige Tage als Bruchteil davon zählen; der Satz ist der
+                                Satz der Grundperiode mal die Grundperioden im Jahr, auf 2
+                                Nachkommastellen. eu: der effektive Jahreszins der EU, mit
+                                der Zeit jeder Zahlung in Tagen ab der Auszahlung durch 365,
+                                auf 1 Nachkommastelle
+  --explain                     gibt zusätzlich die Grundperiode, die Grundperioden im Jahr
+                                und die Lage der ersten Zahlung aus (us) oder die Tage und
+                                Jahre bis zur ersten Zahlung (eu)
+  Text schreibt &quot;Jahreszins nach US-Recht (APR): 9,69%&quot;; tsv und csv schreiben die Zeile APR
+  (oder APRC) mit dem Satz als einfacher Prozentzahl mit 4 Nachkommastellen (&quot;9.6857&quot;). Eine
+  Zahlung vor der Auszahlung, keine Zahlungen und eine Gruppe, die in die Daten der nächsten
+  reicht, sind falsche Verwendung; wo kein Satz die Folge löst, sagt es die
+  Standardfehlerausgabe, und der Rückgabewert ist 3.
+</translation>
     </message>
     <message>
         <source>Number format (each option replaces one setting of the user&apos;s locale):
@@ -1305,7 +1467,16 @@ error and changes nothing):
   separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
   without control characters.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenformat (jede Option ersetzt eine Einstellung des Gebietsschemas):
+  --currency-symbol S
+  --positive-currency-pattern N 0 &quot;$1&quot;, 1 &quot;1$&quot;, 2 &quot;$ 1&quot;, 3 &quot;1 $&quot;
+  --negative-currency-pattern N 0..15, die Stellungen eines negativen Betrags; 0 ist &quot;($1)&quot;
+  --thousands-separator C
+  --decimal-point C
+  Ein Trennzeichen ist ein Zeichen: keine Ziffer, kein Vorzeichen, kein &quot;e&quot;, &quot;E&quot; oder &quot;%&quot;
+  und weder das andere Trennzeichen noch das Währungssymbol. Das Symbol enthält keine Ziffer
+  und kein Vorzeichen. Beide sind UTF-8 ohne Steuerzeichen.
+</translation>
     </message>
     <message>
         <source>Output:
@@ -1327,7 +1498,29 @@ error and changes nothing):
   --help                        show this help and exit
   --version                     show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe:
+  --format text|tsv|csv         eine ausgerichtete Tabelle (Vorgabe); 12 Zeilen zu 8 durch
+                                Tabulatoren getrennten Zellen; oder CSV. Die Zellen des
+                                Rasters sind die Texte des Fensters, jede mit ihren
+                                führenden Leerzeichen (siehe --plain).
+                                Mit --schedule: text ist der Titel, eine ausgerichtete
+                                Tabelle im Währungsformat des Gebietsschemas mit einer
+                                Summenzeile, dann die Übersicht und die Hinweise, in den
+                                Worten des Fensters; tsv und csv haben die Kopfzeile No,
+                                Date, Payment, Interest, Principal, Extra, Balance, eine
+                                Zeile je Monat (oder Jahr) mit ISO-Daten und einfachen
+                                Beträgen (&quot;.&quot; und zwei Nachkommastellen, &quot;-&quot; für negative,
+                                keine Gruppierung) und eine letzte Zeile Total mit den vier
+                                Summen; diese Zeilen sind in jeder Sprache englisch
+  --plain                       die Zellen des Rasters als einfache Dezimalzahlen für
+                                Skripte: kein Währungssymbol, kein &quot;%&quot;, keine Gruppierung
+                                und keine Leerzeichen, &quot;.&quot; als Dezimalzeichen, &quot;-&quot; für
+                                negative (die Optionen des Zahlenformats gelten nicht)
+  --help                        zeigt diese Hilfe und endet
+  --version                     zeigt die Version und endet
+  Die Sprache der Texte folgt LANGUAGE, LC_ALL, LC_MESSAGES und LANG; die Zahlen folgen
+  dem Zahlenformat des Gebietsschemas und den Optionen oben.
+</translation>
     </message>
     <message>
         <source>Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
@@ -1336,7 +1529,14 @@ go together, or a number format whose amounts could not be read back. The grid t
 loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
 with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Verwendung ist eine unbekannte Option, ein fehlender Wert, eine unlesbare Zahl, eine
+Schrittweite oder ein Muster außerhalb des Bereichs, ein nicht aufgeführter Wert von --mode
+oder --format, Optionen, die nicht zusammenpassen, oder ein Zahlenformat, dessen Beträge
+sich nicht zurücklesen ließen. Das Raster nimmt jedes Darlehen, jeden Zinssatz, jede Rate
+und jede Laufzeit, wie das Fenster: eine Laufzeit außerhalb von 1..999 Jahren wird mit einer
+Warnung auf der Standardfehlerausgabe berechnet, und im Modus payments gilt eine Laufzeit
+von 0 als 30 Jahre.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
@@ -1347,7 +1547,14 @@ stands). Like other filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
 does); where SIGPIPE is ignored, that is exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabewert: 0 die Tabelle ist vollständig; 1 die Ausgabe ließ sich nicht schreiben; 2
+falsche Verwendung; 3 eine Berechnung schlug fehl (das Raster wird so weit ausgegeben, wie
+es aufgebaut wurde; ein Tilgungsplan, dessen Beträge über das auf den Cent genau Haltbare
+hinauswachsen, wird nicht ausgegeben; mit --apr löst kein Satz die Zahlungsfolge); 4 die
+Laufzeit ist keine ganze Zahl von Jahren (das Raster wird ausgegeben, wie es ist). Wie
+andere Filter endet das Programm still durch das Signal SIGPIPE, wenn der Leser seiner
+Ausgabe verschwindet (wie bei &quot;| head&quot;); wo SIGPIPE ignoriert wird, ist das Rückgabewert 1.
+</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>

@@ -1142,7 +1142,19 @@ Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans aroun
 With --schedule, print one loan month by month instead. With --apr, print the annual
 percentage rate of any stream of payments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: ratemesh-table [OPTION]...
+   ou&#xa0;: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                       [--first-payment AAAA-MM-JJ] [--by-year] [--format text|tsv|csv]
+                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                       [--loan-date AAAA-MM-JJ] [--by-calendar-year] [--plans] [MODIFICATION]... [OPTION]...
+   ou&#xa0;: ratemesh-table --apr --advance MONTANT --advance-date AAAA-MM-JJ
+                       --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE [--payments ...]...
+                       [--method us|eu] [--explain] [--format text|tsv|csv]
+Affiche la grille de prêts de Ratemesh 32&#xa0;: onze lignes et sept colonnes de prêts autour d&apos;un
+prêt. Avec --schedule, affiche plutôt le tableau d&apos;amortissement d&apos;un prêt mois par mois. Avec
+--apr, affiche le taux annuel de toute suite de paiements.
+</translation>
     </message>
     <message>
         <source>Mode and loan (numbers use &quot;.&quot; as the decimal point, whatever the locale; only the inputs
@@ -1161,7 +1173,24 @@ that the mode uses are read, as in the window):
   --payment-step N              payment increment 0..8: 10 25 50 75 100 125 150 175 200
                                 (default 3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mode et prêt (les nombres s&apos;écrivent avec «&#xa0;.&#xa0;» comme séparateur décimal, quels que soient
+les paramètres régionaux&#xa0;; seules les données dont le mode a besoin sont lues, comme dans la
+fenêtre)&#xa0;:
+  --mode payments|loans|rates   ce que contiennent les cellules intérieures (par défaut
+                                payments)&#xa0;: les échéances selon les montants et les taux,
+                                les montants selon les échéances et les taux, ou les taux
+                                selon les montants et les échéances
+  --loan X                      montant du prêt (par défaut 100000)
+  --years X                     durée en années entières (par défaut 30)
+  --rate X                      taux d&apos;intérêt annuel en pour cent (par défaut 8.75)
+  --payment X                   mensualité (par défaut 786.7)
+  --loan-step N                 pas du montant 0..8&#xa0;: 100 250 500 1000 2000 2500 3000 4000
+                                5000 (par défaut 3)
+  --rate-step N                 pas du taux 0..8 en points&#xa0;: .10 .125 .20 .25 .333 .375 .50
+                                .75 1.0 (par défaut 3)
+  --payment-step N              pas de l&apos;échéance 0..8&#xa0;: 10 25 50 75 100 125 150 175 200
+                                (par défaut 3)
+</translation>
     </message>
     <message>
         <source>Loan schedule (exact to the cent: each month&apos;s interest is the balance times the rate / 1200,
@@ -1223,7 +1252,77 @@ rounded half away from zero, and the last payment of the term settles what is le
   the last payment repays it, which the text report says under its summary (tsv and csv:
   standard error). --mode and the step options do not apply.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;amortissement (exact au centime&#xa0;: les intérêts de chaque mois sont le capital
+restant dû fois le taux / 1200, arrondis au plus proche, la moitié loin de zéro, et la
+dernière échéance de la durée règle le solde)&#xa0;:
+  --schedule                    affiche le tableau d&apos;amortissement du prêt donné par
+                                --loan, --years, --rate et --payment&#xa0;: pour chaque échéance
+                                son numéro, sa date, l&apos;échéance, les intérêts,
+                                l&apos;amortissement, le versement supplémentaire et le capital
+                                restant dû après elle, puis les totaux
+  --payment P                   avec --schedule, vaut par défaut l&apos;échéance que la grille
+                                des échéances montre pour le montant, les années et le taux,
+                                au centime&#xa0;; pour une autre périodicité ou capitalisation,
+                                l&apos;échéance constante du prêt, arrondie au centime
+  --extra E                     un versement supplémentaire chaque mois (par défaut 0)&#xa0;; les
+                                totaux disent alors ce qu&apos;il économise par rapport au même
+                                prêt sans lui
+  --first-payment AAAA-MM-JJ    la date de la première échéance (par défaut&#xa0;: le premier
+                                jour du mois prochain, heure locale)&#xa0;; les suivantes tombent
+                                le même jour des mois suivants, ou le dernier jour d&apos;un mois
+  --by-year                     une ligne par année (date de sa dernière échéance, ses
+                                sommes et le capital restant dû à sa fin) au lieu d&apos;une par
+                                échéance
+  --by-calendar-year            une ligne par année civile des dates d&apos;échéance (ce que
+                                montrent les relevés fiscaux&#xa0;: les intérêts payés en 2027)
+  --frequency PLAN              la périodicité du remboursement (par défaut monthly)&#xa0;:
+                                monthly (chaque mois), semi-monthly (deux fois par mois, le
+                                jour j de la première échéance et j + 15, ou j - 15 et j),
+                                biweekly (tous les 14 jours), weekly (chaque semaine),
+                                quarterly (chaque trimestre), semi-annual (deux fois par
+                                an), annual (chaque année), accelerated-biweekly (tous les 14
+                                jours la moitié de la mensualité), accelerated-weekly (tous
+                                les 7 jours le quart)&#xa0;; la durée compte les années fois les
+                                échéances par an, et les périodicités accélérées finissent
+                                plus tôt. Avec une périodicité accélérée, --payment est la
+                                mensualité.
+  --compounding HOW             la capitalisation des intérêts (par défaut per-payment&#xa0;: le
+                                taux / 100 / échéances par an)&#xa0;: per-payment, monthly,
+                                semi-annual, annual, daily-365 ou daily-360 (les intérêts de
+                                chaque période sont le capital restant dû fois le taux / 100
+                                fois ses jours / 365 ou 360)
+  --loan-date AAAA-MM-JJ        le jour du versement des fonds, avant la première échéance
+                                (par défaut une période avant elle)&#xa0;; les jours entre les
+                                deux portent des intérêts simples sur 365 jours, ajoutés à
+                                (ou déduits de) la première échéance et ses intérêts
+  --plans                       au lieu du tableau, le prêt selon les périodicités chaque
+                                mois, deux fois par mois, toutes les deux semaines, toutes
+                                les deux semaines accéléré, chaque semaine et chaque semaine
+                                accéléré côte à côte&#xa0;: pour chacune l&apos;échéance, le nombre
+                                d&apos;échéances, la dernière échéance, le total des intérêts et
+                                les intérêts économisés par rapport au paiement mensuel (tsv
+                                et csv&#xa0;: Plan, Payment, Payments, Payoff, Interest, Saved)
+  --fees MONTANT                frais payés au versement des fonds (par défaut 0)
+  --points POURCENT             points payés alors, en pour cent du prêt, de 0 à 100 (par
+                                défaut 0)
+                                Avec des frais ou des points, le rapport texte finit par les
+                                informations que les prêteurs impriment&#xa0;: le taux annuel à
+                                l&apos;américaine (la méthode actuarielle, comme --apr), le coût
+                                du crédit (les intérêts, les frais et les points), le
+                                montant financé (le prêt moins les frais et les points), le
+                                total des échéances et le TAEG européen
+  --disclosure                  tsv et csv&#xa0;: après la ligne Total, les lignes APR, APRC,
+                                Finance charge et Amount financed (les taux en pourcentages
+                                simples à 4 décimales, vides là où aucun taux ne convient)
+  Avec --schedule, chaque nombre est un décimal simple (un signe au choix, pas d&apos;exposant)&#xa0;:
+  le prêt, l&apos;échéance et le supplément arrondis au centime, le taux à 9 décimales, les années
+  entières de 1 à 999. Un «&#xa0;-&#xa0;» rend un nombre négatif même s&apos;il s&apos;arrondit à 0. Le prêt et
+  l&apos;échéance plus le supplément doivent être supérieurs à 0, et aucune échéance ne peut tomber
+  après le 9999-12-31. Une échéance qui ne couvre pas les intérêts du premier mois est
+  permise&#xa0;: le capital restant dû augmente et la dernière échéance le rembourse, ce que le
+  rapport texte dit sous son résumé (tsv et csv&#xa0;: la sortie d&apos;erreur standard). --mode et les
+  options de pas ne s&apos;appliquent pas.
+</translation>
     </message>
     <message>
         <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
@@ -1261,7 +1360,49 @@ error and changes nothing):
   The savings compare the loan with the same loan without the extra, the lump sums and the
   yearly extras, keeping its rate changes, holidays and interest-only payments.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications pendant le prêt (avec --schedule&#xa0;; les dates sont AAAA-MM-JJ, les montants et
+les taux des décimaux simples&#xa0;; une modification datée après la fin du prêt, ou avant son
+début, donne un avertissement sur la sortie d&apos;erreur standard et ne change rien)&#xa0;:
+  --lump AAAA-MM-JJ:MONTANT     un remboursement anticipé, payé avec la première échéance
+                                datée de ce jour ou après&#xa0;; peut être donné plusieurs fois
+  --recast                      après chaque échéance portant un remboursement anticipé,
+                                baisser l&apos;échéance à l&apos;échéance constante du reste de la
+                                durée, pour que le prêt finisse à sa date (sans cette
+                                option, l&apos;échéance reste et le prêt finit plus tôt)
+  --extra-from AAAA-MM-JJ       le supplément ne vaut que pour les échéances datées de ce
+                                jour ou après
+  --extra-until AAAA-MM-JJ      le supplément ne vaut que pour les échéances datées de ce
+                                jour ou avant
+  --yearly MONTANT              un remboursement anticipé chaque année avec la première
+                                échéance du mois que donne --yearly-month (les deux vont
+                                ensemble)
+  --yearly-month M              ce mois, 1..12
+  --rate-change AAAA-MM-JJ:TAUX chaque échéance datée après ce jour porte ses intérêts au
+                                TAUX, et l&apos;échéance est recalculée pour le reste de la durée
+                                à la première d&apos;entre elles&#xa0;; peut être donné plusieurs fois
+  --keep-payment                à un changement de taux, garder l&apos;échéance et laisser la
+                                date de fin se déplacer
+  --skip AAAA-MM-JJ             un report d&apos;échéance&#xa0;: la première échéance datée de ce jour
+                                ou après n&apos;est pas payée, ses intérêts s&apos;ajoutent au capital
+                                restant dû et l&apos;échéance suivante est recalculée&#xa0;; peut être
+                                donné plusieurs fois
+  --interest-only-until AAAA-MM-JJ
+                                les échéances datées de ce jour ou avant ne paient que les
+                                intérêts&#xa0;; la première après est recalculée pour le reste de
+                                la durée
+  --payoff-by AAAA-MM-JJ        le plus petit supplément par échéance, au centime, qui
+                                rembourse le prêt d&apos;ici cette date (avec les autres
+                                modifications&#xa0;; il remplace --extra)&#xa0;: text l&apos;écrit sur une
+                                ligne à part avant le rapport, tsv et csv donnent le tableau
+                                avec lui&#xa0;; une date qu&apos;aucun supplément n&apos;atteint est un
+                                mauvais usage, qui nomme la date la plus proche possible
+  --with-rate                   une huitième colonne, Rate&#xa0;: le taux annuel de chaque
+                                échéance en pour cent, en décimal simple
+  Tous les suppléments d&apos;une échéance ensemble ne paient jamais plus que ce qui reste dû
+  après l&apos;échéance régulière. Les économies comparent le prêt au même prêt sans supplément,
+  sans remboursements anticipés ni remboursements anticipés annuels, en gardant ses
+  changements de taux, ses reports et ses échéances d&apos;intérêts seuls.
+</translation>
     </message>
     <message>
         <source>Annual percentage rate of a payment stream:
@@ -1292,7 +1433,36 @@ error and changes nothing):
   payments, and a group that runs into the next one&apos;s dates are bad usage; where no rate
   solves the stream, standard error says so and the exit status is 3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux annuel d&apos;une suite de paiements&#xa0;:
+  --apr                         affiche le taux annuel auquel les paiements remboursent les
+                                fonds versés
+  --advance MONTANT             le montant financé, versé en un jour (supérieur à 0)
+  --advance-date AAAA-MM-JJ     le jour du versement
+  --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE
+                                NOMBRE paiements égaux de MONTANT à partir de PREMIÈRE-DATE&#xa0;;
+                                un groupe après l&apos;autre, chacun commençant après la fin du
+                                précédent. FRÉQUENCE est monthly, semi-monthly (le jour j de
+                                la première date et j + 15), biweekly, weekly, quarterly,
+                                semi-annual, annual, every-4-weeks, every-2-months ou single
+                                (un paiement à sa date, NOMBRE 1)
+  --method us|eu                us (par défaut)&#xa0;: la méthode actuarielle des États-Unis, dont
+                                la période unitaire est l&apos;intervalle le plus fréquent entre
+                                les paiements (des paiements uniques à un mois d&apos;écart
+                                forment une suite mensuelle) et dont les jours restants
+                                comptent comme une fraction de celle-ci&#xa0;; le taux est le
+                                taux de la période unitaire fois les périodes unitaires d&apos;une
+                                année, à 2 décimales. eu&#xa0;: le TAEG européen, le taux annuel
+                                effectif avec le temps de chaque paiement en jours depuis le
+                                versement divisés par 365, à 1 décimale
+  --explain                     affiche aussi la période unitaire, les périodes unitaires
+                                d&apos;une année et la place du premier paiement (us), ou les
+                                jours et les années jusqu&apos;au premier paiement (eu)
+  Le texte écrit «&#xa0;Taux annuel à l&apos;américaine (APR)&#xa0;: 9,69%&#xa0;»&#xa0;; tsv et csv écrivent la ligne
+  APR (ou APRC) avec le taux en pourcentage simple à 4 décimales («&#xa0;9.6857&#xa0;»). Un paiement
+  avant le versement, l&apos;absence de paiements et un groupe qui empiète sur les dates du suivant
+  sont un mauvais usage&#xa0;; là où aucun taux ne convient à la suite, la sortie d&apos;erreur standard
+  le dit et le code de sortie est 3.
+</translation>
     </message>
     <message>
         <source>Number format (each option replaces one setting of the user&apos;s locale):
@@ -1305,7 +1475,16 @@ error and changes nothing):
   separator nor the currency symbol. The symbol holds no digit or sign. Both are UTF-8
   without control characters.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Format des nombres (chaque option remplace un réglage des paramètres régionaux)&#xa0;:
+  --currency-symbol S
+  --positive-currency-pattern N 0 &quot;$1&quot;, 1 &quot;1$&quot;, 2 &quot;$ 1&quot;, 3 &quot;1 $&quot;
+  --negative-currency-pattern N 0..15, les placements d&apos;un montant négatif&#xa0;; 0 est &quot;($1)&quot;
+  --thousands-separator C
+  --decimal-point C
+  Un séparateur est un seul caractère&#xa0;: ni chiffre, ni signe, ni «&#xa0;e&#xa0;», «&#xa0;E&#xa0;» ou «&#xa0;%&#xa0;», et ni
+  l&apos;autre séparateur ni le symbole monétaire. Le symbole ne contient ni chiffre ni signe. Les
+  deux sont en UTF-8 sans caractère de contrôle.
+</translation>
     </message>
     <message>
         <source>Output:
@@ -1327,7 +1506,30 @@ error and changes nothing):
   --help                        show this help and exit
   --version                     show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie&#xa0;:
+  --format text|tsv|csv         un tableau aligné (par défaut)&#xa0;; 12 lignes de 8 cellules
+                                séparées par des tabulations&#xa0;; ou CSV. Les cellules de la
+                                grille sont les textes de la fenêtre, chacune avec ses
+                                espaces de tête (voir --plain).
+                                Avec --schedule&#xa0;: text donne le titre, un tableau aligné
+                                dans le format monétaire des paramètres régionaux avec une
+                                ligne de total, puis le résumé et les avis, dans les mots
+                                de la fenêtre&#xa0;; tsv et csv ont la ligne d&apos;en-tête No, Date,
+                                Payment, Interest, Principal, Extra, Balance, une ligne par
+                                mois (ou année) avec des dates ISO et des montants simples
+                                («&#xa0;.&#xa0;» et deux décimales, «&#xa0;-&#xa0;» pour les négatifs, sans
+                                groupement), et une dernière ligne Total avec les quatre
+                                sommes&#xa0;; ces lignes sont en anglais dans toutes les langues
+  --plain                       les cellules de la grille en décimaux simples pour les
+                                scripts&#xa0;: sans symbole monétaire, «&#xa0;%&#xa0;», groupement ni
+                                espaces, «&#xa0;.&#xa0;» comme séparateur décimal, «&#xa0;-&#xa0;» pour les
+                                négatifs (les options du format des nombres ne s&apos;appliquent
+                                pas)
+  --help                        affiche cette aide et quitte
+  --version                     affiche la version et quitte
+  La langue des textes suit LANGUAGE, LC_ALL, LC_MESSAGES et LANG&#xa0;; les nombres suivent le
+  format des paramètres régionaux et les options ci-dessus.
+</translation>
     </message>
     <message>
         <source>Bad usage is an unknown option, a missing value, a number that cannot be read, a step or
@@ -1336,7 +1538,13 @@ go together, or a number format whose amounts could not be read back. The grid t
 loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
 with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un mauvais usage est une option inconnue, une valeur manquante, un nombre illisible, un pas
+ou un modèle hors de sa plage, une valeur de --mode ou de --format non listée, des options
+qui ne vont pas ensemble, ou un format de nombres dont les montants ne pourraient pas être
+relus. La grille accepte tout prêt, taux, échéance et durée, comme la fenêtre&#xa0;: une durée
+hors de 1..999 ans est calculée avec un avertissement sur la sortie d&apos;erreur standard, et
+dans le mode payments une durée de 0 compte pour 30 ans.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
@@ -1347,7 +1555,14 @@ stands). Like other filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
 does); where SIGPIPE is ignored, that is exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie&#xa0;: 0 le tableau est complet&#xa0;; 1 la sortie n&apos;a pas pu être écrite&#xa0;; 2 mauvais
+usage&#xa0;; 3 un calcul a échoué (la grille est affichée aussi loin qu&apos;elle a été construite&#xa0;; un
+tableau dont les montants dépassent ce qui se tient au centime près n&apos;est pas affiché&#xa0;; avec
+--apr, aucun taux ne convient à la suite de paiements)&#xa0;; 4 la durée n&apos;est pas un nombre
+entier d&apos;années (la grille est affichée telle quelle). Comme d&apos;autres filtres, le programme
+se termine sans bruit par le signal SIGPIPE quand le lecteur de sa sortie s&apos;en va (comme
+«&#xa0;| head&#xa0;»)&#xa0;; là où SIGPIPE est ignoré, c&apos;est le code de sortie 1.
+</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a number</source>

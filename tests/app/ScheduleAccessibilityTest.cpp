@@ -6,6 +6,8 @@
 #include "ScheduleWindowFixture.h"
 
 #include "AccessibleNumberTexts.h"
+#include "ChangeDialog.h"
+#include "PayoffByPanel.h"
 #include "HelpViewer.h"
 #include "ScheduleModel.h"
 
@@ -13,6 +15,8 @@
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTimer>
@@ -206,6 +210,24 @@ TEST_F(ScheduleAccessibility, ARefusedExtraPaymentIsToldAndTheFieldShowsWhatTheS
     EXPECT_EQ(messages, QStringList());
 }
 
+// A million pasted digits are refused whole, with the notice of an amount too large: the field
+// keeps the amount the schedule uses rather than a prefix of the paste.
+TEST_F(ScheduleAccessibility, AMillionPastedDigitsAreRefusedWhole)
+{
+    s->edtExtra->setValue(250);
+    const Cents before = s->inputs().Extra;
+    ASSERT_EQ(before, Cents(250'00));
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'9'));
+    s->edtExtra->selectAll();
+    s->edtExtra->paste();
+    EXPECT_EQ(s->edtExtra->text(), "250.00");
+    EXPECT_EQ(s->inputs().Extra, before);
+    EXPECT_EQ(s->document().Inputs.Extra, before);
+    EXPECT_TRUE(s->lblNotice->isVisible());
+    EXPECT_EQ(s->lblNotice->text(), "The extra payment is too large to lay the loan out.");
+    EXPECT_EQ(messages, QStringList());
+}
+
 // The date field through the accessible text interface: a day that does not exist is refused
 // with its reason as an alert, and the field keeps the schedule's date.
 TEST_F(ScheduleAccessibility, TheDateFieldTakesTextFromOutsideAndRefusesDaysThatDoNotExist)
@@ -259,6 +281,57 @@ TEST_F(ScheduleAccessibility, TheCalendarOpensFromTheDateField)
     QTest::keyClick(focus, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(s->edtFirstPayment->calendar() == nullptr, 2000);
     EXPECT_EQ(s->inputs().FirstPayment, (CivilDate {2027, 2, 1}));
+}
+
+// The window's other date fields are the program's date field too, told as the first payment
+// date is: how to type a date, the date as the value, a date set from outside taken, a day that
+// does not exist refused with its reason as an alert.
+TEST_F(ScheduleAccessibility, ThePayOffByAndChangeDatesAreTheProgramsDateFields)
+{
+    const QString howToType
+        = QStringLiteral("Type the date as 3/15/2028 or 2028-03-15. F4 opens a calendar.");
+    TDateEdit *payoff = s->pnlPayoffBy->edtPayoffBy;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(payoff);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), "Pay off by date");
+    EXPECT_TRUE(field->text(QAccessible::Description).endsWith(howToType))
+        << field->text(QAccessible::Description).toStdString();
+    field->setText(QAccessible::Value, QStringLiteral("2045-12-31"));
+    EXPECT_EQ(s->pnlPayoffBy->date(), (CivilDate {2045, 12, 31}));
+    EXPECT_EQ(field->text(QAccessible::Value), "12/31/2045");
+    // The extra it needs is heard, not only the label's name.
+    QAccessibleInterface *extra = QAccessible::queryAccessibleInterface(s->pnlPayoffBy->lblPayoffExtra);
+    EXPECT_EQ(extra->text(QAccessible::Name), "Extra needed to pay off by the date");
+    EXPECT_TRUE(extra->text(QAccessible::Value).startsWith("Extra needed: $"))
+        << extra->text(QAccessible::Value).toStdString();
+    field->setText(QAccessible::Value, QStringLiteral("2/30/2046"));
+    EXPECT_EQ(s->pnlPayoffBy->date(), (CivilDate {2045, 12, 31}));
+    EXPECT_TRUE(s->lblNotice->isVisible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(s->lblNotice)
+                    ->text(QAccessible::Name)
+                    .startsWith("February 2046 has 28 days"))
+        << s->lblNotice->text().toStdString();
+
+    ChangeDialog dialog(LoanChange {LoanChangeKind::LumpSum, {2030, 6, 15}, 1000'00, 0}, {}, s);
+    dialog.show();
+    QAccessibleInterface *date = QAccessible::queryAccessibleInterface(dialog.edtChangeDate);
+    EXPECT_EQ(date->role(), QAccessible::EditableText);
+    EXPECT_EQ(date->text(QAccessible::Name), "Date of the change");
+    EXPECT_EQ(date->text(QAccessible::Value), "6/15/2030");
+    EXPECT_EQ(date->text(QAccessible::Description), howToType);
+    date->setText(QAccessible::Value, QStringLiteral("2/30/2031"));
+    EXPECT_EQ(dialog.edtChangeDate->date(), (CivilDate {2030, 6, 15}));
+    QAccessibleInterface *problem = QAccessible::queryAccessibleInterface(dialog.lblChangeProblem);
+    EXPECT_EQ(problem->role(), QAccessible::AlertMessage);
+    EXPECT_FALSE(problem->state().invisible);
+    EXPECT_TRUE(problem->text(QAccessible::Name).startsWith("February 2031 has 28 days"))
+        << problem->text(QAccessible::Name).toStdString();
+    date->setText(QAccessible::Value, QStringLiteral("7/1/2031"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.change().Date, (CivilDate {2031, 7, 1}));
+    EXPECT_EQ(messages, QStringList());
 }
 
 // Right and Left open and close a year, and the year's cell says whether it is open; the

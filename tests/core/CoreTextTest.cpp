@@ -66,7 +66,7 @@ TEST_F(CoreTextTest, LanguageFollowsTheEnvironmentAsGettextReadsIt)
         {"pt_BR:it:de:fr", "en_US.UTF-8", nullptr, nullptr, "de"},
         {"pt_BR", "fr_FR.UTF-8", nullptr, nullptr, "fr"},
         {"en_GB:de", "fr_FR.UTF-8", nullptr, nullptr, "en"},
-        {"de", nullptr, nullptr, nullptr, "de"},
+        {"de", nullptr, nullptr, nullptr, "en"}, // no locale at all is the C locale
         // A script's LC_ALL=C means English, whatever LANGUAGE the session sets; C.UTF-8 is
         // only a code set.
         {"de", "C", nullptr, "de_DE.UTF-8", "en"},
@@ -77,6 +77,7 @@ TEST_F(CoreTextTest, LanguageFollowsTheEnvironmentAsGettextReadsIt)
         {nullptr, "ja_JP.UTF-8", nullptr, "de_DE.UTF-8", "en"},
         {nullptr, "../../etc/passwd", nullptr, nullptr, "en"},
         {":::", "", "", "", "en"},
+        {"fr:de", "", "", "de_DE.UTF-8", "fr"}, // an empty variable is no variable
     };
     for (const Case &c : cases) {
         const std::map<std::string, const char *> env = {

@@ -159,9 +159,11 @@ def schedule_checks(program):
         key("Tab")
         wait_for("the focus to move", lambda: not has(payoff, pyatspi.STATE_FOCUSED), timeout=2.0)
     wait_for("the focus in the table", lambda: has(tree, pyatspi.STATE_FOCUSED))
-    # Qt's bridge here forwards no expansion event; the cell's state is what a reader finds.
-    key("Right")
+    # Qt's bridge here forwards no expansion event: the year the user is on is told as focused
+    # again, and a screen reader reads it with its new state.
     year = tree.queryTable().getAccessibleAt(0, 0)
+    heard = events_during(lambda: key("Right"), ["focus:"])
+    check([n for _, _, _, n in heard] == ["Year 1"], "on opening the year: %r" % heard)
     wait_for("the first year open", lambda: has(year, pyatspi.STATE_EXPANDED))
     key("Left")
     wait_for("the first year closed", lambda: not has(year, pyatspi.STATE_EXPANDED))
@@ -202,6 +204,16 @@ def schedule_checks(program):
     check(line[0] == "15", "row 16 is payment %r" % line[0])
     headings = [rows.getColumnHeader(c).name for c in range(rows.nColumns)]
     check(line[headings.index("Extra")].endswith("200.00"), "payment 15's extra: %r" % line)
+
+    # The chart tells each year it moves to once, as its description.
+    key("Tab")
+    chart = find(schedule, named(pyatspi.ROLE_CHART, "Chart of the schedule"))
+    check(chart is not None, "no chart")
+    wait_for("the focus in the chart", lambda: has(chart, pyatspi.STATE_FOCUSED))
+    heard = events_during(lambda: key("Right"), ["object:property-change:accessible-description"])
+    told = [n for _, _, _, n in heard if n == "Chart of the schedule"]
+    check(len(told) == 1, "the chart told its year %d times" % len(told))
+    check(chart.description.startswith("Year 2"), "the chart's description %r" % chart.description)
     check(program.messages() == [], "a message opened: %r" % program.messages())
     key("Escape")
     # The loan changed (its extra payment): closing asks whether to save it first.

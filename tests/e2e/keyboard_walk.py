@@ -109,7 +109,8 @@ def main(path):
         step(10, "Escape closes the preview, and then leaves the grid")
         key("Escape")
         wait_for("the preview to close", lambda: not window_ids(PREVIEW_TITLE))
-        xdotool("windowfocus", "--sync", main_window)
+        # No window manager hands the keyboard back here: the program does.
+        wait_for("the main window active again", lambda: has(frame, pyatspi.STATE_ACTIVE))
         wait_for("the cursor where it was", lambda: has(table.getAccessibleAt(5, 3), pyatspi.STATE_FOCUSED))
         key("Escape")
         focus_is(pyatspi.ROLE_TEXT, "Years")

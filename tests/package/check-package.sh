@@ -203,6 +203,9 @@ installed=$(ls "$root/usr/bin" | sort | tr '\n' ' ')
     || fail "the metainfo provides the binaries '$provided', the package has '$installed'"
 grep -qi "schedule" <<<"$(sed -n '/<description>/,/<\/description>/p' "$metainfo")" \
     || fail "the metainfo's description does not speak of the loan schedule"
+# The installed files carry their German and French.
+"$here/check-desktop-translations.sh" "$desktop" "$metainfo" \
+    || fail "the installed desktop entry or metainfo lacks a translation"
 newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n1 \
     | sed 's/.*version="\([^"]*\)"/\1/')
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', not $version"

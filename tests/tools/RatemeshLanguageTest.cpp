@@ -74,6 +74,51 @@ TEST(RatemeshLanguage, TheTextReportSpeaksTheLanguageWithTheLocalesNumbers)
     }
 }
 
+// What a user reads on the command line, in each language, with the exit status of English.
+TEST(RatemeshLanguage, HelpAndBadUsageSpeakTheLanguage)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        const char *english, *german, *french; // the start of standard output, or error
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: ratemesh-table [OPTION]...\n", "Aufruf: ratemesh-table [OPTION]...\n",
+         "Usage\u00a0: ratemesh-table [OPTION]...\n"},
+        {{"--loan", "abc"}, 2, "ratemesh-table: --loan: 'abc' is not a number\n",
+         "ratemesh-table: --loan: 'abc' ist keine Zahl\n",
+         "ratemesh-table: --loan\u00a0: 'abc' n'est pas un nombre\n"},
+        {{"--schedule", "--mode", "loans"}, 2,
+         "ratemesh-table: --mode does not apply to --schedule\n",
+         "ratemesh-table: --mode gilt nicht für --schedule\n",
+         "ratemesh-table: --mode ne s'applique pas à --schedule\n"},
+        // A reason the engine gives, told through the tool.
+        {{"--schedule", "--years", "999", "--first-payment", "9999-12-31"}, 2,
+         "ratemesh-table: the payments of 999 years from 9999-12-31 would run past 9999-12-31",
+         "ratemesh-table: die Raten von 999 Jahren ab 9999-12-31 reichten über den 9999-12-31 "
+         "hinaus",
+         "ratemesh-table: les échéances de 999 ans à partir du 9999-12-31 iraient au-delà du "
+         "9999-12-31"},
+        {{"--schedule", "--lump", "2090-01-01:100", "--first-payment", "2027-01-01",
+          "--format", "tsv"},
+         0, "ratemesh-table: warning: --lump 2090-01-01:100 is dated after the loan's last payment",
+         "ratemesh-table: Warnung: --lump 2090-01-01:100 liegt nach der letzten Rate",
+         "ratemesh-table: avertissement\u00a0: --lump 2090-01-01:100 est daté après la dernière "
+         "échéance"},
+    };
+    for (const Case &c : cases) {
+        const std::pair<const char *, std::vector<std::string>> runs[] = {
+            {c.english, {}}, {c.german, {"LANGUAGE=de_DE"}}, {c.french, {"LANGUAGE=fr"}}};
+        for (const auto &[expected, env] : runs) {
+            const ToolRun run = runTool(c.args, "en_US.UTF-8", env);
+            EXPECT_EQ(run.status, c.status) << c.args.at(0) << " " << expected;
+            const std::string &shown = c.args.at(0) == "--help" ? run.out : run.err;
+            EXPECT_EQ(shown.substr(0, std::string(expected).size()), expected) << shown;
+        }
+    }
+}
+
 TEST(RatemeshLanguage, WhatScriptsReadIsTheSameInEveryLanguage)
 {
     const std::vector<std::vector<std::string>> runs = {
