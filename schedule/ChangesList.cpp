@@ -131,7 +131,7 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     btnAddChange->setObjectName(QStringLiteral("btnAddChange"));
     btnEditChange = new QPushButton(tr("Ed&it..."), this);
     btnEditChange->setObjectName(QStringLiteral("btnEditChange"));
-    btnRemoveChange = new QPushButton(tr("Re&move"), this);
+    btnRemoveChange = new QPushButton(tr("&Remove"), this);
     btnRemoveChange->setObjectName(QStringLiteral("btnRemoveChange"));
     for (QPushButton *b : {btnAddChange, btnEditChange, btnRemoveChange}) {
         b->setAutoDefault(false);

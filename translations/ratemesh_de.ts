@@ -92,7 +92,11 @@
     </message>
     <message>
         <source>The amount must be more than 0 and the rate above -1200%.</source>
-        <translation>Der Betrag muss größer als 0 und der Zinssatz größer als -1200 % sein.</translation>
+        <translation>Der Betrag muss größer als 0 und der Zinssatz größer als -1200&#xa0;% sein.</translation>
+    </message>
+    <message>
+        <source> F4 opens a calendar.</source>
+        <translation> F4 öffnet einen Kalender.</translation>
     </message>
 </context>
 <context>
@@ -130,10 +134,6 @@
         <translation>Bearbe&amp;iten...</translation>
     </message>
     <message>
-        <source>Re&amp;move</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
         <source>Adds a change during the loan</source>
         <translation>Fügt eine Änderung während der Laufzeit hinzu</translation>
     </message>
@@ -168,6 +168,10 @@
     <message>
         <source>Without it the payment is recomputed for the rest of the term at the new rate</source>
         <translation>Ohne diese Option wird die Rate für die restliche Laufzeit mit dem neuen Zinssatz neu berechnet</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 <context>
@@ -333,7 +337,7 @@
     </message>
     <message>
         <source>Loan date</source>
-        <translation>Auszahlungstag</translation>
+        <translation>Auszahlungsdatum</translation>
     </message>
     <message>
         <source>The day the money is paid out, before the first payment; by default one period before it. </source>
@@ -349,11 +353,11 @@
     </message>
     <message>
         <source>Interest co&amp;mpounded:</source>
-        <translation>Zins&amp;verrechnung:</translation>
+        <translation>&amp;Verrechnung:</translation>
     </message>
     <message>
         <source>Loan &amp;date:</source>
-        <translation>Auszahlungs&amp;tag:</translation>
+        <translation>Aus&amp;zahlung:</translation>
     </message>
     <message>
         <source>The same loan under each plan; Enter or a double-click on a row makes it the schedule&apos;s plan</source>
@@ -380,7 +384,7 @@
     </message>
     <message>
         <source>&amp;Use as Extra</source>
-        <translation>Als Zusatztilgung &amp;übernehmen</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Makes the extra needed the schedule&apos;s extra each payment</source>
@@ -388,15 +392,19 @@
     </message>
     <message>
         <source>No extra pays it off by then; the earliest is %1.</source>
-        <translation>Keine Zusatztilgung schafft das bis dahin; frühestens am %1.</translation>
+        <translation>Bis dahin nicht erreichbar; frühestens am %1.</translation>
     </message>
     <message>
         <source>Paid off by then without an extra (on %1).</source>
-        <translation>Bis dahin auch ohne Zusatztilgung getilgt (am %1).</translation>
+        <translation>Ohne Zusatztilgung getilgt (am %1).</translation>
     </message>
     <message>
         <source>Extra needed: %1 each payment (paid off on %2).</source>
         <translation>Nötige Zusatztilgung: %1 je Rate (getilgt am %2).</translation>
+    </message>
+    <message>
+        <source> F4 opens a calendar.</source>
+        <translation> F4 öffnet einen Kalender.</translation>
     </message>
 </context>
 <context>
@@ -464,11 +472,11 @@
     </message>
     <message>
         <source>For news and updates, please visit</source>
-        <translation>Neuigkeiten und Updates finden Sie auf</translation>
+        <translation>Neuigkeiten und Updates unter</translation>
     </message>
     <message>
         <source>any time.</source>
-        <translation>jederzeit.</translation>
+        <translation>– jederzeit.</translation>
     </message>
     <message>
         <source>There you can download our other free calculators for savings, car</source>
@@ -584,7 +592,7 @@
     </message>
     <message>
         <source>To see more of our work, visit us at</source>
-        <translation>Mehr von unserer Arbeit finden Sie unter</translation>
+        <translation>Mehr von uns finden Sie unter</translation>
     </message>
     <message>
         <source>and download our other free calculators.</source>
@@ -726,7 +734,7 @@
     </message>
     <message>
         <source>Loan</source>
-        <translation>Darlehen</translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Years</source>
@@ -734,7 +742,7 @@
     </message>
     <message>
         <source>Rate</source>
-        <translation>Zinssatz</translation>
+        <translation>Zins</translation>
     </message>
     <message>
         <source>Monthly payment</source>
@@ -852,7 +860,7 @@
     </message>
     <message>
         <source>  I Agree</source>
-        <translation>  Ich stimme zu</translation>
+        <translation>  Zustimmen</translation>
     </message>
     <message>
         <source>Click To Continue</source>
@@ -944,7 +952,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -995,7 +1003,7 @@
     </message>
     <message>
         <source> &amp;100%</source>
-        <translation> &amp;100 %</translation>
+        <translation> &amp;100&#xa0;%</translation>
     </message>
     <message>
         <source>Displays page at actual size</source>
@@ -1003,7 +1011,7 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source> Zoom &amp;in</source>
@@ -1170,7 +1178,7 @@
     </message>
     <message>
         <source>&amp;Expand All</source>
-        <translation>Alle &amp;aufklappen</translation>
+        <translation>&amp;Aufklappen</translation>
     </message>
     <message>
         <source>Opens every year to its months</source>
@@ -1178,7 +1186,7 @@
     </message>
     <message>
         <source>Co&amp;llapse All</source>
-        <translation>Alle &amp;zuklappen</translation>
+        <translation>Z&amp;uklappen</translation>
     </message>
     <message>
         <source>Shows the years only</source>
@@ -1194,7 +1202,7 @@
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation>Als &amp;CSV speichern...</translation>
+        <translation>&amp;CSV speichern...</translation>
     </message>
     <message>
         <source>Saves every month in a file for spreadsheets (Ctrl+S)</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <source>Date of the change</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>&amp;Amount:</source>
-        <translation>&amp;Montant :</translation>
+        <translation>&amp;Montant&#xa0;:</translation>
     </message>
     <message>
         <source>New annual rate in percent</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>New &amp;rate (%):</source>
-        <translation>Nouveau ta&amp;ux (%) :</translation>
+        <translation>Nouveau ta&amp;ux (%)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From (month):</source>
-        <translation>À &amp;partir du (mois) :</translation>
+        <translation>À &amp;partir du (mois)&#xa0;:</translation>
     </message>
     <message>
         <source>The amount must be more than 0.</source>
@@ -88,11 +88,15 @@
     </message>
     <message>
         <source>The loan already has “%1”: edit that one instead.</source>
-        <translation>Le prêt a déjà « %1 » : modifiez plutôt celle-ci.</translation>
+        <translation>Le prêt a déjà «&#xa0;%1&#xa0;»&#xa0;: modifiez plutôt celle-ci.</translation>
     </message>
     <message>
         <source>The amount must be more than 0 and the rate above -1200%.</source>
-        <translation>Le montant doit être supérieur à 0 et le taux supérieur à -1200 %.</translation>
+        <translation>Le montant doit être supérieur à 0 et le taux supérieur à -1200&#xa0;%.</translation>
+    </message>
+    <message>
+        <source> F4 opens a calendar.</source>
+        <translation> F4 ouvre un calendrier.</translation>
     </message>
 </context>
 <context>
@@ -130,10 +134,6 @@
         <translation>Modifi&amp;er...</translation>
     </message>
     <message>
-        <source>Re&amp;move</source>
-        <translation>Supp&amp;rimer</translation>
-    </message>
-    <message>
         <source>Adds a change during the loan</source>
         <translation>Ajoute une modification en cours de prêt</translation>
     </message>
@@ -169,6 +169,10 @@
         <source>Without it the payment is recomputed for the rest of the term at the new rate</source>
         <translation>Sans cette option, l’échéance est recalculée au nouveau taux pour le reste de la durée</translation>
     </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Enle&amp;ver</translation>
+    </message>
 </context>
 <context>
     <name>CompareChart</name>
@@ -178,7 +182,7 @@
     </message>
     <message>
         <source>The balance of each loan over time: </source>
-        <translation>Le capital restant dû de chaque prêt au fil du temps : </translation>
+        <translation>Le capital restant dû de chaque prêt au fil du temps&#xa0;: </translation>
     </message>
     <message>
         <source>Chart of the balances</source>
@@ -193,7 +197,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. %2</source>
-        <translation>« %1 » n’est pas une date. %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date. %2</translation>
     </message>
     <message>
         <source>The date is empty. %1</source>
@@ -205,7 +209,7 @@
     </message>
     <message>
         <source>There is no month %1: a month is 1 to 12.</source>
-        <translation>Il n’y a pas de mois %1 : un mois va de 1 à 12.</translation>
+        <translation>Il n’y a pas de mois %1&#xa0;: un mois va de 1 à 12.</translation>
     </message>
     <message>
         <source>The year must lie between %1 and %2.</source>
@@ -213,11 +217,11 @@
     </message>
     <message>
         <source>%1 %2 has %3 days: there is no day %4.</source>
-        <translation>%1 %2 compte %3 jours : il n’y a pas de jour %4.</translation>
+        <translation>%1 %2 compte %3 jours&#xa0;: il n’y a pas de jour %4.</translation>
     </message>
     <message>
         <source>%1 is too late here: the latest date is %2.</source>
-        <translation>%1 est trop tard ici : la date la plus tardive est le %2.</translation>
+        <translation>%1 est trop tard ici&#xa0;: la date la plus tardive est le %2.</translation>
     </message>
 </context>
 <context>
@@ -282,19 +286,19 @@
     </message>
     <message>
         <source>cannot be saved: %1</source>
-        <translation>ne peut pas être enregistré : %1</translation>
+        <translation>ne peut pas être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The loan could not be saved: “%1” %2.</source>
-        <translation>Le prêt n’a pas pu être enregistré : « %1 » %2.</translation>
+        <translation>Le prêt n’a pas pu être enregistré&#xa0;: «&#xa0;%1&#xa0;» %2.</translation>
     </message>
     <message>
         <source>The loan “%1” %2. Open it with that version.</source>
-        <translation>Le prêt « %1 » %2. Ouvrez-le avec cette version.</translation>
+        <translation>Le prêt «&#xa0;%1&#xa0;» %2. Ouvrez-le avec cette version.</translation>
     </message>
     <message>
         <source>The loan could not be opened: “%1” %2.</source>
-        <translation>Le prêt n’a pas pu être ouvert : « %1 » %2.</translation>
+        <translation>Le prêt n’a pas pu être ouvert&#xa0;: «&#xa0;%1&#xa0;» %2.</translation>
     </message>
     <message>
         <source>Open Loan</source>
@@ -317,11 +321,11 @@
     </message>
     <message>
         <source>Pay</source>
-        <translation>Fréquence</translation>
+        <translation>Périodicité</translation>
     </message>
     <message>
         <source>How often the loan is paid; the accelerated plans pay a share of the monthly payment</source>
-        <translation>La fréquence des paiements ; les plans accélérés paient une part de la mensualité</translation>
+        <translation>La fréquence des paiements&#xa0;; les plans accélérés paient une part de la mensualité</translation>
     </message>
     <message>
         <source>Interest compounded</source>
@@ -337,7 +341,7 @@
     </message>
     <message>
         <source>The day the money is paid out, before the first payment; by default one period before it. </source>
-        <translation>Le jour du versement des fonds, avant la première échéance ; par défaut une période avant celle-ci. </translation>
+        <translation>Le jour du versement des fonds, avant la première échéance&#xa0;; par défaut une période avant celle-ci. </translation>
     </message>
     <message>
         <source> F4 opens a calendar.</source>
@@ -345,26 +349,26 @@
     </message>
     <message>
         <source>Pa&amp;y:</source>
-        <translation>Fré&amp;quence :</translation>
+        <translation>Pé&amp;riode&#xa0;:</translation>
     </message>
     <message>
         <source>Interest co&amp;mpounded:</source>
-        <translation>Capitalisation des &amp;intérêts :</translation>
+        <translation>&amp;Intérêts&#xa0;:</translation>
     </message>
     <message>
         <source>Loan &amp;date:</source>
-        <translation>&amp;Date du prêt :</translation>
+        <translation>&amp;Date du prêt&#xa0;:</translation>
     </message>
     <message>
         <source>The same loan under each plan; Enter or a double-click on a row makes it the schedule&apos;s plan</source>
-        <translation>Le même prêt selon chaque plan ; Entrée ou un double-clic sur une ligne en fait le plan du tableau</translation>
+        <translation>Le même prêt selon chaque plan&#xa0;; Entrée ou un double-clic sur une ligne en fait le plan du tableau</translation>
     </message>
 </context>
 <context>
     <name>PayoffByPanel</name>
     <message>
         <source>Pay off &amp;by:</source>
-        <translation>Rem&amp;bourser d’ici le :</translation>
+        <translation>Rem&amp;bourser d’ici le&#xa0;:</translation>
     </message>
     <message>
         <source>Pay off by date</source>
@@ -380,7 +384,7 @@
     </message>
     <message>
         <source>&amp;Use as Extra</source>
-        <translation>Prendre comme &amp;supplément</translation>
+        <translation>Appli&amp;quer</translation>
     </message>
     <message>
         <source>Makes the extra needed the schedule&apos;s extra each payment</source>
@@ -388,30 +392,34 @@
     </message>
     <message>
         <source>No extra pays it off by then; the earliest is %1.</source>
-        <translation>Aucun supplément ne suffit d’ici là ; au plus tôt le %1.</translation>
+        <translation>Impossible d’ici là&#xa0;; au plus tôt le %1.</translation>
     </message>
     <message>
         <source>Paid off by then without an extra (on %1).</source>
-        <translation>Remboursé d’ici là sans supplément (le %1).</translation>
+        <translation>Soldé sans supplément (le %1).</translation>
     </message>
     <message>
         <source>Extra needed: %1 each payment (paid off on %2).</source>
-        <translation>Supplément nécessaire : %1 par échéance (remboursé le %2).</translation>
+        <translation>Supplément&#xa0;: %1 par échéance (soldé le %2).</translation>
+    </message>
+    <message>
+        <source> F4 opens a calendar.</source>
+        <translation> F4 ouvre un calendrier.</translation>
     </message>
 </context>
 <context>
     <name>PdfFileOfCommand</name>
     <message>
         <source>The chart was saved as &quot;%1&quot;.</source>
-        <translation>Le tableau a été enregistré sous « %1 ».</translation>
+        <translation>Le tableau a été enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The schedule was saved as &quot;%1&quot;.</source>
-        <translation>Le tableau d’amortissement a été enregistré sous « %1 ».</translation>
+        <translation>Le tableau d’amortissement a été enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The %1 was saved as &quot;%2&quot;.</source>
-        <translation>%1 a été enregistré sous « %2 ».</translation>
+        <translation>%1 a été enregistré sous «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -433,7 +441,7 @@
     </message>
     <message>
         <source>Payment %1: %2</source>
-        <translation>Échéance %1 : %2</translation>
+        <translation>Échéance %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Payment %1</source>
@@ -456,7 +464,7 @@
     </message>
     <message>
         <source>borrow and lend: home buyers, lenders and the agents between them. We</source>
-        <translation>empruntent et prêtent : acheteurs, prêteurs et leurs intermédiaires.</translation>
+        <translation>empruntent et prêtent&#xa0;: acheteurs, prêteurs et leurs intermédiaires.</translation>
     </message>
     <message>
         <source>also build custom calculators for banks, credit unions and web sites.</source>
@@ -584,7 +592,7 @@
     </message>
     <message>
         <source>To see more of our work, visit us at</source>
-        <translation>Pour en voir davantage, rendez-vous sur</translation>
+        <translation>Découvrez nos travaux sur</translation>
     </message>
     <message>
         <source>and download our other free calculators.</source>
@@ -600,7 +608,7 @@
     </message>
     <message>
         <source>NOTE:  The calculations performed by Ratemesh 32 are approximate and provided solely for your interactive</source>
-        <translation>REMARQUE :  Les calculs effectués par Ratemesh 32 sont approximatifs et fournis uniquement pour votre</translation>
+        <translation>REMARQUE&#xa0;:  Les calculs effectués par Ratemesh 32 sont approximatifs et fournis uniquement pour votre</translation>
     </message>
     <message>
         <source>entertainment.  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied,</source>
@@ -638,7 +646,7 @@
     <name>TQRSchedule</name>
     <message>
         <source>Changes: </source>
-        <translation>Modifications : </translation>
+        <translation>Modifications&#xa0;: </translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -758,7 +766,7 @@
     </message>
     <message>
         <source>Increment Loan Amounts By:</source>
-        <translation>Pas des montants :</translation>
+        <translation>Pas des montants&#xa0;:</translation>
     </message>
     <message>
         <source>Step between the grid&apos;s loan amounts</source>
@@ -766,7 +774,7 @@
     </message>
     <message>
         <source>Increment Interest Rates By:</source>
-        <translation>Pas des taux :</translation>
+        <translation>Pas des taux&#xa0;:</translation>
     </message>
     <message>
         <source>Step between the grid&apos;s interest rates</source>
@@ -774,7 +782,7 @@
     </message>
     <message>
         <source>Increment Payments By:</source>
-        <translation>Pas des mensualités :</translation>
+        <translation>Pas des mensualités&#xa0;:</translation>
     </message>
     <message>
         <source>Step between the grid&apos;s payments</source>
@@ -840,7 +848,7 @@
     </message>
     <message>
         <source>Calculate:</source>
-        <translation>Calculer :</translation>
+        <translation>Calculer&#xa0;:</translation>
     </message>
     <message>
         <source>While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or applicability of this information to your particular financial situation.</source>
@@ -860,7 +868,7 @@
     </message>
     <message>
         <source>    Welcome to Millbranch Software&apos;s Ratemesh 32!</source>
-        <translation>    Bienvenue dans Ratemesh 32 de Millbranch Software !</translation>
+        <translation>    Bienvenue dans Ratemesh 32 de Millbranch Software&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -952,7 +960,7 @@
     </message>
     <message>
         <source>The PDF could not be saved as &quot;%1&quot;: %2.</source>
-        <translation>Le PDF n’a pas pu être enregistré sous « %1 » : %2.</translation>
+        <translation>Le PDF n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1003,7 @@
     </message>
     <message>
         <source> &amp;100%</source>
-        <translation> &amp;100 %</translation>
+        <translation> &amp;100&#xa0;%</translation>
     </message>
     <message>
         <source>Displays page at actual size</source>
@@ -1003,7 +1011,7 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source> Zoom &amp;in</source>
@@ -1118,15 +1126,15 @@
     </message>
     <message>
         <source>Open another loan to compare this one with: a cell of the grid, or a saved loan with Open Loan.</source>
-        <translation>Ouvrez un autre prêt à comparer avec celui-ci : une cellule de la grille, ou un prêt enregistré avec « Ouvrir un prêt ».</translation>
+        <translation>Ouvrez un autre prêt à comparer avec celui-ci&#xa0;: une cellule de la grille, ou un prêt enregistré avec «&#xa0;Ouvrir un prêt&#xa0;».</translation>
     </message>
     <message>
         <source>Save this loan before closing its window?</source>
-        <translation>Enregistrer ce prêt avant de fermer sa fenêtre ?</translation>
+        <translation>Enregistrer ce prêt avant de fermer sa fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>Save the changes to “%1” before closing its window?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de fermer sa fenêtre ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer sa fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>Save Schedule as CSV</source>
@@ -1146,11 +1154,11 @@
     </message>
     <message>
         <source>The schedule could not be saved as &quot;%1&quot;: %2.</source>
-        <translation>Le tableau n’a pas pu être enregistré sous « %1 » : %2.</translation>
+        <translation>Le tableau n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Chan&amp;ges during the loan:</source>
-        <translation>&amp;Modifications en cours de prêt :</translation>
+        <translation>&amp;Modifications en cours de prêt&#xa0;:</translation>
     </message>
     <message>
         <source> F4 opens a calendar.</source>
@@ -1162,7 +1170,7 @@
     </message>
     <message>
         <source>One row per year with its sums; open a year to see its months</source>
-        <translation>Une ligne par année avec ses sommes ; ouvrez une année pour voir ses mois</translation>
+        <translation>Une ligne par année avec ses sommes&#xa0;; ouvrez une année pour voir ses mois</translation>
     </message>
     <message>
         <source>Figures of the year shown in the chart</source>
@@ -1186,7 +1194,7 @@
     </message>
     <message>
         <source>&amp;Print Preview...</source>
-        <translation>Aperç&amp;u avant impression...</translation>
+        <translation>Aperç&amp;u...</translation>
     </message>
     <message>
         <source>Shows the printed schedule and its chart (Ctrl+P)</source>

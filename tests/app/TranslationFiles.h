@@ -186,13 +186,13 @@ inline QString unmarked(QString text)
 }
 
 /// The words of `text` left in English after its marked parts are taken out: runs of two or
-/// more Latin letters, other than the program's name and the English names of months and days
-/// that dates written in the fixed United States locale of the tests use.
+/// more Latin letters, other than the program's name and the English names of months, days and
+/// the time zone that dates written in the fixed United States locale and UTC of the tests use.
 inline QStringList englishWords(const QString &text)
 {
     static const QSet<QString> allowed = [] {
-        QSet<QString> words {QStringLiteral("Ratemesh"), QStringLiteral("AM"),
-                             QStringLiteral("PM")};
+        QSet<QString> words {QStringLiteral("Ratemesh"), QStringLiteral("AM"), QStringLiteral("PM"),
+                             QStringLiteral("UTC")};
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         for (int m = 1; m <= 12; ++m) {
             words << us.monthName(m, QLocale::LongFormat) << us.monthName(m, QLocale::ShortFormat);

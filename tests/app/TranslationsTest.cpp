@@ -12,6 +12,7 @@
 #include "ChangesList.h"
 #include "CompareWindow.h"
 #include "HelpViewer.h"
+#include "PaymentPlansPanel.h"
 #include "Preview.h"
 #include "QuickReport.h"
 #include "Qrchart.h"
@@ -21,12 +22,24 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+
+// Test parameters by their text in failure messages.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << text.toStdString();
+}
 
 using namespace translationfiles;
 using namespace windowtexts;
@@ -100,10 +113,11 @@ TEST_P(TsFileTest, TranslationsKeepThePlaceholdersAcceleratorAndSurroundingSpace
         const auto sourceEdges = edges.match(m.source);
         for (qsizetype i = 0; i < m.forms.size(); ++i) {
             const QString &form = m.forms[i];
-            // A singular form may leave the count out ("un an"); the last form has them all.
+            // The count of a plural message may stand in any of its forms or none ("un an"),
+            // whether or not the English singular names it.
             QStringList wanted = placeholders(m.source);
             QStringList got = placeholders(form);
-            if (m.numerus && i + 1 < m.forms.size()) {
+            if (m.numerus) {
                 wanted.removeAll(QStringLiteral("%n"));
                 got.removeAll(QStringLiteral("%n"));
             }
@@ -263,7 +277,8 @@ protected:
         // A schedule with its terms and plans, a change, and its print preview.
         TfrmSchedule *s = centreSchedule();
         ASSERT_NE(s, nullptr);
-        s->btnPlansClick();
+        s->btnPlans->click();
+        EXPECT_TRUE(s->pnlTerms->isVisible());
         LoanChanges changes;
         changes.List.push_back({LoanChangeKind::LumpSum, {2028, 1, 31}, 500'000, 0});
         changes.List.push_back({LoanChangeKind::RateChange, {2030, 1, 31}, 0, 7'000'000'000});
@@ -281,6 +296,7 @@ protected:
             dialog.show();
             for (int kind = 0; kind < dialog.cmbKind->count(); ++kind) {
                 dialog.cmbKind->setCurrentIndex(kind);
+                QApplication::processEvents();
                 inspect(&dialog, {}, QStringLiteral("change dialog, kind %1").arg(kind));
             }
         }
@@ -356,6 +372,12 @@ TEST_F(PseudoLanguageTest, EveryShownTextWentThroughTranslation)
 {
     std::set<std::string> untranslated;
     auto check = [&](const QString &where, const QString &text) {
+        // The help viewer lists the titles and keywords of the help pages, which are translated
+        // as whole pages, not text by text.
+        static const QRegularExpression helpPages(
+            QStringLiteral("HelpContents|HelpIndex|HelpBrowser"));
+        if (where.contains(helpPages))
+            return;
         if (const QStringList words = englishWords(text); !words.isEmpty())
             untranslated.insert(where.toStdString() + ": \"" + text.toStdString() + "\"");
     };
@@ -417,6 +439,177 @@ TEST_P(AcceleratorTest, NoMenuOrWindowUsesALetterTwice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AcceleratorTest, testing::Values("en", "de", "fr"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Room for the words of each language
+
+// The text `w` shows, as the widget draws it (without its accelerator's "&").
+QString drawnText(const QWidget *w)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        text = label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+            ? QString()
+            : label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        text = button->text();
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// Where a text of `label` stands inside it, in its parent's coordinates.
+QRect textRect(const QLabel *label)
+{
+    const QString text = drawnText(label);
+    const QFontMetrics fm(label->font());
+    const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                        -label->margin(), -label->margin());
+    QSize size;
+    for (const QString &line : text.split(u'\n'))
+        size.setWidth(std::max(size.width(), fm.horizontalAdvance(line)));
+    size.setHeight(fm.height() * int(text.count(u'\n') + 1));
+    const QRect at
+        = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, inside);
+    return at.translated(label->pos());
+}
+
+// What in `window` shows its text cut off: a label narrower or lower than its text, a button
+// smaller than its text needs, a text that leaves its parent, two texts on top of each other.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        // Inside a scrolling view the user scrolls to a text.
+        if (w->parentWidget()
+            && w->parentWidget()->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            continue;
+        // A field narrower than the text it holds (a date) hides part of it.
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->text().isEmpty()) {
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                : 0;
+            const QRect room = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                   .marginsRemoved(edit->textMargins());
+            // Qt's line edit keeps 2 pixels each side of its text.
+            const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 4;
+            if (needed > room.width())
+                found << nameOf(edit) + QStringLiteral(" \"") + edit->text()
+                        + QStringLiteral("\": needs %1 wide, has %2").arg(needed).arg(room.width());
+        }
+        const QString text = drawnText(w);
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString where = nameOf(w) + QStringLiteral(" \"") + text + QStringLiteral("\"");
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            const QRect inside = label->contentsRect();
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    found << where + QStringLiteral(": wraps onto more lines than it has room for");
+                continue;
+            }
+            const QRect at = textRect(label);
+            if (at.width() > inside.width() || at.height() > inside.height() + 1)
+                found << where
+                        + QStringLiteral(": needs %1 x %2, has %3 x %4")
+                              .arg(at.width())
+                              .arg(at.height())
+                              .arg(inside.width())
+                              .arg(inside.height());
+            if (QWidget *parent = label->parentWidget();
+                parent && !parent->rect().contains(at.intersected(label->geometry())))
+                found << where + QStringLiteral(": runs out of ") + nameOf(parent);
+            for (QObject *sibling : label->parentWidget()->children()) {
+                // A text that runs under a field, a button or a group is cut by it.
+                auto *control = qobject_cast<QWidget *>(sibling);
+                const bool isControl = qobject_cast<QLineEdit *>(sibling)
+                    || qobject_cast<QAbstractButton *>(sibling)
+                    || qobject_cast<QComboBox *>(sibling) || qobject_cast<TRadioGroup *>(sibling)
+                    || qobject_cast<QAbstractItemView *>(sibling);
+                if (isControl && control->isVisibleTo(window)
+                    && control->geometry().intersects(textRect(label)))
+                    found << where + QStringLiteral(": runs under ") + nameOf(control);
+                auto *other = qobject_cast<QLabel *>(sibling);
+                if (!other || other == label || !other->isVisibleTo(window)
+                    || drawnText(other).trimmed().isEmpty() || other->wordWrap())
+                    continue;
+                if (textRect(label)
+                        .intersected(label->geometry())
+                        .intersects(textRect(other).intersected(other->geometry()))
+                    && label < other)
+                    found << where + QStringLiteral(": runs into ") + nameOf(other);
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            // The width the text needs; a designed height stays the designer's.
+            const QFontMetrics fm(button->font());
+            int needed = button->sizeHint().width();
+            if (qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button)) {
+                const bool radio = qobject_cast<QRadioButton *>(button) != nullptr;
+                QStyle *style = button->style();
+                needed = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                  : QStyle::PM_IndicatorWidth,
+                                            nullptr, button)
+                    + style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                               : QStyle::PM_CheckBoxLabelSpacing,
+                                         nullptr, button)
+                    + fm.horizontalAdvance(text);
+            }
+            if (button->width() < needed)
+                found << where
+                        + QStringLiteral(": needs %1 wide, has %2")
+                              .arg(needed)
+                              .arg(button->width());
+        }
+    }
+    return found;
+}
+
+class TranslatedLayoutTest : public WindowWalk, public testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        m_language = std::make_unique<LanguageScope>(QLatin1String(GetParam()));
+        ASSERT_TRUE(m_language->installed());
+        WindowWalk::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowWalk::TearDown();
+        m_language.reset();
+    }
+    std::unique_ptr<LanguageScope> m_language;
+};
+
+TEST_P(TranslatedLayoutTest, NoTextIsCutOff)
+{
+    std::set<std::string> cut;
+    walk([&](QWidget *w, const QList<QMenu *> &, const QString &state) {
+        for (const QString &problem : cutTexts(w))
+            cut.insert(state.toStdString() + ": " + problem.toStdString());
+        // At the normal scale a window's least size fits the small screen of the tests
+        // (800 x 600) with the margin the schedule window keeps from its edges, as it does in
+        // English; at twice the scale that screen is too small for any language.
+        const QRect area = w->screen()->availableGeometry();
+        if (w->devicePixelRatioF() == 1 && w->minimumSizeHint().width() > area.width() - 20)
+            cut.insert(state.toStdString() + ": " + nameOf(w).toStdString() + " needs "
+                       + std::to_string(w->minimumSizeHint().width())
+                       + " pixels across, the screen has " + std::to_string(area.width()));
+    });
+    for (const std::string &problem : cut)
+        ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLayoutTest, testing::Values("en", "de", "fr"),
                          [](const testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param);
                          });
