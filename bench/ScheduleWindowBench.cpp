@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The loan schedule window: from the double-click on a cell to the painted window (30 years),
+// from opening a loan file of 30 years with ten changes to the painted window,
 // opening the years of a 999-year loan and scrolling through its months, and the print preview
 // of a 30-year schedule from the click to the shown preview.
 #include "BenchReport.h"
@@ -14,6 +15,7 @@
 #include "StringAlignGrid.h"
 #include "WindowBenchSetup.h"
 #include "DateEdit.h"
+#include "LoanFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +26,12 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -94,6 +98,89 @@ void BM_OpenLoanFileToPaintedSchedule(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenLoanFileToPaintedSchedule)->Unit(benchmark::kMillisecond);
+
+// A saved loan of 30 years with ten changes: three lump sums lowering the payment, three rate
+// changes, two payment holidays, interest-only payments for the first year and an extra from
+// 2030, so that every kind of change the file holds is read, checked and laid out. The extra
+// pays it off a year early: 348 payments, the last on 2055-12-01.
+constexpr std::size_t TenChangesMonths = 348;
+
+ScheduleInputs tenChangesLoan()
+{
+    ScheduleInputs in;
+    in.Amount = 100'000'00;
+    in.Rate = 8'750'000'000;
+    in.Years = 30;
+    in.Payment = 786'70;
+    in.Extra = 50'00;
+    in.FirstPayment = {2027, 1, 1};
+    using K = LoanChangeKind;
+    in.Changes.LowerPayment = true;
+    in.Changes.List = {{K::InterestOnlyUntil, {2027, 12, 31}, 0, 0},
+                       {K::ExtraFrom, {2030, 1, 1}, 0, 0},
+                       {K::LumpSum, {2030, 6, 15}, 10'000'00, 0},
+                       {K::RateChange, {2032, 1, 15}, 0, 7'250'000'000},
+                       {K::PaymentHoliday, {2034, 8, 1}, 0, 0},
+                       {K::LumpSum, {2036, 3, 1}, 5'000'00, 0},
+                       {K::RateChange, {2038, 1, 15}, 0, 6'500'000'000},
+                       {K::PaymentHoliday, {2041, 12, 1}, 0, 0},
+                       {K::LumpSum, {2045, 9, 30}, 2'500'00, 0},
+                       {K::RateChange, {2049, 1, 15}, 0, 5'875'000'000}};
+    return in;
+}
+
+// The loan above, saved once for the benchmark's run; empty where it cannot be saved or does
+// not read back as 30 years with its ten changes.
+QString tenChangesFile(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        LoanFile file;
+        file.Name = "Ten changes";
+        file.Loan = tenChangesLoan();
+        const QString where = folder.filePath(QStringLiteral("ten-changes.ratemesh"));
+        QFile out(where);
+        const std::string text = WriteLoanFile(file);
+        if (!folder.isValid() || !out.open(QIODevice::WriteOnly)
+            || out.write(text.data(), qint64(text.size())) != qint64(text.size()))
+            return QString();
+        return where;
+    }();
+    if (path.isEmpty()) {
+        state.SkipWithError("the loan of ten changes cannot be saved");
+        return {};
+    }
+    const LoanFile read = OpenLoanFile(QFile::encodeName(path).toStdString());
+    if (read.Loan.Changes.List.size() != 10 || read.Loan.Years != 30
+        || BuildSchedule(read.Loan).Months.size() != TenChangesMonths) {
+        state.SkipWithError("the saved loan is not 30 years of 348 payments with ten changes");
+        return {};
+    }
+    return path;
+}
+
+// From opening that file to its schedule window painted on the screen: reading and checking the
+// file, laying out the loan with its changes, the window with its table, chart and changes.
+void BM_OpenLoanFile30YearsTenChanges(benchmark::State &state)
+{
+    TfrmMain &window = mainWindowWithTable();
+    const QString path = tenChangesFile(state);
+    if (path.isEmpty())
+        return;
+    for (auto _ : state) {
+        TfrmSchedule *s = window.openLoanFile(path);
+        if (!s || s->document().Result.Months.size() != TenChangesMonths
+            || s->inputs().Changes.List.size() != 10) {
+            state.SkipWithError("the loan of ten changes did not open");
+            break;
+        }
+        paintNow(s);
+        state.PauseTiming();
+        closeAll(window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLoanFile30YearsTenChanges)->Unit(benchmark::kMillisecond);
 
 // 100,000 at 8.75 % for 999 years paying only the interest (729.17, which is the first month's
 // interest after rounding): the balance never falls, so every one of the 11,988 months is laid
@@ -297,6 +384,7 @@ BENCHMARK(BM_SchedulePrintPreview999Years)->Unit(benchmark::kMillisecond);
 const std::map<std::string, double> BudgetsMs = {
     {"BM_DoubleClickToPaintedSchedule", 100},
     {"BM_OpenWeekly30YearsWithPlans", 100},
+    {"BM_OpenLoanFile30YearsTenChanges", 100},
     {"BM_ExpandAll999Years", 16},
     {"BM_CollapseAll999Years", 16},
     {"BM_ScrollPage999Years", 16},

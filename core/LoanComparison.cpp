@@ -3,11 +3,13 @@
 #include "LoanComparison.h"
 
 #include "CoreText.h"
+#include "CostText.h"
 #include "Errors.h"
 #include "NumberFormat.h"
 #include "ScheduleDocument.h"
 #include "ScheduleText.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -79,6 +81,35 @@ public:
     {
         return FormatDate(value, m_format ? m_dates : DateFormat::iso());
     }
+    // The APR as the reader sees it: rounded to the decimals shown, so that a difference is
+    // that of the two figures on either side of it.
+    int aprDecimals() const { return m_format ? AprDecimals : MachineRateDecimals; }
+    std::optional<long double> shownApr(const std::optional<long double> &percent) const
+    {
+        if (!percent || FormatPlainDecimal(*percent, aprDecimals()).empty())
+            return std::nullopt;
+        const long double scale = std::pow(10.0L, aprDecimals());
+        return std::round(*percent * scale) / scale;
+    }
+    std::string apr(const std::optional<long double> &percent) const
+    {
+        const std::optional<long double> shown = shownApr(percent);
+        if (!shown)
+            return m_format ? NoRateText() : std::string();
+        return m_format ? CostRateText(*shown, AprDecimals, *m_format)
+                        : FormatPlainDecimal(*shown, MachineRateDecimals);
+    }
+    std::string aprDifference(const std::optional<long double> &percent,
+                              const std::optional<long double> &first) const
+    {
+        const std::optional<long double> a = shownApr(percent);
+        const std::optional<long double> b = shownApr(first);
+        if (!a || !b)
+            return {};
+        const long double scale = std::pow(10.0L, aprDecimals());
+        const long double value = std::round((*a - *b) * scale) / scale;
+        return (m_format && value > 0 ? "+" : "") + apr(value == 0 ? 0.0L : value);
+    }
     std::string payoffDifference(int months) const
     {
         if (!m_format)
@@ -107,6 +138,13 @@ LoanFigures FiguresOf(const ScheduleInputs &loan)
     figures.Payoff = document.Result.Totals.Payoff;
     figures.Interest = document.Result.Totals.Interest;
     figures.Paid = document.TotalPaid;
+    const LoanDisclosure disclosure
+        = document.Disclosure ? *document.Disclosure : DiscloseSchedule(document.Result);
+    figures.Fees = disclosure.Fees;
+    if (__builtin_add_overflow(figures.Fees, disclosure.Points, &figures.Fees))
+        throw EOverflow();
+    if (disclosure.AmountFinanced > 0)
+        figures.Apr = disclosure.Apr.Percent;
     return figures;
 }
 
@@ -135,6 +173,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
         {CoreText("LoanComparison", "Total interest")},
         {CoreText("LoanComparison", "Total paid")},
         {CoreText("LoanComparison", "Fees")},
+        {CoreText("LoanComparison", "APR")},
     };
     const ScheduleInputs &base = loans.front().Loan;
     const LoanFigures &first = figures.front();
@@ -153,6 +192,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
             cells.money(f.Interest),
             cells.money(f.Paid),
             cells.money(f.Fees),
+            cells.apr(f.Apr),
         };
         for (std::size_t row = 0; row < rows.size(); ++row)
             rows[row].push_back(values[row]);
@@ -170,6 +210,7 @@ std::vector<std::vector<std::string>> ComparisonTable(const std::vector<Compared
             cells.moneyDifference(difference(f.Interest, first.Interest)),
             cells.moneyDifference(difference(f.Paid, first.Paid)),
             cells.moneyDifference(difference(f.Fees, first.Fees)),
+            cells.aprDifference(f.Apr, first.Apr),
         };
         for (std::size_t row = 0; row < rows.size(); ++row)
             rows[row].push_back(differences[row]);

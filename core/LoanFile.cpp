@@ -45,6 +45,8 @@ constexpr const char *KeyChangeDate = "date";
 constexpr const char *KeyChangeKind = "kind";
 constexpr const char *KeyChangeAmount = "amount_cents";
 constexpr const char *KeyChangeRate = "rate_percent";
+const std::set<std::string, std::less<>> KnownChangeKeys {KeyChangeDate, KeyChangeKind,
+                                                         KeyChangeAmount, KeyChangeRate};
 const std::set<std::string, std::less<>> KnownKeys {
     KeyFormat,      KeyVersion, KeyName,   KeyAmount,  KeyRate,    KeyYears,
     KeyPayment,     KeyExtra,   KeyFirstPayment,       KeyPlan,    KeyCompounding,
@@ -326,9 +328,41 @@ Json parseJson(std::string_view text)
     }
 }
 
+// The members of `object` that are not among `known`, as the JSON text of one object in the
+// file's order; empty for none.
+std::string unknownMembers(const Json &object, const std::set<std::string, std::less<>> &known)
+{
+    Json unknown = Json::object();
+    for (const auto &[key, value] : object.items())
+        if (!known.contains(key))
+            unknown[key] = value;
+    return unknown.empty() ? std::string() : unknown.dump();
+}
+
+// Kept members back from their JSON text: only an object, and only members that are not
+// `known`, which the known values were written as.
+void addKeptMembers(Json &object, const std::string &kept,
+                    const std::set<std::string, std::less<>> &known)
+{
+    if (kept.empty())
+        return;
+    Json unknown;
+    try {
+        unknown = Json::parse(kept);
+    } catch (const Json::exception &) {
+        throw std::invalid_argument("the kept members are not JSON text");
+    }
+    if (!unknown.is_object())
+        throw std::invalid_argument("the kept members are not one JSON object");
+    for (const auto &[key, value] : unknown.items())
+        if (!known.contains(key))
+            object[key] = value;
+}
+
 // The "changes" list: each change an object with its date, its kind and, for the kinds that
-// take one, its amount in cents or its rate as a plain decimal.
-std::vector<LoanChange> readChanges(const Json &list)
+// take one, its amount in cents or its rate as a plain decimal. The members of a change that
+// this program does not know go to `kept`.
+std::vector<LoanChange> readChanges(const Json &list, std::vector<KeptChangeMembers> &kept)
 {
     if (!list.is_array())
         throw Refusal {LoanFileProblem::WrongType,
@@ -374,6 +408,8 @@ std::vector<LoanChange> readChanges(const Json &list)
                                    + ", which is not a plain decimal number such as \"6.5\""};
             change.Rate = *rate;
         }
+        if (std::string unknown = unknownMembers(entry, KnownChangeKeys); !unknown.empty())
+            kept.push_back({change, std::move(unknown)});
         changes.push_back(change);
     }
     return changes;
@@ -487,16 +523,11 @@ LoanFile readLoan(std::string_view text)
     loan.Changes.LowerPayment = members.flag(KeyLowerPayment);
     loan.Changes.KeepPayment = members.flag(KeyKeepPayment);
     if (const Json *changes = members.find(KeyChanges))
-        loan.Changes.List = readChanges(*changes);
+        loan.Changes.List = readChanges(*changes, file.ChangeUnknown);
     if (const std::optional<Refusal> problem = loanProblem(file))
         throw *problem;
 
-    Json unknown = Json::object();
-    for (const auto &[key, value] : document.items())
-        if (!KnownKeys.contains(key))
-            unknown[key] = value;
-    if (!unknown.empty())
-        file.Unknown = unknown.dump();
+    file.Unknown = unknownMembers(document, KnownKeys);
     return file;
 }
 
@@ -602,6 +633,7 @@ std::string WriteLoanFile(const LoanFile &file)
         document[KeyKeepPayment] = true;
     if (!loan.Changes.List.empty()) {
         Json changes = Json::array();
+        std::vector<bool> placed(file.ChangeUnknown.size(), false);
         for (const LoanChange &change : loan.Changes.List) {
             Json entry = Json::object();
             entry[KeyChangeDate] = FormatIsoDate(change.Date);
@@ -610,22 +642,16 @@ std::string WriteLoanFile(const LoanFile &file)
                 entry[KeyChangeAmount] = change.Amount;
             if (change.Kind == LoanChangeKind::RateChange)
                 entry[KeyChangeRate] = PlainRateText(change.Rate);
+            for (std::size_t k = 0; k < file.ChangeUnknown.size(); ++k)
+                if (!placed[k] && file.ChangeUnknown[k].Change == change) {
+                    addKeptMembers(entry, file.ChangeUnknown[k].Unknown, KnownChangeKeys);
+                    placed[k] = true;
+                    break;
+                }
             changes.push_back(std::move(entry));
         }
         document[KeyChanges] = std::move(changes);
     }
-    if (!file.Unknown.empty()) {
-        Json unknown;
-        try {
-            unknown = Json::parse(file.Unknown);
-        } catch (const Json::exception &) {
-            throw std::invalid_argument("the kept members are not JSON text");
-        }
-        if (!unknown.is_object())
-            throw std::invalid_argument("the kept members are not one JSON object");
-        for (const auto &[key, value] : unknown.items())
-            if (!KnownKeys.contains(key))
-                document[key] = value;
-    }
+    addKeptMembers(document, file.Unknown, KnownKeys);
     return document.dump(2) + "\n";
 }

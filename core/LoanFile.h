@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The "format" member of every loan file, the extension of its name and its MIME type.
 inline constexpr std::string_view LoanFileFormat = "ratemesh-loan";
@@ -22,6 +23,17 @@ inline constexpr int LoanFileMajorVersion = 1;
 inline constexpr int LoanFileMinorVersion = 0;
 /// A loan file is a few hundred bytes; anything far larger is not one.
 inline constexpr std::size_t LoanFileMaxBytes = 1 << 20;
+
+/// The members of one change in a loan file that this program does not know (from a later minor
+/// version), kept with the change they were read with.
+struct KeptChangeMembers
+{
+    LoanChange Change;
+    /// The JSON text of one object, the members in the file's order.
+    std::string Unknown;
+
+    friend bool operator==(const KeptChangeMembers &, const KeptChangeMembers &) = default;
+};
 
 /// One loan as its file holds it.
 struct LoanFile
@@ -39,6 +51,10 @@ struct LoanFile
     /// The members of the file that this program does not know, as the JSON text of one object
     /// in the file's order; a save writes them back after the known ones. Empty for none.
     std::string Unknown;
+    /// The same for the changes of Loan.Changes.List, in the file's order. A save writes each
+    /// one back after the known members of the first change still equal to its Change that has
+    /// none yet; a change that was edited or removed since loses them.
+    std::vector<KeptChangeMembers> ChangeUnknown;
 
     friend bool operator==(const LoanFile &, const LoanFile &) = default;
 };
@@ -91,6 +107,7 @@ LoanFile OpenLoanFile(const std::string &path);
 /// amount_cents, rate_percent, term_years, payment_cents, extra_cents, first_payment,
 /// payment_plan, compounding, loan_date where the terms name one, fees_cents, points_percent,
 /// lower_payment, keep_payment and the changes list where the loan has them, then the kept
+/// unknown members; in each change date, kind, amount_cents or rate_percent, then its kept
 /// unknown members), two spaces of indentation and a final line break, so that the same
 /// loan always gives the same bytes. Raises std::invalid_argument for a loan that ReadLoanFile
 /// would refuse, so that no file is written that cannot be opened again.

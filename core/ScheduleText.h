@@ -279,6 +279,8 @@ std::string ScheduleNoScheduleMessage();
 /// Why the schedule window keeps the last schedule after an extra payment it cannot lay out.
 std::string ScheduleExtraOverflowMessage();
 std::string ScheduleExtraRefusedMessage();
+/// Why the schedule window keeps the last schedule after fees or points too large to hold.
+std::string ScheduleCostOverflowMessage();
 /// Why the schedule window keeps the last schedule after terms it cannot lay out; `reason` is
 /// what the engine says ("the loan date must come before the first payment").
 std::string ScheduleTermsRefusedMessage(const std::string &reason);

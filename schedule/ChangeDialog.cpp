@@ -9,8 +9,11 @@
 #include "FnpNumericEdit.h"
 #include "LoanSchedule.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
@@ -113,6 +116,25 @@ ChangeDialog::ChangeDialog(const LoanChange &change, std::vector<LoanChange> oth
     connect(cmbKind, &QComboBox::currentIndexChanged, this, &ChangeDialog::showKind);
     connect(edtChangeDate, &TDateEdit::dateRefused, this, &ChangeDialog::tellProblem);
     showKind();
+    // The captions' column as wide as the widest caption of any kind of change, so that the
+    // fields keep their width as the kind changes the captions.
+    const QFontMetrics metrics(font());
+    int captions = 0;
+    for (const QString &caption : {tr("&Kind:"), tr("&Date:"), tr("&From (month):"),
+                                   tr("&Amount:"), tr("New &rate (%):")})
+        captions = std::max(captions, metrics.horizontalAdvance(QString(caption).remove('&')));
+    for (QWidget *field : std::initializer_list<QWidget *> {cmbKind, edtChangeDate, edtChangeAmount,
+                                                            edtChangeRate})
+        if (QWidget *caption = form->labelForField(field))
+            caption->setMinimumWidth(captions + 2);
+    // As wide as its title needs in a title bar: the title in bold, and room for the window
+    // menu's icon and the buttons beside it; its rows widen it further where they need to.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    form->invalidate();
+    setMinimumWidth(std::max(layout->minimumSize().width(),
+                             title.horizontalAdvance(windowTitle()) + 6 * title.height()));
 }
 
 void ChangeDialog::showKind()

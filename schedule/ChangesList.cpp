@@ -131,7 +131,8 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     btnAddChange->setObjectName(QStringLiteral("btnAddChange"));
     btnEditChange = new QPushButton(tr("Ed&it..."), this);
     btnEditChange->setObjectName(QStringLiteral("btnEditChange"));
-    btnRemoveChange = new QPushButton(tr("&Remove"), this);
+    // Alt+M is the compounding's, in the terms panel of the same window.
+    btnRemoveChange = new QPushButton(tr("Remo&ve"), this);
     btnRemoveChange->setObjectName(QStringLiteral("btnRemoveChange"));
     for (QPushButton *b : {btnAddChange, btnEditChange, btnRemoveChange}) {
         b->setAutoDefault(false);
@@ -153,8 +154,13 @@ ChangesList::ChangesList(const NumberFormat &format, QWidget *parent)
     chkKeepPayment->setAccessibleName(tr("Keep the payment at a rate change"));
     chkKeepPayment->setAccessibleDescription(
         tr("Without it the payment is recomputed for the rest of the term at the new rate"));
-    layout->addWidget(chkLowerPayment);
-    layout->addWidget(chkKeepPayment);
+    // Side by side, so that the list leaves the schedule its room.
+    auto *choices = new QHBoxLayout;
+    choices->setSpacing(16);
+    choices->addWidget(chkLowerPayment);
+    choices->addWidget(chkKeepPayment);
+    choices->addStretch(1);
+    layout->addLayout(choices);
 
     connect(btnAddChange, &QPushButton::clicked, this, &ChangesList::btnAddChangeClick);
     connect(btnEditChange, &QPushButton::clicked, this, &ChangesList::btnEditChangeClick);

@@ -2,6 +2,7 @@
 // TfrmCompare: two to four loans side by side, with their balances on one chart.
 #pragma once
 
+#include "CompareChartPainter.h"
 #include "LoanComparison.h"
 #include "NumberFormat.h"
 
@@ -14,19 +15,12 @@ class QPushButton;
 class QRectF;
 class QTableWidget;
 class CompareChart;
-
-/// Draws the balance of each loan over the calendar, one line and one colour per loan, with a
-/// key of the loans' names; the same routine serves the window and the page.
-void PaintCompareChart(QPainter &painter, const QRectF &bounds,
-                       const std::vector<ComparedLoan> &loans, const NumberFormat &format,
-                       const QFont &font);
-
-/// The chart's content in words, for assistive technology.
-QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const NumberFormat &format);
+class TQRCompare;
 
 /// A window of its own for the loans of the open schedule windows: the table of ComparisonTable
 /// (each loan's figures and its difference to the first), the chart of their balances, and Copy
-/// (tab-separated plain figures, and an HTML table) and Close (Escape).
+/// (tab-separated plain figures, and an HTML table), Print Preview (Ctrl+P: the same table and
+/// chart on a page of their own, TQRCompare) and Close (Escape).
 class TfrmCompare : public QWidget
 {
     Q_OBJECT
@@ -40,15 +34,20 @@ public:
 
     QTableWidget *tblCompare;
     CompareChart *chtCompare;
+    QPushButton *btnPrint;
     QPushButton *btnCopy;
     QPushButton *btnClose;
 
+    /// Shows the printed comparison in the program's preview, from which it prints; without a
+    /// printer it goes to a new PDF file of its own, and the user is told which.
+    void btnPrintClick();
     void btnCopyClick();
     void btnCloseClick();
 
 private:
     std::vector<ComparedLoan> m_loans;
     NumberFormat m_format;
+    TQRCompare *m_report = nullptr;
 };
 
 /// The chart widget of TfrmCompare.

@@ -9,6 +9,7 @@
 #include "InfoMessage.h"
 #include "LoanFiles.h"
 #include "PdfFile.h"
+#include "RefinanceWindow.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -176,6 +177,10 @@ void TfrmSchedule::createMenu(QBoxLayout *layout)
     mnuFileCompare = item("mnuFileCompare", tr("Co&mpare..."), QKeySequence(),
                           tr("Puts this loan and the other open loans side by side"),
                           &TfrmSchedule::mnuFileCompareClick);
+    mnuFileRefinance
+        = item("mnuFileRefinance", tr("Re&finance..."), QKeySequence(),
+               tr("Shows what refinancing this loan on a day would save"),
+               &TfrmSchedule::mnuFileRefinanceClick);
     file->addSeparator();
     QAction *close = file->addAction(tr("&Close"));
     close->setObjectName(QStringLiteral("mnuFileClose"));
@@ -257,6 +262,15 @@ void TfrmSchedule::mnuFileCompareClick()
     compare->show();
     compare->raise();
     compare->activateWindow();
+}
+
+void TfrmSchedule::mnuFileRefinanceClick()
+{
+    // A window of this loan's own: it closes with this window.
+    auto *refinance = new TfrmRefinance(m_inputs, m_format, m_document->Dates, this);
+    refinance->show();
+    refinance->raise();
+    refinance->activateWindow();
 }
 
 void TfrmSchedule::closeEvent(QCloseEvent *event)

@@ -3,6 +3,8 @@
 #include "ScheduleModel.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include <QFont>
 
@@ -168,6 +170,18 @@ QStringList ScheduleModel::widestTexts(int column) const
             texts << text(d.Result.Months[i], false, column);
         texts << text(d.Result.Months.back(), false, column);
         return texts;
+    case ScheduleColumnId::Rate:
+    case ScheduleColumnId::Note: {
+        // Words and rates, not amounts: each different text the column holds, a year's (all
+        // its months' notes together) as well as a month's.
+        const bool note = m_columns[std::size_t(column)].Id == ScheduleColumnId::Note;
+        std::set<std::pair<bool, long long>> seen;
+        for (const bool year : {true, false})
+            for (const ScheduleRow &row : year ? d.Years : d.Result.Months)
+                if (seen.insert({year, note ? (long long)row.Marks : (long long)row.Rate}).second)
+                    texts << text(row, year, column);
+        return texts;
+    }
     default:
         break;
     }

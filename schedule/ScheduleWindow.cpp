@@ -6,6 +6,7 @@
 #include "AccessibleTreeView.h"
 #include "ArialFont.h"
 #include "ChangesList.h"
+#include "CostText.h"
 #include "DateEdit.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
@@ -106,7 +107,6 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
         ScheduleDocument::build(m_inputs, m_format, UserDateFormat()));
     m_clean.Loan = m_inputs;
     m_widestAmount = widestAmountOf(*m_document);
-    nameWindow();
     createComponents();
     setUpAccessibility();
     updateTitle();
@@ -123,22 +123,39 @@ TfrmSchedule::TfrmSchedule(const ScheduleInputs &loan, const NumberFormat &forma
 
 void TfrmSchedule::placeOnScreen()
 {
-    // Wide enough for the whole table beside a chart of a useful size, as tall as a year and a
-    // few of its months, and never larger than the screen.
-    QSize size(m_tableWidth + 440, 640);
+    // Wide enough for the whole table beside a chart of a useful size, as tall as a year and
+    // its months below the changes during the loan, and never larger than the screen.
+    QSize size(m_tableWidth + 440, 720);
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
     if (!screen)
         return;
+    // Sized by the fonts and the style the window is shown in.
+    ensurePolished();
+    // The disclosure beside the summary where the screen has room for it.
+    if (!pnlDisclosure->isHidden())
+        size.setWidth(std::max(size.width(), disclosureBesideWidth()));
     const QRect area = screen->availableGeometry();
     size = size.boundedTo(area.size() - QSize(40, 60));
     // Large amounts make the summary's rows of three too wide for a small screen: rows of two.
     const QMargins margins = layout()->contentsMargins();
-    if (findChild<QWidget *>(QStringLiteral("pnlSummary"))->minimumSizeHint().width()
+    m_summaryGrid->invalidate();
+    if (m_summaryGrid->minimumSize().width() + m_summaryOuter->contentsMargins().left()
+            + m_summaryOuter->contentsMargins().right()
+            + 2 * findChild<QFrame *>(QStringLiteral("pnlSummary"))->frameWidth()
             + margins.left() + margins.right()
         > size.width())
         arrangeSummary(2);
     // On a small screen (or at a large scale) the window's least size fits it too: the table
-    // then scrolls sideways and the chart goes below it.
+    // then scrolls sideways and the chart goes below it. Where even that is larger than the
+    // size asked for, the window takes its least size, and is placed by that.
+    resize(size);
+    arrangeDisclosure();
+    // Where the chart will go below the table, the window's least height is that of both: the
+    // splitter turns now, and takes its sizes when the window is first laid out.
+    if (!chartFitsBeside(size.width() - margins.left() - margins.right()))
+        m_splitter->setOrientation(Qt::Vertical);
+    layout()->activate();
+    size = size.expandedTo(minimumSize());
     resize(size);
     // Each further window a little lower and to the right, so that none hides another.
     int others = 0;
@@ -198,8 +215,10 @@ void TfrmSchedule::setUpAccessibility()
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(tr("Summary"));
+    pnlDisclosure->setAccessibleName(tr("Cost of the loan"));
     MarkWindowAccessible(this, QAccessible::Window);
     const std::pair<QWidget *, QAccessible::Role> roles[] = {{summary, QAccessible::Grouping},
+                                                             {pnlDisclosure, QAccessible::Grouping},
                                                              {chtSchedule, QAccessible::Chart}};
     for (const auto &[w, role] : roles) {
         w->setProperty(kScheduleRole, int(role));
@@ -219,21 +238,25 @@ void TfrmSchedule::setUpAccessibility()
 void TfrmSchedule::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    arrangeDisclosure();
     arrangeTableAndChart();
+}
+
+bool TfrmSchedule::chartFitsBeside(int room) const
+{
+    // The chart beside the table where the whole table and a chart of its least width fit,
+    // below it where they do not. The chart with its read-out below it.
+    const int chartWidth = chtSchedule->parentWidget()->minimumSizeHint().width();
+    return room >= m_tableWidth + m_splitter->handleWidth() + chartWidth;
 }
 
 void TfrmSchedule::arrangeTableAndChart()
 {
     if (!m_splitter)
         return;
-    // The chart beside the table where the whole table and a chart of its least width fit,
-    // below it where they do not.
-    // The chart with its read-out below it.
-    const int chartWidth = chtSchedule->parentWidget()->minimumSizeHint().width();
     const int room = m_splitter->width();
-    const Qt::Orientation wanted = room >= m_tableWidth + m_splitter->handleWidth() + chartWidth
-        ? Qt::Horizontal
-        : Qt::Vertical;
+    const int chartWidth = chtSchedule->parentWidget()->minimumSizeHint().width();
+    const Qt::Orientation wanted = chartFitsBeside(room) ? Qt::Horizontal : Qt::Vertical;
     // Laid out once when the window first gets its size, and again only when the orientation
     // changes, so that a divider the user moved stays where it is.
     if (m_arranged && m_splitter->orientation() == wanted)
@@ -257,20 +280,27 @@ void TfrmSchedule::Recalculate()
         || next.Compounding != m_inputs.Compounding || next.LoanDate != m_inputs.LoanDate;
     next.Changes = lstChanges->changes();
     QString refused;
+    // Fees or points too large to hold, or that the schedule refuses, are told as the loan's
+    // cost and terms; until both are read, a figure too large to hold is theirs.
+    bool costChanged = false;
     try {
         const bool openedPayment = next.Compounding == InterestCompounding::PerPayment
             && (next.Frequency == PaymentFrequency::Monthly || IsAccelerated(next.Frequency));
         next.Payment = openedPayment ? m_openedPayment : DefaultPayment(next);
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
+        costChanged = true;
+        next.Fees = CentsFromValue(static_cast<long double>(edtFees->Value()));
+        next.Points = NanoPercentFromValue(static_cast<long double>(edtPoints->Value()));
+        costChanged = next.Fees != m_inputs.Fees || next.Points != m_inputs.Points;
         auto document = std::make_shared<const ScheduleDocument>(
             ScheduleDocument::build(next, m_format, m_document->Dates));
         m_inputs = next;
         m_document = std::move(document);
         updateTitle();
     } catch (const EMathError &) {
-        refused = text(ScheduleExtraOverflowMessage());
+        refused = text(costChanged ? ScheduleCostOverflowMessage() : ScheduleExtraOverflowMessage());
     } catch (const std::invalid_argument &e) {
-        refused = termsChanged                 ? text(ScheduleTermsRefusedMessage(e.what()))
+        refused = termsChanged || costChanged  ? text(ScheduleTermsRefusedMessage(e.what()))
             : next.Changes == m_inputs.Changes ? text(ScheduleExtraRefusedMessage())
                                                : text(ScheduleChangeRefusedMessage(e.what()));
     }
@@ -279,31 +309,50 @@ void TfrmSchedule::Recalculate()
         // the user reads there is always what the figures are of; the notice says why.
         edtFirstPayment->setDate(m_inputs.FirstPayment);
         lstChanges->setChanges(m_inputs.Changes);
-        edtExtra->setLoading(true);
-        edtExtra->setValue(double(m_inputs.Extra) / 100.0);
-        edtExtra->setLoading(false);
-        pnlTerms->showTerms(*m_document, nullptr);
+        for (const auto &[field, value] :
+             {std::pair {edtExtra, double(m_inputs.Extra) / 100.0},
+              std::pair {edtFees, double(m_inputs.Fees) / 100.0},
+              std::pair {edtPoints, double(m_inputs.Points) / 1e9}}) {
+            field->setLoading(true);
+            field->setValue(value);
+            field->setLoading(false);
+        }
+        showTerms();
         tellRefusal(refused);
         return;
     }
     showDocument();
 }
 
-void TfrmSchedule::nameWindow()
+bool TfrmSchedule::fieldsShowTheLoan() const
 {
-    // The title names the loan (ScheduleFileCommands.cpp): its name, a number where another
-    // window shows the same loan, and the mark of changes not saved.
-    updateTitle();
+    try {
+        return CentsFromValue(static_cast<long double>(edtExtra->Value())) == m_inputs.Extra
+            && CentsFromValue(static_cast<long double>(edtFees->Value())) == m_inputs.Fees
+            && NanoPercentFromValue(static_cast<long double>(edtPoints->Value()))
+            == m_inputs.Points;
+    } catch (const EMathError &) {
+        return false; // too large to hold: Recalculate says so
+    }
 }
 
 void TfrmSchedule::btnPlansClick()
 {
     pnlTerms->setVisible(btnPlans->isChecked());
-    if (!pnlTerms->isHidden()) {
-        const std::vector<PlanComparison> plans = ComparePlans(m_inputs);
-        pnlTerms->showTerms(*m_document, &plans);
+    showTerms();
+    if (!pnlTerms->isHidden())
         pnlTerms->cboFrequency->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmSchedule::showTerms()
+{
+    // The plans side by side are worked out only while the user can see them.
+    if (pnlTerms->isHidden()) {
+        pnlTerms->showTerms(*m_document, nullptr);
+        return;
     }
+    const std::vector<PlanComparison> plans = ComparePlans(m_document->Inputs);
+    pnlTerms->showTerms(*m_document, &plans);
 }
 
 void TfrmSchedule::tellRefusal(const QString &reason)
@@ -320,13 +369,10 @@ void TfrmSchedule::tellRefusal(const QString &reason)
 void TfrmSchedule::showDocument()
 {
     const ScheduleDocument &d = *m_document;
-    nameWindow();
-    if (!pnlTerms->isHidden()) {
-        const std::vector<PlanComparison> plans = ComparePlans(d.Inputs);
-        pnlTerms->showTerms(d, &plans);
-    } else {
-        pnlTerms->showTerms(d, nullptr);
-    }
+    // The title names the loan (ScheduleFileCommands.cpp): its name, a number where another
+    // window shows the same loan, and the mark of changes not saved.
+    updateTitle();
+    showTerms();
     for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
         if (const auto field = m_fieldCaptions.find(item.Id); field != m_fieldCaptions.end()) {
             // A field holds its own value; its words follow the plan, its Alt key stays.
@@ -341,9 +387,12 @@ void TfrmSchedule::showDocument()
             field->second->setText(caption);
             continue;
         }
+        // The points' field holds the percent; its tip has the amount too: "1.5% ($1,500.00)".
+        if (item.Id == ScheduleSummaryId::Points)
+            edtPoints->setToolTip(item.Shown ? text(item.Value) : QString());
         const auto labels = m_summaryLabels.find(item.Id);
         if (labels == m_summaryLabels.end())
-            continue; // a term the terms panel shows
+            continue; // a term the terms panel shows, or the fees or the points field
         auto [caption, figure] = labels->second;
         caption->setText(text(item.Caption) + QLatin1Char(':'));
         figure->setText(text(item.Value));
@@ -355,6 +404,21 @@ void TfrmSchedule::showDocument()
         caption->setVisible(item.Shown);
         figure->setVisible(item.Shown);
     }
+    // Where no rate solves the payments, the figure says so in the words of the printed
+    // schedule, and the reason is at hand.
+    for (QLabel *rate : {lblApr, lblAprc}) {
+        const bool none = d.Disclosure
+            && !(rate == lblApr ? d.Disclosure->Apr.Percent.has_value()
+                                : d.Disclosure->Aprc.has_value());
+        QString why = none ? text(NoRateMessage()) : QString();
+        if (!why.isEmpty())
+            why = why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
+        rate->setToolTip(why);
+        if (rate->accessibleDescription() != why)
+            rate->setAccessibleDescription(why);
+    }
+    pnlDisclosure->setVisible(d.Disclosure.has_value());
+    arrangeDisclosure();
     QStringList notices;
     for (const ScheduleNotice &notice : ScheduleNotices(d))
         notices << text(notice.Text);
@@ -483,6 +547,65 @@ void TfrmSchedule::arrangeSummary(int columns)
     m_summaryGrid->addWidget(lblNotice, rows, 0, 1, columns * 2 + 1);
     for (int c = 0; c < m_summaryGrid->columnCount(); ++c)
         m_summaryGrid->setColumnStretch(c, c == columns * 2 ? 1 : 0);
+}
+
+void TfrmSchedule::placeDisclosure(bool beside)
+{
+    m_disclosureBeside = beside;
+    m_summaryOuter->removeWidget(pnlDisclosure);
+    for (const auto &[caption, value] : m_disclosurePairs) {
+        m_disclosureGrid->removeWidget(caption);
+        m_disclosureGrid->removeWidget(value);
+    }
+    // Beside the figures, one pair below the other, as the lenders' box lists them; below the
+    // figures, two pairs to a row and the European rate last, whose long caption takes the
+    // width of a pair and a caption.
+    const int columns = beside ? 1 : 2;
+    int i = 0;
+    for (const auto &[caption, value] : m_disclosurePairs) {
+        const int row = i / columns;
+        const bool alone = !beside && i == int(m_disclosurePairs.size()) - 1;
+        m_disclosureGrid->addWidget(caption, row, i % columns * 2, 1, alone ? 3 : 1);
+        m_disclosureGrid->addWidget(value, row, alone ? 3 : i % columns * 2 + 1);
+        ++i;
+    }
+    // Beside the figures the box does not hold the window wide: a window made narrower than
+    // the figures and the box need puts the box below them (arrangeDisclosure).
+    pnlDisclosure->setMinimumWidth(beside ? 1 : 0);
+    if (beside)
+        m_summaryOuter->addWidget(pnlDisclosure, 0, 1, Qt::AlignTop);
+    else
+        m_summaryOuter->addWidget(pnlDisclosure, 1, 0, 1, 2, Qt::AlignLeft);
+}
+
+int TfrmSchedule::disclosureBesideWidth() const
+{
+    // The figures' least width, the box's with its pairs one below the other, and the margins
+    // of the summary and the window around them.
+    m_summaryGrid->invalidate(); // a figure's new text tells only the summary's own layout
+    int captions = 0;
+    int values = 0;
+    for (const auto &[caption, value] : m_disclosurePairs) {
+        captions = std::max(captions, caption->minimumSizeHint().width());
+        values = std::max({values, value->minimumSizeHint().width(), value->minimumWidth()});
+    }
+    const QMargins box = m_disclosureGrid->contentsMargins();
+    const QMargins window = layout()->contentsMargins();
+    const QMargins summary = m_summaryOuter->contentsMargins();
+    return window.left() + window.right() + summary.left() + summary.right()
+        + 2 * findChild<QFrame *>(QStringLiteral("pnlSummary"))->frameWidth()
+        + m_summaryGrid->minimumSize().width() + m_summaryOuter->horizontalSpacing() + captions
+        + m_disclosureGrid->horizontalSpacing() + values + box.left() + box.right()
+        + 2 * pnlDisclosure->frameWidth();
+}
+
+void TfrmSchedule::arrangeDisclosure()
+{
+    if (!m_summaryOuter || pnlDisclosure->isHidden())
+        return;
+    const bool beside = width() >= disclosureBesideWidth();
+    if (beside != m_disclosureBeside)
+        placeDisclosure(beside);
 }
 
 void TfrmSchedule::reserveSummaryWidths()

@@ -18,6 +18,7 @@
 class QAction;
 class PaymentPlansPanel;
 class QBoxLayout;
+class QFrame;
 class QMenu;
 class QMenuBar;
 class QGridLayout;
@@ -34,7 +35,8 @@ class TFnpNumericEdit;
 class TQRSchedule;
 
 /// A window of its own (not modal) for one loan: a summary with the editable first payment
-/// date and extra monthly payment, the totals and what the prepayments save; the changes during
+/// date, extra monthly payment, fees and points, the totals and what the prepayments save, and
+/// where the loan has fees or points the lender's disclosure of its cost; the changes during
 /// the loan with "pay off by"; the schedule as a
 /// table of years that open to their months; the chart; and the commands Print Preview, Save
 /// as CSV, Copy, Help and Close. Every edit lays the loan out again at once. Escape closes the
@@ -101,6 +103,17 @@ public:
     QLabel *lblSaved;
     QLabel *lblInterestSavedCaption;
     QLabel *lblInterestSaved;
+    /// Fees paid at the start (an amount) and points (a percent of the loan amount).
+    TFnpNumericEdit *edtFees;
+    TFnpNumericEdit *edtPoints;
+    /// The disclosure, as lenders print it: shown where the loan has fees or points, beside
+    /// the summary's figures where the window has room for it, below them where it has not.
+    QFrame *pnlDisclosure;
+    QLabel *lblApr;
+    QLabel *lblFinanceCharge;
+    QLabel *lblAmountFinanced;
+    QLabel *lblTotalOfPayments;
+    QLabel *lblAprc;
     QLabel *lblNotice;
     /// The changes during the loan, and "pay off by" with the extra it needs.
     ChangesList *lstChanges;
@@ -121,6 +134,7 @@ public:
     QAction *mnuFileSave;
     QAction *mnuFileSaveAs;
     QAction *mnuFileCompare;
+    QAction *mnuFileRefinance;
     /// Shows and hides pnlTerms: how often the loan is paid, how it compounds, the loan date and
     /// the plans side by side.
     QPushButton *btnPlans;
@@ -134,6 +148,8 @@ public:
     bool mnuFileSaveAsClick();
     /// Opens the compare window for this loan and the other open schedules (up to four).
     void mnuFileCompareClick();
+    /// Opens the refinance window for this loan as the window lays it out now.
+    void mnuFileRefinanceClick();
     void btnExpandAllClick();
     void btnCollapseAllClick();
     void btnPrintClick();
@@ -167,19 +183,28 @@ private:
     void setTabOrders();
 
     void showDocument();
-    /// The title of the loan, numbered where another window of the same loan has it.
-    void nameWindow();
+    /// Whether the extra, the fees and the points fields hold the loan laid out.
+    bool fieldsShowTheLoan() const;
+    /// The terms panel from the schedule shown, with the plans side by side while it is open.
+    void showTerms();
     /// Tells the user why the fields' last change was not laid out, as an alert.
     void tellRefusal(const QString &reason);
     void setUpAccessibility();
     void placeOnScreen();
     void sizeColumns();
     void arrangeTableAndChart();
+    bool chartFitsBeside(int room) const;
     void keepTableWhole();
     void reserveSummaryWidths();
     void reserveReadOutWidth();
     void showReadOut();
     void arrangeSummary(int columns);
+    /// Puts the disclosure beside the summary's figures where the window is wide enough for
+    /// both, below them where it is not.
+    void arrangeDisclosure();
+    /// The width the window needs for the disclosure beside the summary's figures.
+    int disclosureBesideWidth() const;
+    void placeDisclosure(bool beside);
 
     ScheduleInputs m_inputs;
     /// The loan as it was opened, last saved, or given by its grid cell.
@@ -208,6 +233,11 @@ private:
     /// or of two where the screen has no room for three.
     QGridLayout *m_summaryGrid = nullptr;
     std::vector<std::pair<QWidget *, QWidget *>> m_summaryPairs;
+    /// The summary's figures and the disclosure beside or below them.
+    QGridLayout *m_summaryOuter = nullptr;
+    QGridLayout *m_disclosureGrid = nullptr;
+    std::vector<std::pair<QLabel *, QLabel *>> m_disclosurePairs;
+    bool m_disclosureBeside = false;
     /// The caption and the figure of each summary item the window shows as labels.
     std::map<ScheduleSummaryId, std::pair<QLabel *, QLabel *>> m_summaryLabels;
     /// The captions of the summary's fields, whose words follow the plan ("Extra each month").

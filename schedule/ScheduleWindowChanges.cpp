@@ -64,6 +64,8 @@ void TfrmSchedule::showChanges()
 
 void TfrmSchedule::useExtra(Cents extra)
 {
+    // The field's new text lays the loan out; the same amount again changes nothing.
     edtExtra->setValue(static_cast<double>(extra) / 100.0);
-    Recalculate();
+    if (!fieldsShowTheLoan())
+        Recalculate();
 }

@@ -49,12 +49,39 @@ QString text(const std::string &utf8)
 QString captionOf(const ScheduleSummaryItem &item)
 {
     QString caption = text(item.Caption);
+    // The points are typed in percent of the loan amount.
+    if (item.Id == ScheduleSummaryId::Points)
+        caption += QStringLiteral(" (%)");
     const QChar key = item.Id == ScheduleSummaryId::FirstPayment ? QLatin1Char('F')
         : item.Id == ScheduleSummaryId::Extra                    ? QLatin1Char('x')
+        : item.Id == ScheduleSummaryId::Fees                     ? QLatin1Char('r')
+        : item.Id == ScheduleSummaryId::Points                   ? QLatin1Char('t')
                                                                  : QChar();
     if (const qsizetype at = key.isNull() ? -1 : caption.indexOf(key); at >= 0)
         caption.insert(at, QLatin1Char('&'));
     return caption + QLatin1Char(':');
+}
+
+// The figures of the disclosure, which its box shows apart from the rest of the summary.
+bool disclosed(ScheduleSummaryId id)
+{
+    return id == ScheduleSummaryId::Apr || id == ScheduleSummaryId::FinanceCharge
+        || id == ScheduleSummaryId::AmountFinanced || id == ScheduleSummaryId::TotalOfPayments
+        || id == ScheduleSummaryId::Aprc;
+}
+
+// A field for an amount or a percent, in the summary's font, as wide as `widest`.
+TFnpNumericEdit *numberField(QWidget *parent, const QString &name, int decimals, double value,
+                             const QString &widest)
+{
+    auto *field = named(new TFnpNumericEdit(parent), name);
+    field->setFont(ArialFont(12));
+    field->setLoading(true);
+    field->setDecimals(decimals);
+    field->setValue(value);
+    field->setLoading(false);
+    field->setMinimumWidth(QFontMetrics(field->font()).horizontalAdvance(widest) + 12);
+    return field;
 }
 
 } // namespace
@@ -81,19 +108,33 @@ void TfrmSchedule::createComponents()
 
 void TfrmSchedule::createSummary(QBoxLayout *layout)
 {
-    // The loan, the two fields, the totals: a caption and a figure for every summary item, in
-    // the order the summary lists them, three pairs to a row.
+    // The loan, the fields, the totals: a caption and a figure for every summary item, in
+    // the order the summary lists them, four pairs to a row; the disclosure in a box of its
+    // own beside or below them.
     auto *summary = named(new QFrame(this), QStringLiteral("pnlSummary"));
     summary->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    auto *grid = new QGridLayout(summary);
+    m_summaryOuter = new QGridLayout(summary);
+    m_summaryOuter->setContentsMargins(8, 6, 8, 6);
+    m_summaryOuter->setHorizontalSpacing(10);
+    m_summaryOuter->setVerticalSpacing(4);
+    auto *grid = new QGridLayout;
     m_summaryGrid = grid;
-    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
+    m_summaryOuter->addLayout(grid, 0, 0);
+    m_summaryOuter->setColumnStretch(0, 1);
+    pnlDisclosure = named(new QFrame(summary), QStringLiteral("pnlDisclosure"));
+    pnlDisclosure->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_disclosureGrid = new QGridLayout(pnlDisclosure);
+    m_disclosureGrid->setContentsMargins(8, 4, 8, 4);
+    m_disclosureGrid->setHorizontalSpacing(10);
+    m_disclosureGrid->setVerticalSpacing(2);
     const QFont bold = ArialFont(12, true);
     const std::vector<ScheduleSummaryItem> items = ScheduleSummary(*m_document);
     for (const ScheduleSummaryItem &item : items) {
-        auto *caption = named(new QLabel(captionOf(item), summary),
+        QWidget *parent = disclosed(item.Id) ? static_cast<QWidget *>(pnlDisclosure) : summary;
+        auto *caption = named(new QLabel(captionOf(item), parent),
                               QStringLiteral("lbl") + text(item.Name) + QStringLiteral("Caption"));
         QWidget *value = nullptr;
         if (item.Id == ScheduleSummaryId::FirstPayment) {
@@ -121,18 +162,36 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
                 QFontMetrics(edtExtra->font()).horizontalAdvance(QStringLiteral("0000000000.00"))
                 + 12);
             value = edtExtra;
+        } else if (item.Id == ScheduleSummaryId::Fees) {
+            edtFees = numberField(summary, QStringLiteral("edtFees"), 2,
+                                  double(m_inputs.Fees) / 100.0, QStringLiteral("0000000000.00"));
+            edtFees->setAccessibleDescription(
+                tr("Paid to the lender when the loan is paid out; they count in the finance "
+                   "charge and the annual percentage rate"));
+            value = edtFees;
+        } else if (item.Id == ScheduleSummaryId::Points) {
+            edtPoints = numberField(summary, QStringLiteral("edtPoints"), 3,
+                                    double(m_inputs.Points) / 1e9,
+                                    QStringLiteral("000.000"));
+            edtPoints->setAccessibleDescription(
+                tr("Percent of the loan amount paid when the loan is paid out, from 0 to 100; "
+                   "they count as the fees do"));
+            value = edtPoints;
         } else {
-            auto *figure = named(new QLabel(summary), QStringLiteral("lbl") + text(item.Name));
+            auto *figure = named(new QLabel(parent), QStringLiteral("lbl") + text(item.Name));
             figure->setFont(bold);
             figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
             m_summaryLabels[item.Id] = {caption, figure};
             value = figure;
         }
         value->setAccessibleName(text(item.SpokenName));
-        if (!m_summaryLabels.count(item.Id))
+        if (item.Id == ScheduleSummaryId::FirstPayment || item.Id == ScheduleSummaryId::Extra)
             m_fieldCaptions[item.Id] = caption;
         caption->setBuddy(value);
-        m_summaryPairs.push_back({caption, value});
+        if (disclosed(item.Id))
+            m_disclosurePairs.push_back({caption, static_cast<QLabel *>(value)});
+        else
+            m_summaryPairs.push_back({caption, value});
     }
     auto figure = [this](ScheduleSummaryId id) { return m_summaryLabels.at(id).second; };
     lblAmount = figure(ScheduleSummaryId::Amount);
@@ -146,6 +205,11 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
     std::tie(lblSavedCaption, lblSaved) = m_summaryLabels.at(ScheduleSummaryId::PaymentsSaved);
     std::tie(lblInterestSavedCaption, lblInterestSaved)
         = m_summaryLabels.at(ScheduleSummaryId::InterestSaved);
+    lblApr = figure(ScheduleSummaryId::Apr);
+    lblFinanceCharge = figure(ScheduleSummaryId::FinanceCharge);
+    lblAmountFinanced = figure(ScheduleSummaryId::AmountFinanced);
+    lblTotalOfPayments = figure(ScheduleSummaryId::TotalOfPayments);
+    lblAprc = figure(ScheduleSummaryId::Aprc);
 
     lblNotice = named(new QLabel(summary), QStringLiteral("lblNotice"));
     lblNotice->setWordWrap(true);
@@ -154,8 +218,9 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
     lblNotice->setPalette(warn);
     lblNotice->setFont(bold);
     // Four pairs to a row: the loan, then the fields and the payments, then the totals with
-    // the savings beside them.
+    // the savings beside them, then the fees and the points.
     arrangeSummary(4);
+    placeDisclosure(false);
     layout->addWidget(summary);
 }
 
@@ -276,12 +341,22 @@ void TfrmSchedule::connectCommands()
     shortcut(QKeySequence(Qt::Key_F1), btnHelp);
     shortcut(QKeySequence(Qt::Key_Escape), btnClose);
 
-    connect(edtExtra, &TFnpNumericEdit::OnChange, this,
-            [this] { RunGuarded(edtExtra, [this] { Recalculate(); }); });
-    // An extra payment too long for the field is refused whole, with the notice of one too large
-    // to lay out.
+    // Every new text of a number field lays the loan out, also one the field does not report
+    // as a change (a selection deleted, or replaced by a key the field then drops, leaves "0.00"
+    // or fewer digits): what the field shows is always what the schedule is of. A text that
+    // shows the loan laid out already (the field set back after a refusal) changes nothing.
+    for (TFnpNumericEdit *field : {edtExtra, edtFees, edtPoints})
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (!field->isLoading() && !fieldsShowTheLoan())
+                RunGuarded(field, [this] { Recalculate(); });
+        });
+    // An amount too long for its field is refused whole, with the notice of one too large to
+    // lay out.
     connect(edtExtra, &TFnpNumericEdit::OnTooLong, this,
             [this] { tellRefusal(text(ScheduleExtraOverflowMessage())); });
+    for (TFnpNumericEdit *field : {edtFees, edtPoints})
+        connect(field, &TFnpNumericEdit::OnTooLong, this,
+                [this] { tellRefusal(text(ScheduleCostOverflowMessage())); });
     connect(edtFirstPayment, &TDateEdit::dateChanged, this,
             [this] { RunGuarded(edtFirstPayment, [this] { Recalculate(); }); });
     connect(edtFirstPayment, &TDateEdit::dateRefused, this, &TfrmSchedule::tellRefusal);
@@ -290,7 +365,9 @@ void TfrmSchedule::connectCommands()
 void TfrmSchedule::setTabOrders()
 {
     setTabOrder(edtFirstPayment, edtExtra);
-    setTabOrder(edtExtra, pnlTerms->cboFrequency);
+    setTabOrder(edtExtra, edtFees);
+    setTabOrder(edtFees, edtPoints);
+    setTabOrder(edtPoints, pnlTerms->cboFrequency);
     setTabOrder(pnlTerms->cboFrequency, pnlTerms->cboCompounding);
     setTabOrder(pnlTerms->cboCompounding, pnlTerms->edtLoanDate);
     setTabOrder(pnlTerms->edtLoanDate, pnlTerms->tblPlans);

@@ -89,7 +89,15 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
                          {std::string(name), std::string(rateText)})};
         add({LoanChangeKind::RateChange, date, 0, *rate});
     } else if (name == "--skip") {
-        add({LoanChangeKind::PaymentHoliday, readDate(name, value), 0, 0});
+        // Two holidays on one date skip the same payment: the second would change nothing.
+        const CivilDate date = readDate(name, value);
+        for (const LoanChange &change : m_changes.List)
+            if (change.Kind == LoanChangeKind::PaymentHoliday && change.Date == date)
+                throw UsageError {FillText(
+                    CoreText("Tool", "--skip %1 is given twice: each date skips one payment, the "
+                                     "first dated on or after it, so give each date once"),
+                    {FormatIsoDate(date)})};
+        add({LoanChangeKind::PaymentHoliday, date, 0, 0});
     } else if (name == "--interest-only-until") {
         add({LoanChangeKind::InterestOnlyUntil, readDate(name, value), 0, 0});
     } else if (name == "--extra-from") {
@@ -120,6 +128,35 @@ void ChangeOptions::take(std::string_view name, std::string_view value)
     }
 }
 
+void ChangeOptions::setBase(const LoanChanges &base, const std::string &fileName)
+{
+    const bool interestOnlyGiven
+        = std::find(m_given.begin(), m_given.end(), "--interest-only-until") != m_given.end();
+    m_base = LoanChanges {};
+    m_base.LowerPayment = base.LowerPayment;
+    m_base.KeepPayment = base.KeepPayment;
+    m_baseOrigins.clear();
+    for (const LoanChange &change : base.List) {
+        const bool replaced = (change.Kind == LoanChangeKind::ExtraFrom && m_extraFrom)
+            || (change.Kind == LoanChangeKind::ExtraUntil && m_extraUntil)
+            || (change.Kind == LoanChangeKind::YearlyExtra && m_yearly)
+            || (change.Kind == LoanChangeKind::InterestOnlyUntil && interestOnlyGiven);
+        if (replaced)
+            continue;
+        if (change.Kind == LoanChangeKind::PaymentHoliday)
+            for (const LoanChange &own : m_changes.List)
+                if (own.Kind == LoanChangeKind::PaymentHoliday && own.Date == change.Date)
+                    throw UsageError {FillText(
+                        CoreText("Tool",
+                                 "--skip %1: \u201C%2\u201D has a payment holiday on that date already"),
+                        {FormatIsoDate(change.Date), fileName})};
+        m_base.List.push_back(change);
+        m_baseOrigins.push_back(FillText(CoreText("Tool", "the %1 of %2 in \u201C%3\u201D"),
+                                         {std::string(LoanChangeKindName(change.Kind)),
+                                          FormatIsoDate(change.Date), fileName}));
+    }
+}
+
 LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
 {
     if (m_yearly.has_value() != m_yearlyMonth.has_value())
@@ -128,7 +165,10 @@ LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
     if (m_extraFrom && m_extraUntil && *m_extraUntil < *m_extraFrom)
         throw UsageError {FillText(CoreText("Tool", "--extra-until %1 is before --extra-from %2"),
                                    {FormatIsoDate(*m_extraUntil), FormatIsoDate(*m_extraFrom)})};
-    LoanChanges changes = m_changes;
+    LoanChanges changes = m_base;
+    changes.List.insert(changes.List.end(), m_changes.List.begin(), m_changes.List.end());
+    changes.LowerPayment = m_base.LowerPayment || m_changes.LowerPayment;
+    changes.KeepPayment = m_base.KeepPayment || m_changes.KeepPayment;
     if (m_yearly) {
         // Every year of the loan: from the first of that month in the first payment's year.
         changes.List.push_back({LoanChangeKind::YearlyExtra,
@@ -139,7 +179,8 @@ LoanChanges ChangeOptions::changes(const CivilDate &firstPayment) const
 
 std::vector<std::string> ChangeOptions::origins() const
 {
-    std::vector<std::string> origins = m_origins;
+    std::vector<std::string> origins = m_baseOrigins;
+    origins.insert(origins.end(), m_origins.begin(), m_origins.end());
     if (m_yearly)
         origins.push_back(m_yearlyOrigin);
     return origins;

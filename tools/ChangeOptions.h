@@ -26,8 +26,15 @@ public:
     /// for a value that cannot be read or an option that cannot repeat given again.
     void take(std::string_view name, std::string_view value);
 
-    /// The changes, once every option is read; the yearly extra starts in the year of
-    /// `firstPayment`. Raises UsageError where the options disagree (--yearly without
+    /// The changes of a loan file (`fileName` names them in warnings), which the options add
+    /// to: its lump sums, rate changes and payment holidays stay beside the options' own; its
+    /// extra range, yearly extras and interest-only date give way to the options' own; its
+    /// choices (--recast, --keep-payment) hold, and an option can only add one. Raises
+    /// UsageError for a --skip on a date where the file has a payment holiday already.
+    void setBase(const LoanChanges &base, const std::string &fileName);
+
+    /// The changes, once every option is read (after the file's, where there is one); the
+    /// yearly extra starts in the year of `firstPayment`. Raises UsageError where the options disagree (--yearly without
     /// --yearly-month, an empty extra range).
     LoanChanges changes(const CivilDate &firstPayment) const;
 
@@ -41,6 +48,8 @@ public:
 private:
     LoanChanges m_changes;
     std::vector<std::string> m_origins;
+    LoanChanges m_base; // a loan file's changes, as far as the options leave them
+    std::vector<std::string> m_baseOrigins;
     std::vector<std::string> m_given; // the options that cannot repeat, once given
     std::optional<Cents> m_yearly;
     std::string m_yearlyOrigin;

@@ -3,6 +3,7 @@
 #include "AprOutput.h"
 #include "CoreText.h"
 #include "GridOutput.h"
+#include "LoanFileCommands.h"
 #include "ScheduleOutput.h"
 #include "ToolMessages.h"
 #include "ToolOptions.h"
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
         const NumberFormat format = numberFormatOf(options);
         if (options.apr)
             return runApr(options, format);
+        if (options.compare)
+            return runCompare(options, format);
         return options.schedule ? runSchedule(options, format) : runGrid(options, format);
     } catch (const UsageError &e) {
         complain(e.reason);

@@ -27,8 +27,10 @@ std::string ScheduleTextReport(const ScheduleDocument &document, ScheduleLineSet
 std::string SchedulePlansTextReport(const ScheduleDocument &document,
                                     const std::vector<PlanComparison> &plans);
 
-/// Lays out the schedule of `options` and prints it in their output format. Returns the exit
-/// status: 2 for inputs that cannot be laid out, 3 where the amounts outgrow the cents or the
-/// payment the grid would show cannot be used (nothing is printed then: a schedule cut short
-/// would read as a loan that ends there).
+/// Lays out the schedule of `options` (with --open, of the file's loan under the options given
+/// as well) and prints it in their output format, or with --save writes it to a loan file.
+/// Returns the exit status: 2 for inputs that cannot be laid out, 3 where the amounts outgrow
+/// the cents or the payment the grid would show cannot be used (nothing is printed then: a
+/// schedule cut short would read as a loan that ends there), 1 or 4 for a loan file that
+/// cannot be read or written (see loanFileExitStatus).
 int runSchedule(const Options &options, const NumberFormat &format);

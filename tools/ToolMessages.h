@@ -16,6 +16,7 @@ enum ExitCode : int {
     ExitUsage = 2,
     ExitMathError = 3,
     ExitConvertError = 4,
+    ExitNewerFile = 4, ///< a loan file of a newer version of the program
 };
 
 /// Bad usage, with the reason the tool gives (exit 2).

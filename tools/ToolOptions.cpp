@@ -21,11 +21,14 @@ const char *const HelpSections[] = {
                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
                       [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
+                      [--open FILE] [--save FILE [--name TEXT] [--force]]
+  or:  ratemesh-table --compare FILE FILE [FILE [FILE]] [--format text|tsv|csv]
   or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
                       --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
                       [--method us|eu] [--explain] [--format text|tsv|csv]
 Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
-With --schedule, print one loan month by month instead. With --apr, print the annual
+With --schedule, print one loan month by month instead, or keep it in a loan file. With
+--compare, print two to four saved loans side by side. With --apr, print the annual
 percentage rate of any stream of payments.
 )help"),
     CORE_TEXT_NOOP("Tool", R"help(Mode and loan (numbers use "." as the decimal point, whatever the locale; only the inputs
@@ -123,7 +126,8 @@ error and changes nothing):
   --keep-payment                at a rate change keep the payment and let the end date move
   --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
                                 date is not made, its interest adds to the balance and the
-                                next payment is recomputed; may be given more than once
+                                next payment is recomputed; may be given more than once,
+                                each date once
   --interest-only-until YYYY-MM-DD
                                 payments dated on or before the date pay the interest only;
                                 the first one after it is recomputed for the rest of the term
@@ -137,6 +141,33 @@ error and changes nothing):
   All extras of one payment together never pay more than is owed after the regular payment.
   The savings compare the loan with the same loan without the extra, the lump sums and the
   yearly extras, keeping its rate changes, holidays and interest-only payments.
+)help"),
+    CORE_TEXT_NOOP("Tool", R"help(Loan files (the files the program's schedule window opens and saves, *.ratemesh):
+  --open FILE                   with --schedule, the loan of the file: its amount, rate, term,
+                                payment, extra, dates, plan, compounding, fees, points and
+                                changes; the options given as well replace its values, and
+                                the change options add to its changes (--extra-from,
+                                --extra-until, --yearly and --interest-only-until replace the
+                                file's own)
+  --save FILE                   with --schedule, write the loan that the other options give
+                                (with --payoff-by, with the extra found) to FILE instead of
+                                printing it: a new file, written whole beside FILE first and
+                                then put in its place, so that a failed save leaves no
+                                damaged file and the old one as it was. FILE must be a
+                                regular file where it exists.
+  --name TEXT                   with --save, the loan's name (default: the name of the --open
+                                file, or none)
+  --force                       with --save, replace FILE where it exists
+  --compare FILE FILE...        two to four loan files side by side (each under its name, or
+                                its file name where it has none): for each its amount, rate,
+                                term, payment, extra payment, number of payments, payoff
+                                date, total interest, total paid, fees (with the points) and
+                                annual percentage rate ("none" where no rate solves it), each
+                                loan after the first followed by its difference to the first,
+                                as the Compare window shows them; tsv and csv give plain
+                                amounts, ISO dates and the payoff's difference in months
+  A file that cannot be read or written is named with the reason, and the exit status is 1
+  (4 for a file of a newer version of the program).
 )help"),
     CORE_TEXT_NOOP("Tool", R"help(Annual percentage rate of a payment stream:
   --apr                         print the annual percentage rate at which the payments repay
@@ -201,11 +232,13 @@ go together, or a number format whose amounts could not be read back. The grid t
 loan, rate, payment and term, as the window does: a term outside 1..999 years is computed
 with a warning on standard error, and in the payments mode a term of 0 is taken as 30 years.
 )help"),
-    CORE_TEXT_NOOP("Tool", R"help(Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
-3 a calculation failed (the grid is printed as far as it was built; a schedule whose
-amounts outgrow what can be held to the cent is not printed; with --apr, no rate solves
-the payment stream); 4 the term is not a whole number of years (the grid is printed as it
-stands). Like other filters, the program
+    CORE_TEXT_NOOP("Tool", R"help(Exit status: 0 the table is complete (or the loan saved);
+1 the output could not be written, or a loan file could not be read or written; 2 bad
+usage; 3 a calculation failed (the grid is printed as far as it was built; a schedule
+whose amounts outgrow what can be held to the cent is not printed; with --apr, no rate
+solves the payment stream); 4 the term is not a whole number of years (the grid is printed
+as it stands), or a loan file was written by a newer version of the program. Like other
+filters, the program
 ends quietly by the signal SIGPIPE when the reader of its output goes away (as "| head"
 does); where SIGPIPE is ignored, that is exit status 1.
 )help"),
@@ -311,6 +344,13 @@ std::string readSymbol(std::string_view option, std::string_view text)
     return std::string(text);
 }
 
+// A loan's name shows in a window's title: UTF-8 without control characters or line breaks.
+std::string readName(std::string_view option, std::string_view text)
+{
+    readText(option, text);
+    return std::string(text);
+}
+
 // Where a separator repeats the other one or the symbol, an amount can no longer be read back
 // ("$786,70" beside "$107,214"). Only what the options set is judged: the locale's own
 // settings are the user's.
@@ -386,6 +426,18 @@ Options parseOptions(const std::vector<std::string_view> &args)
             if (!o.loanOption)
                 o.loanOption = std::string(name);
         }
+        o.given.emplace(name);
+        if (arg == "--compare" || name == "--compare")
+            ; // a kind of run of its own
+        else if (name != "--format" && name != "--help" && name != "--version"
+                 && !name.ends_with("-currency-pattern") && name != "--currency-symbol"
+                 && name != "--thousands-separator" && name != "--decimal-point"
+                 && !o.compareClash)
+            o.compareClash = std::string(name);
+        if (name == "--open" || name == "--save" || name == "--name" || arg == "--force") {
+            if (!o.scheduleOnlyOption)
+                o.scheduleOnlyOption = std::string(name);
+        }
         if (name == "--extra" || name == "--first-payment" || arg == "--by-year"
             || arg == "--by-calendar-year" || arg == "--plans" || name == "--frequency"
             || name == "--compounding" || name == "--loan-date"
@@ -410,6 +462,28 @@ Options parseOptions(const std::vector<std::string_view> &args)
             o.version = true;
         } else if (arg == "--schedule") {
             o.schedule = true;
+        } else if (name == "--open" || name == "--save" || name == "--name") {
+            std::optional<std::string> &target
+                = name == "--open" ? o.openPath : name == "--save" ? o.savePath : o.nameText;
+            if (target)
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1 can be given only once"), {std::string(name)})};
+            const std::string_view v = value();
+            if (v.empty() && name != "--name")
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1: the file name is empty"), {std::string(name)})};
+            target = name == "--name" ? readName(name, v) : std::string(v);
+        } else if (arg == "--force") {
+            o.force = true;
+        } else if (name == "--compare") {
+            if (o.compare)
+                throw UsageError {
+                    FillText(CoreText("Tool", "%1 can be given only once"), {"--compare"})};
+            o.compare = true;
+            o.comparePaths.emplace_back(value());
+            // The files that follow, up to the next option.
+            while (i + 1 < args.size() && !args[i + 1].starts_with("-"))
+                o.comparePaths.emplace_back(args[++i]);
         } else if (ChangeOptions::isChangeOption(name)) {
             if (!ChangeOptions::takesValue(name) && inlineValue)
                 throw UsageError {
@@ -526,6 +600,21 @@ Options parseOptions(const std::vector<std::string_view> &args)
         if (o.apr && o.schedule)
             throw UsageError {FillText(CoreText("Tool", "%1 and %2 do not go together"),
                                        {"--apr", "--schedule"})};
+        if (o.compare) {
+            if (o.schedule || o.apr)
+                throw UsageError {FillText(CoreText("Tool", "%1 and %2 do not go together"),
+                                           {o.apr ? "--apr" : "--schedule", "--compare"})};
+            if (o.compareClash)
+                throw UsageError {FillText(CoreText("Tool", "%1 does not apply to %2"),
+                                           {*o.compareClash, "--compare"})};
+            if (o.comparePaths.size() < 2 || o.comparePaths.size() > 4)
+                throw UsageError {FillText(CoreText("Tool", "%1 needs 2 to 4 loan files, not %2"),
+                                           {"--compare", std::to_string(o.comparePaths.size())})};
+            for (const std::string &path : o.comparePaths)
+                if (path.empty())
+                    throw UsageError {
+                        FillText(CoreText("Tool", "%1: the file name is empty"), {"--compare"})};
+        }
         if (o.apr) {
             for (const std::optional<std::string> &other :
                  {o.gridOnlyOption, o.scheduleOnlyOption, o.loanOption})
@@ -544,6 +633,11 @@ Options parseOptions(const std::vector<std::string_view> &args)
         if (o.plans && (o.byYear || o.byCalendarYear))
             throw UsageError {FillText(CoreText("Tool", "%1 does not apply to %2"),
                                        {o.byYear ? "--by-year" : "--by-calendar-year", "--plans"})};
+        if (o.schedule && !o.savePath)
+            for (const char *saving : {"--force", "--name"})
+                if (o.given.contains(saving))
+                    throw UsageError {
+                        FillText(CoreText("Tool", "%1 needs %2"), {saving, "--save"})};
         if (o.plain && o.numberFormatOption)
             throw UsageError {
                 FillText(CoreText("Tool", "%1 does not apply to --plain, which writes plain decimals"),

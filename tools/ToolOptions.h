@@ -9,6 +9,7 @@
 #include "ToolMessages.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,17 @@ struct Options
     std::optional<std::string> pointsText;
     bool disclosure = false; ///< tsv and csv: the disclosure's lines after the Total line
     ChangeOptions changes; ///< lump sums, rate changes, holidays, "pay off by", ...
+    // Loan files: the schedule's loan read from one, or written to one; loans side by side.
+    std::optional<std::string> openPath; ///< --open FILE
+    std::optional<std::string> savePath; ///< --save FILE
+    std::optional<std::string> nameText; ///< --name TEXT: the saved loan's name
+    bool force = false; ///< --save may replace a file that is there
+    bool compare = false;
+    std::vector<std::string> comparePaths; ///< --compare FILE FILE...
+    std::optional<std::string> compareClash; // the first option that --compare does not take
+    /// Every option given, by its name ("--loan"), so that a loan file's values give way to
+    /// the options given as well.
+    std::set<std::string, std::less<>> given;
     std::optional<std::string> gridOnlyOption; // the first option that only the grid reads
     std::optional<std::string> scheduleOnlyOption; // the first that only the schedule reads
 

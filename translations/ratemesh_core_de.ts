@@ -421,6 +421,10 @@
         <source>Difference</source>
         <translation>Differenz</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>Effektivzins (APR)</translation>
+    </message>
 </context>
 <context>
     <name>LoanSchedule</name>
@@ -505,6 +509,62 @@
     <message>
         <source>the new loan: %1</source>
         <translation>das neue Darlehen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceText</name>
+    <message>
+        <source>never</source>
+        <comment>break-even</comment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>month %1 (%2)</source>
+        <translation>Monat %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Zahlung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Balance then</source>
+        <translation>Restschuld dann</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Geleistete Zahlungen</translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation>Bisherige Rate</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Neue Rate</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Monatliche Ersparnis</translation>
+    </message>
+    <message>
+        <source>Saving each payment</source>
+        <translation>Ersparnis je Zahlung</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+    <message>
+        <source>Lifetime saving</source>
+        <translation>Ersparnis über die Laufzeit</translation>
+    </message>
+    <message>
+        <source>This loan cannot be refinanced on these terms: %1.</source>
+        <translation>Dieses Darlehen lässt sich zu diesen Bedingungen nicht umschulden: %1.</translation>
+    </message>
+    <message>
+        <source>the amounts are too large to hold to the cent</source>
+        <translation>die Beträge sind zu groß, um sie auf den Cent genau zu führen</translation>
     </message>
 </context>
 <context>
@@ -888,6 +948,10 @@
         <translation>Dieses Darlehen hat keinen Tilgungsplan: es braucht einen Betrag und eine Rate über null und eine Laufzeit von 1 bis 999 Jahren.</translation>
     </message>
     <message>
+        <source>The fees or the points are too large to lay the loan out.</source>
+        <translation>Die Gebühren oder das Disagio sind zu groß, um den Tilgungsplan aufzustellen.</translation>
+    </message>
+    <message>
         <source>The extra payment is too large to lay the loan out.</source>
         <translation>Die Zusatztilgung ist zu groß, um den Tilgungsplan aufzustellen.</translation>
     </message>
@@ -1224,34 +1288,6 @@
         <translation>die Ausgabe lässt sich nicht schreiben</translation>
     </message>
     <message>
-        <source>Usage: ratemesh-table [OPTION]...
-  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
-                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
-                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
-                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
-                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
-  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
-                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
-                      [--method us|eu] [--explain] [--format text|tsv|csv]
-Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
-With --schedule, print one loan month by month instead. With --apr, print the annual
-percentage rate of any stream of payments.
-</source>
-        <translation>Aufruf: ratemesh-table [OPTION]...
-  oder: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
-                       [--first-payment JJJJ-MM-TT] [--by-year] [--format text|tsv|csv]
-                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
-                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
-                       [--loan-date JJJJ-MM-TT] [--by-calendar-year] [--plans] [ÄNDERUNG]... [OPTION]...
-  oder: ratemesh-table --apr --advance BETRAG --advance-date JJJJ-MM-TT
-                       --payments ANZAHL:BETRAG:FREQUENZ:ERSTES-DATUM [--payments ...]...
-                       [--method us|eu] [--explain] [--format text|tsv|csv]
-Gibt das Darlehensraster von Ratemesh 32 aus: elf Zeilen und sieben Spalten von Darlehen um
-ein Darlehen herum. Mit --schedule stattdessen den Tilgungsplan eines Darlehens Monat für
-Monat. Mit --apr den Jahreszins einer beliebigen Folge von Zahlungen.
-</translation>
-    </message>
-    <message>
         <source>Mode and loan (numbers use &quot;.&quot; as the decimal point, whatever the locale; only the inputs
 that the mode uses are read, as in the window):
   --mode payments|loans|rates   what the inner cells hold (default payments):
@@ -1416,82 +1452,6 @@ rounded half away from zero, and the last payment of the term settles what is le
 </translation>
     </message>
     <message>
-        <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
-decimals; a change dated after the loan is paid, or before it, is a warning on standard
-error and changes nothing):
-  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
-                                or after the date; may be given more than once
-  --recast                      after each payment that carried a lump sum, lower the payment
-                                to the level payment for the rest of the term, so that the
-                                loan ends on its date (by default the payment stays and the
-                                loan ends sooner)
-  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
-  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
-  --yearly AMOUNT               an extra paid each year with the first payment of the month
-                                that --yearly-month gives (the two go together)
-  --yearly-month M              that month, 1..12
-  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
-                                and the payment is recomputed for the rest of the term at the
-                                first of them; may be given more than once
-  --keep-payment                at a rate change keep the payment and let the end date move
-  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
-                                date is not made, its interest adds to the balance and the
-                                next payment is recomputed; may be given more than once
-  --interest-only-until YYYY-MM-DD
-                                payments dated on or before the date pay the interest only;
-                                the first one after it is recomputed for the rest of the term
-  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
-                                off by the date (with the other changes; it replaces --extra):
-                                text prints it on a line of its own before the report, tsv and
-                                csv the schedule with it; a date that no extra reaches is bad
-                                usage, naming the earliest date that can be reached
-  --with-rate                   an eighth column, Rate: each payment&apos;s annual rate in percent
-                                as a plain decimal
-  All extras of one payment together never pay more than is owed after the regular payment.
-  The savings compare the loan with the same loan without the extra, the lump sums and the
-  yearly extras, keeping its rate changes, holidays and interest-only payments.
-</source>
-        <translation>Änderungen während der Laufzeit (mit --schedule; Daten sind JJJJ-MM-TT, Beträge und Sätze
-einfache Dezimalzahlen; eine Änderung nach dem Ende des Darlehens oder vor seinem Beginn ist
-eine Warnung auf der Standardfehlerausgabe und ändert nichts):
-  --lump JJJJ-MM-TT:BETRAG      eine Sondertilgung, gezahlt mit der ersten Rate am oder nach
-                                dem Datum; darf mehrmals angegeben werden
-  --recast                      nach jeder Rate mit Sondertilgung die Rate auf die
-                                gleichbleibende Rate für die restliche Laufzeit senken, so
-                                dass das Darlehen zum vereinbarten Termin endet (ohne diese
-                                Option bleibt die Rate, und das Darlehen endet früher)
-  --extra-from JJJJ-MM-TT       die Zusatztilgung gilt erst für Raten am oder nach dem Datum
-  --extra-until JJJJ-MM-TT      die Zusatztilgung gilt nur für Raten am oder vor dem Datum
-  --yearly BETRAG               eine jährliche Sondertilgung mit der ersten Rate des Monats,
-                                den --yearly-month angibt (beide gehören zusammen)
-  --yearly-month M              dieser Monat, 1..12
-  --rate-change JJJJ-MM-TT:SATZ jede Rate nach dem Datum trägt Zinsen zum SATZ (etwa am Ende
-                                der Zinsbindung), und die Rate wird bei der ersten davon für
-                                die restliche Laufzeit neu berechnet; darf mehrmals
-                                angegeben werden
-  --keep-payment                bei einer Zinsänderung die Rate behalten und das
-                                Laufzeitende verschieben
-  --skip JJJJ-MM-TT             eine Ratenpause: die erste Rate am oder nach dem Datum
-                                entfällt, ihre Zinsen kommen zur Restschuld, und die nächste
-                                Rate wird neu berechnet; darf mehrmals angegeben werden
-  --interest-only-until JJJJ-MM-TT
-                                Raten am oder vor dem Datum zahlen nur die Zinsen; die erste
-                                danach wird für die restliche Laufzeit neu berechnet
-  --payoff-by JJJJ-MM-TT        die kleinste Zusatztilgung je Rate, auf den Cent, die das
-                                Darlehen bis zum Datum tilgt (mit den übrigen Änderungen;
-                                sie ersetzt --extra): text schreibt sie in eine eigene Zeile
-                                vor dem Bericht, tsv und csv den Tilgungsplan mit ihr; ein
-                                Datum, das keine Zusatztilgung erreicht, ist falsche
-                                Verwendung und nennt das früheste erreichbare Datum
-  --with-rate                   eine achte Spalte, Rate: der Jahreszinssatz jeder Rate in
-                                Prozent als einfache Dezimalzahl
-  Alle Zusatztilgungen einer Rate zusammen zahlen nie mehr, als nach der regulären Rate noch
-  geschuldet wird. Die Ersparnis vergleicht das Darlehen mit demselben Darlehen ohne
-  Zusatztilgung, Sondertilgungen und jährliche Sondertilgungen und behält seine
-  Zinsänderungen, Ratenpausen und tilgungsfreien Raten.
-</translation>
-    </message>
-    <message>
         <source>Annual percentage rate of a payment stream:
   --apr                         print the annual percentage rate at which the payments repay
                                 the advance
@@ -1634,24 +1594,6 @@ von 0 als 30 Jahre.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
-3 a calculation failed (the grid is printed as far as it was built; a schedule whose
-amounts outgrow what can be held to the cent is not printed; with --apr, no rate solves
-the payment stream); 4 the term is not a whole number of years (the grid is printed as it
-stands). Like other filters, the program
-ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
-does); where SIGPIPE is ignored, that is exit status 1.
-</source>
-        <translation>Rückgabewert: 0 die Tabelle ist vollständig; 1 die Ausgabe ließ sich nicht schreiben; 2
-falsche Verwendung; 3 eine Berechnung schlug fehl (das Raster wird so weit ausgegeben, wie
-es aufgebaut wurde; ein Tilgungsplan, dessen Beträge über das auf den Cent genau Haltbare
-hinauswachsen, wird nicht ausgegeben; mit --apr löst kein Satz die Zahlungsfolge); 4 die
-Laufzeit ist keine ganze Zahl von Jahren (das Raster wird ausgegeben, wie es ist). Wie
-andere Filter endet das Programm still durch das Signal SIGPIPE, wenn der Leser seiner
-Ausgabe verschwindet (wie bei &quot;| head&quot;); wo SIGPIPE ignoriert wird, ist das Rückgabewert 1.
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1: &apos;%2&apos; ist keine Zahl</translation>
     </message>
@@ -1718,6 +1660,241 @@ Ausgabe verschwindet (wie bei &quot;| head&quot;); wo SIGPIPE ignoriert wird, is
     <message>
         <source>%1 does not apply to --plain, which writes plain decimals</source>
         <translation>%1 gilt nicht für --plain, das einfache Dezimalzahlen schreibt</translation>
+    </message>
+    <message>
+        <source>--skip %1 is given twice: each date skips one payment, the first dated on or after it, so give each date once</source>
+        <translation>--skip %1 ist zweimal angegeben: jedes Datum lässt eine Rate entfallen, die erste am oder nach ihm, also jedes Datum nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>--skip %1: “%2” has a payment holiday on that date already</source>
+        <translation>--skip %1: „%2“ hat an diesem Datum schon eine Ratenpause</translation>
+    </message>
+    <message>
+        <source>the %1 of %2 in “%3”</source>
+        <translation>die Änderung %1 vom %2 in „%3“</translation>
+    </message>
+    <message>
+        <source>cannot be saved: %1</source>
+        <translation>kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a loan file</source>
+        <translation>ist ein Ordner, keine Darlehensdatei</translation>
+    </message>
+    <message>
+        <source>is a symbolic link, not a regular file; it is left as it is</source>
+        <translation>ist ein symbolischer Link, keine gewöhnliche Datei; er bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>is not a regular file; it is left as it is</source>
+        <translation>ist keine gewöhnliche Datei; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>already exists; give --force to replace it</source>
+        <translation>gibt es schon; mit --force wird sie ersetzt</translation>
+    </message>
+    <message>
+        <source>Usage: ratemesh-table [OPTION]...
+  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
+                      [--open FILE] [--save FILE [--name TEXT] [--force]]
+  or:  ratemesh-table --compare FILE FILE [FILE [FILE]] [--format text|tsv|csv]
+  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
+                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
+                      [--method us|eu] [--explain] [--format text|tsv|csv]
+Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
+With --schedule, print one loan month by month instead, or keep it in a loan file. With
+--compare, print two to four saved loans side by side. With --apr, print the annual
+percentage rate of any stream of payments.
+</source>
+        <translation>Aufruf: ratemesh-table [OPTION]...
+  oder: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                       [--first-payment JJJJ-MM-TT] [--by-year] [--format text|tsv|csv]
+                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                       [--loan-date JJJJ-MM-TT] [--by-calendar-year] [--plans] [ÄNDERUNG]... [OPTION]...
+                       [--open DATEI] [--save DATEI [--name TEXT] [--force]]
+  oder: ratemesh-table --compare DATEI DATEI [DATEI [DATEI]] [--format text|tsv|csv]
+  oder: ratemesh-table --apr --advance BETRAG --advance-date JJJJ-MM-TT
+                       --payments ANZAHL:BETRAG:FREQUENZ:ERSTES-DATUM [--payments ...]...
+                       [--method us|eu] [--explain] [--format text|tsv|csv]
+Gibt das Darlehensraster von Ratemesh 32 aus: elf Zeilen und sieben Spalten von Darlehen um
+ein Darlehen herum. Mit --schedule stattdessen den Tilgungsplan eines Darlehens Monat für
+Monat, oder das Darlehen in einer Darlehensdatei ablegen. Mit --compare zwei bis vier
+gespeicherte Darlehen nebeneinander. Mit --apr den Jahreszins einer beliebigen Folge von
+Zahlungen.
+</translation>
+    </message>
+    <message>
+        <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
+decimals; a change dated after the loan is paid, or before it, is a warning on standard
+error and changes nothing):
+  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
+                                or after the date; may be given more than once
+  --recast                      after each payment that carried a lump sum, lower the payment
+                                to the level payment for the rest of the term, so that the
+                                loan ends on its date (by default the payment stays and the
+                                loan ends sooner)
+  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
+  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
+  --yearly AMOUNT               an extra paid each year with the first payment of the month
+                                that --yearly-month gives (the two go together)
+  --yearly-month M              that month, 1..12
+  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
+                                and the payment is recomputed for the rest of the term at the
+                                first of them; may be given more than once
+  --keep-payment                at a rate change keep the payment and let the end date move
+  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
+                                date is not made, its interest adds to the balance and the
+                                next payment is recomputed; may be given more than once,
+                                each date once
+  --interest-only-until YYYY-MM-DD
+                                payments dated on or before the date pay the interest only;
+                                the first one after it is recomputed for the rest of the term
+  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
+                                off by the date (with the other changes; it replaces --extra):
+                                text prints it on a line of its own before the report, tsv and
+                                csv the schedule with it; a date that no extra reaches is bad
+                                usage, naming the earliest date that can be reached
+  --with-rate                   an eighth column, Rate: each payment&apos;s annual rate in percent
+                                as a plain decimal
+  All extras of one payment together never pay more than is owed after the regular payment.
+  The savings compare the loan with the same loan without the extra, the lump sums and the
+  yearly extras, keeping its rate changes, holidays and interest-only payments.
+</source>
+        <translation>Änderungen während der Laufzeit (mit --schedule; Daten sind JJJJ-MM-TT, Beträge und Sätze
+einfache Dezimalzahlen; eine Änderung nach dem Ende des Darlehens oder vor seinem Beginn ist
+eine Warnung auf der Standardfehlerausgabe und ändert nichts):
+  --lump JJJJ-MM-TT:BETRAG      eine Sondertilgung, gezahlt mit der ersten Rate am oder nach
+                                dem Datum; darf mehrmals angegeben werden
+  --recast                      nach jeder Rate mit Sondertilgung die Rate auf die
+                                gleichbleibende Rate für die restliche Laufzeit senken, so
+                                dass das Darlehen zum vereinbarten Termin endet (ohne diese
+                                Option bleibt die Rate, und das Darlehen endet früher)
+  --extra-from JJJJ-MM-TT       die Zusatztilgung gilt erst für Raten am oder nach dem Datum
+  --extra-until JJJJ-MM-TT      die Zusatztilgung gilt nur für Raten am oder vor dem Datum
+  --yearly BETRAG               eine jährliche Sondertilgung mit der ersten Rate des Monats,
+                                den --yearly-month angibt (beide gehören zusammen)
+  --yearly-month M              dieser Monat, 1..12
+  --rate-change JJJJ-MM-TT:SATZ jede Rate nach dem Datum trägt Zinsen zum SATZ (etwa am Ende
+                                der Zinsbindung), und die Rate wird bei der ersten davon für
+                                die restliche Laufzeit neu berechnet; darf mehrmals
+                                angegeben werden
+  --keep-payment                bei einer Zinsänderung die Rate behalten und das
+                                Laufzeitende verschieben
+  --skip JJJJ-MM-TT             eine Ratenpause: die erste Rate am oder nach dem Datum
+                                entfällt, ihre Zinsen kommen zur Restschuld, und die nächste
+                                Rate wird neu berechnet; darf mehrmals angegeben werden,
+                                jedes Datum einmal
+  --interest-only-until JJJJ-MM-TT
+                                Raten am oder vor dem Datum zahlen nur die Zinsen; die erste
+                                danach wird für die restliche Laufzeit neu berechnet
+  --payoff-by JJJJ-MM-TT        die kleinste Zusatztilgung je Rate, auf den Cent, die das
+                                Darlehen bis zum Datum tilgt (mit den übrigen Änderungen;
+                                sie ersetzt --extra): text schreibt sie in eine eigene Zeile
+                                vor dem Bericht, tsv und csv den Tilgungsplan mit ihr; ein
+                                Datum, das keine Zusatztilgung erreicht, ist falsche
+                                Verwendung und nennt das früheste erreichbare Datum
+  --with-rate                   eine achte Spalte, Rate: der Jahreszinssatz jeder Rate in
+                                Prozent als einfache Dezimalzahl
+  Alle Zusatztilgungen einer Rate zusammen zahlen nie mehr, als nach der regulären Rate noch
+  geschuldet wird. Die Ersparnis vergleicht das Darlehen mit demselben Darlehen ohne
+  Zusatztilgung, Sondertilgungen und jährliche Sondertilgungen und behält seine
+  Zinsänderungen, Ratenpausen und tilgungsfreien Raten.
+</translation>
+    </message>
+    <message>
+        <source>Loan files (the files the program&apos;s schedule window opens and saves, *.ratemesh):
+  --open FILE                   with --schedule, the loan of the file: its amount, rate, term,
+                                payment, extra, dates, plan, compounding, fees, points and
+                                changes; the options given as well replace its values, and
+                                the change options add to its changes (--extra-from,
+                                --extra-until, --yearly and --interest-only-until replace the
+                                file&apos;s own)
+  --save FILE                   with --schedule, write the loan that the other options give
+                                (with --payoff-by, with the extra found) to FILE instead of
+                                printing it: a new file, written whole beside FILE first and
+                                then put in its place, so that a failed save leaves no
+                                damaged file and the old one as it was. FILE must be a
+                                regular file where it exists.
+  --name TEXT                   with --save, the loan&apos;s name (default: the name of the --open
+                                file, or none)
+  --force                       with --save, replace FILE where it exists
+  --compare FILE FILE...        two to four loan files side by side (each under its name, or
+                                its file name where it has none): for each its amount, rate,
+                                term, payment, extra payment, number of payments, payoff
+                                date, total interest, total paid, fees (with the points) and
+                                annual percentage rate (&quot;none&quot; where no rate solves it), each
+                                loan after the first followed by its difference to the first,
+                                as the Compare window shows them; tsv and csv give plain
+                                amounts, ISO dates and the payoff&apos;s difference in months
+  A file that cannot be read or written is named with the reason, and the exit status is 1
+  (4 for a file of a newer version of the program).
+</source>
+        <translation>Darlehensdateien (die Dateien, die das Tilgungsplanfenster des Programms öffnet und speichert, *.ratemesh):
+  --open DATEI                  mit --schedule das Darlehen der Datei: Betrag, Zinssatz,
+                                Laufzeit, Rate, Sondertilgung, Daten, Zahlungsplan,
+                                Verzinsung, Gebühren, Punkte und Änderungen; daneben
+                                angegebene Optionen ersetzen ihre Werte, und die Optionen für
+                                Änderungen kommen zu ihren Änderungen hinzu (--extra-from,
+                                --extra-until, --yearly und --interest-only-until ersetzen
+                                die der Datei)
+  --save DATEI                  mit --schedule das Darlehen der übrigen Optionen in DATEI
+                                schreiben, statt es auszugeben (mit --payoff-by mit der
+                                gefundenen Sondertilgung): als neue Datei, erst ganz neben
+                                DATEI geschrieben und dann an ihre Stelle gesetzt, so dass ein
+                                misslungenes Speichern keine beschädigte Datei hinterlässt und
+                                die alte unverändert lässt. DATEI muss, wo es sie gibt, eine
+                                gewöhnliche Datei sein.
+  --name TEXT                   mit --save der Name des Darlehens (Vorgabe: der Name der
+                                --open-Datei, oder keiner)
+  --force                       mit --save DATEI ersetzen, wo es sie gibt
+  --compare DATEI DATEI...      zwei bis vier Darlehensdateien nebeneinander (jede unter ihrem
+                                Namen, oder ihrem Dateinamen, wo sie keinen hat): für jede
+                                Betrag, Zinssatz, Laufzeit, Rate, Sondertilgung, Anzahl der
+                                Raten, Tilgungsdatum, Zinsen gesamt, gezahlt gesamt, Gebühren
+                                (mit den Punkten) und Jahreszins (&quot;keiner&quot;, wo kein Satz ihn
+                                löst), jedes Darlehen nach dem ersten gefolgt von seinem
+                                Unterschied zum ersten, wie das Vergleichsfenster sie zeigt;
+                                tsv und csv geben einfache Beträge, ISO-Daten und den
+                                Unterschied des Tilgungsdatums in Monaten
+  Eine Datei, die sich nicht lesen oder schreiben lässt, wird mit dem Grund genannt, und der
+  Rückgabewert ist 1 (4 für eine Datei einer neueren Version des Programms).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the table is complete (or the loan saved);
+1 the output could not be written, or a loan file could not be read or written; 2 bad
+usage; 3 a calculation failed (the grid is printed as far as it was built; a schedule
+whose amounts outgrow what can be held to the cent is not printed; with --apr, no rate
+solves the payment stream); 4 the term is not a whole number of years (the grid is printed
+as it stands), or a loan file was written by a newer version of the program. Like other
+filters, the program
+ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
+does); where SIGPIPE is ignored, that is exit status 1.
+</source>
+        <translation>Rückgabewert: 0 die Tabelle ist vollständig (oder das Darlehen gespeichert);
+1 die Ausgabe ließ sich nicht schreiben, oder eine Darlehensdatei ließ sich nicht lesen
+oder schreiben; 2 falsche Verwendung; 3 eine Berechnung schlug fehl (das Raster wird so
+weit ausgegeben, wie es aufgebaut wurde; ein Tilgungsplan, dessen Beträge über das auf den
+Cent genau Haltbare hinauswachsen, wird nicht ausgegeben; mit --apr löst kein Satz die
+Zahlungsfolge); 4 die Laufzeit ist keine ganze Zahl von Jahren (das Raster wird
+ausgegeben, wie es ist), oder eine Darlehensdatei stammt von einer neueren Version des
+Programms. Wie andere Filter endet das Programm still durch das Signal SIGPIPE, wenn der
+Leser seiner Ausgabe verschwindet (wie bei &quot;| head&quot;); wo SIGPIPE ignoriert wird, ist das
+Rückgabewert 1.
+</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <translation>%1: der Dateiname ist leer</translation>
+    </message>
+    <message>
+        <source>%1 needs 2 to 4 loan files, not %2</source>
+        <translation>%1 braucht 2 bis 4 Darlehensdateien, nicht %2</translation>
     </message>
 </context>
 </TS>

@@ -421,6 +421,10 @@
         <source>Difference</source>
         <translation>Écart</translation>
     </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG (APR)</translation>
+    </message>
 </context>
 <context>
     <name>LoanSchedule</name>
@@ -505,6 +509,62 @@
     <message>
         <source>the new loan: %1</source>
         <translation>le nouveau prêt&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceText</name>
+    <message>
+        <source>never</source>
+        <comment>break-even</comment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>month %1 (%2)</source>
+        <translation>mois %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>échéance %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Balance then</source>
+        <translation>Solde à cette date</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Échéances payées</translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation>Échéance actuelle</translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation>Nouvelle échéance</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation>Économie mensuelle</translation>
+    </message>
+    <message>
+        <source>Saving each payment</source>
+        <translation>Économie par échéance</translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation>Seuil de rentabilité</translation>
+    </message>
+    <message>
+        <source>Lifetime saving</source>
+        <translation>Économie sur la durée</translation>
+    </message>
+    <message>
+        <source>This loan cannot be refinanced on these terms: %1.</source>
+        <translation>Ce prêt ne peut pas être refinancé à ces conditions : %1.</translation>
+    </message>
+    <message>
+        <source>the amounts are too large to hold to the cent</source>
+        <translation>les montants sont trop grands pour être tenus au centime près</translation>
     </message>
 </context>
 <context>
@@ -888,6 +948,10 @@
         <translation>Ce prêt n&apos;a pas de tableau d&apos;amortissement&#xa0;: il lui faut un montant et une échéance supérieurs à zéro et une durée de 1 à 999 ans.</translation>
     </message>
     <message>
+        <source>The fees or the points are too large to lay the loan out.</source>
+        <translation>Les frais ou les points sont trop élevés pour établir le tableau du prêt.</translation>
+    </message>
+    <message>
         <source>The extra payment is too large to lay the loan out.</source>
         <translation>Le versement supplémentaire est trop élevé pour établir le tableau du prêt.</translation>
     </message>
@@ -1224,34 +1288,6 @@
         <translation>impossible d&apos;écrire la sortie</translation>
     </message>
     <message>
-        <source>Usage: ratemesh-table [OPTION]...
-  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
-                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
-                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
-                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
-                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
-  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
-                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
-                      [--method us|eu] [--explain] [--format text|tsv|csv]
-Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
-With --schedule, print one loan month by month instead. With --apr, print the annual
-percentage rate of any stream of payments.
-</source>
-        <translation>Usage&#xa0;: ratemesh-table [OPTION]...
-   ou&#xa0;: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
-                       [--first-payment AAAA-MM-JJ] [--by-year] [--format text|tsv|csv]
-                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
-                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
-                       [--loan-date AAAA-MM-JJ] [--by-calendar-year] [--plans] [MODIFICATION]... [OPTION]...
-   ou&#xa0;: ratemesh-table --apr --advance MONTANT --advance-date AAAA-MM-JJ
-                       --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE [--payments ...]...
-                       [--method us|eu] [--explain] [--format text|tsv|csv]
-Affiche la grille de prêts de Ratemesh 32&#xa0;: onze lignes et sept colonnes de prêts autour d&apos;un
-prêt. Avec --schedule, affiche plutôt le tableau d&apos;amortissement d&apos;un prêt mois par mois. Avec
---apr, affiche le taux annuel de toute suite de paiements.
-</translation>
-    </message>
-    <message>
         <source>Mode and loan (numbers use &quot;.&quot; as the decimal point, whatever the locale; only the inputs
 that the mode uses are read, as in the window):
   --mode payments|loans|rates   what the inner cells hold (default payments):
@@ -1420,86 +1456,6 @@ dernière échéance de la durée règle le solde)&#xa0;:
 </translation>
     </message>
     <message>
-        <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
-decimals; a change dated after the loan is paid, or before it, is a warning on standard
-error and changes nothing):
-  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
-                                or after the date; may be given more than once
-  --recast                      after each payment that carried a lump sum, lower the payment
-                                to the level payment for the rest of the term, so that the
-                                loan ends on its date (by default the payment stays and the
-                                loan ends sooner)
-  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
-  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
-  --yearly AMOUNT               an extra paid each year with the first payment of the month
-                                that --yearly-month gives (the two go together)
-  --yearly-month M              that month, 1..12
-  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
-                                and the payment is recomputed for the rest of the term at the
-                                first of them; may be given more than once
-  --keep-payment                at a rate change keep the payment and let the end date move
-  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
-                                date is not made, its interest adds to the balance and the
-                                next payment is recomputed; may be given more than once
-  --interest-only-until YYYY-MM-DD
-                                payments dated on or before the date pay the interest only;
-                                the first one after it is recomputed for the rest of the term
-  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
-                                off by the date (with the other changes; it replaces --extra):
-                                text prints it on a line of its own before the report, tsv and
-                                csv the schedule with it; a date that no extra reaches is bad
-                                usage, naming the earliest date that can be reached
-  --with-rate                   an eighth column, Rate: each payment&apos;s annual rate in percent
-                                as a plain decimal
-  All extras of one payment together never pay more than is owed after the regular payment.
-  The savings compare the loan with the same loan without the extra, the lump sums and the
-  yearly extras, keeping its rate changes, holidays and interest-only payments.
-</source>
-        <translation>Modifications pendant le prêt (avec --schedule&#xa0;; les dates sont AAAA-MM-JJ, les montants et
-les taux des décimaux simples&#xa0;; une modification datée après la fin du prêt, ou avant son
-début, donne un avertissement sur la sortie d&apos;erreur standard et ne change rien)&#xa0;:
-  --lump AAAA-MM-JJ:MONTANT     un remboursement anticipé, payé avec la première échéance
-                                datée de ce jour ou après&#xa0;; peut être donné plusieurs fois
-  --recast                      après chaque échéance portant un remboursement anticipé,
-                                baisser l&apos;échéance à l&apos;échéance constante du reste de la
-                                durée, pour que le prêt finisse à sa date (sans cette
-                                option, l&apos;échéance reste et le prêt finit plus tôt)
-  --extra-from AAAA-MM-JJ       le supplément ne vaut que pour les échéances datées de ce
-                                jour ou après
-  --extra-until AAAA-MM-JJ      le supplément ne vaut que pour les échéances datées de ce
-                                jour ou avant
-  --yearly MONTANT              un remboursement anticipé chaque année avec la première
-                                échéance du mois que donne --yearly-month (les deux vont
-                                ensemble)
-  --yearly-month M              ce mois, 1..12
-  --rate-change AAAA-MM-JJ:TAUX chaque échéance datée après ce jour porte ses intérêts au
-                                TAUX, et l&apos;échéance est recalculée pour le reste de la durée
-                                à la première d&apos;entre elles&#xa0;; peut être donné plusieurs fois
-  --keep-payment                à un changement de taux, garder l&apos;échéance et laisser la
-                                date de fin se déplacer
-  --skip AAAA-MM-JJ             un report d&apos;échéance&#xa0;: la première échéance datée de ce jour
-                                ou après n&apos;est pas payée, ses intérêts s&apos;ajoutent au capital
-                                restant dû et l&apos;échéance suivante est recalculée&#xa0;; peut être
-                                donné plusieurs fois
-  --interest-only-until AAAA-MM-JJ
-                                les échéances datées de ce jour ou avant ne paient que les
-                                intérêts&#xa0;; la première après est recalculée pour le reste de
-                                la durée
-  --payoff-by AAAA-MM-JJ        le plus petit supplément par échéance, au centime, qui
-                                rembourse le prêt d&apos;ici cette date (avec les autres
-                                modifications&#xa0;; il remplace --extra)&#xa0;: text l&apos;écrit sur une
-                                ligne à part avant le rapport, tsv et csv donnent le tableau
-                                avec lui&#xa0;; une date qu&apos;aucun supplément n&apos;atteint est un
-                                mauvais usage, qui nomme la date la plus proche possible
-  --with-rate                   une huitième colonne, Rate&#xa0;: le taux annuel de chaque
-                                échéance en pour cent, en décimal simple
-  Tous les suppléments d&apos;une échéance ensemble ne paient jamais plus que ce qui reste dû
-  après l&apos;échéance régulière. Les économies comparent le prêt au même prêt sans supplément,
-  sans remboursements anticipés ni remboursements anticipés annuels, en gardant ses
-  changements de taux, ses reports et ses échéances d&apos;intérêts seuls.
-</translation>
-    </message>
-    <message>
         <source>Annual percentage rate of a payment stream:
   --apr                         print the annual percentage rate at which the payments repay
                                 the advance
@@ -1642,24 +1598,6 @@ dans le mode payments une durée de 0 compte pour 30 ans.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 the table is complete; 1 the output could not be written; 2 bad usage;
-3 a calculation failed (the grid is printed as far as it was built; a schedule whose
-amounts outgrow what can be held to the cent is not printed; with --apr, no rate solves
-the payment stream); 4 the term is not a whole number of years (the grid is printed as it
-stands). Like other filters, the program
-ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
-does); where SIGPIPE is ignored, that is exit status 1.
-</source>
-        <translation>Code de sortie&#xa0;: 0 le tableau est complet&#xa0;; 1 la sortie n&apos;a pas pu être écrite&#xa0;; 2 mauvais
-usage&#xa0;; 3 un calcul a échoué (la grille est affichée aussi loin qu&apos;elle a été construite&#xa0;; un
-tableau dont les montants dépassent ce qui se tient au centime près n&apos;est pas affiché&#xa0;; avec
---apr, aucun taux ne convient à la suite de paiements)&#xa0;; 4 la durée n&apos;est pas un nombre
-entier d&apos;années (la grille est affichée telle quelle). Comme d&apos;autres filtres, le programme
-se termine sans bruit par le signal SIGPIPE quand le lecteur de sa sortie s&apos;en va (comme
-«&#xa0;| head&#xa0;»)&#xa0;; là où SIGPIPE est ignoré, c&apos;est le code de sortie 1.
-</translation>
-    </message>
-    <message>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre</translation>
     </message>
@@ -1726,6 +1664,241 @@ se termine sans bruit par le signal SIGPIPE quand le lecteur de sa sortie s&apos
     <message>
         <source>%1 does not apply to --plain, which writes plain decimals</source>
         <translation>%1 ne s&apos;applique pas à --plain, qui écrit des décimaux simples</translation>
+    </message>
+    <message>
+        <source>--skip %1 is given twice: each date skips one payment, the first dated on or after it, so give each date once</source>
+        <translation>--skip %1 est donné deux fois&#xa0;: chaque date reporte une échéance, la première datée de ce jour ou après, donnez donc chaque date une seule fois</translation>
+    </message>
+    <message>
+        <source>--skip %1: “%2” has a payment holiday on that date already</source>
+        <translation>--skip %1&#xa0;: «&#xa0;%2&#xa0;» a déjà un report d&apos;échéance à cette date</translation>
+    </message>
+    <message>
+        <source>the %1 of %2 in “%3”</source>
+        <translation>la modification %1 du %2 dans «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot be saved: %1</source>
+        <translation>ne peut pas être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>is a folder, not a loan file</source>
+        <translation>est un dossier, pas un fichier de prêt</translation>
+    </message>
+    <message>
+        <source>is a symbolic link, not a regular file; it is left as it is</source>
+        <translation>est un lien symbolique, pas un fichier ordinaire&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>is not a regular file; it is left as it is</source>
+        <translation>n&apos;est pas un fichier ordinaire&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>already exists; give --force to replace it</source>
+        <translation>existe déjà&#xa0;; donnez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>Usage: ratemesh-table [OPTION]...
+  or:  ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                      [--first-payment YYYY-MM-DD] [--by-year] [--format text|tsv|csv]
+                      [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                      [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                      [--loan-date YYYY-MM-DD] [--by-calendar-year] [--plans] [CHANGE]... [OPTION]...
+                      [--open FILE] [--save FILE [--name TEXT] [--force]]
+  or:  ratemesh-table --compare FILE FILE [FILE [FILE]] [--format text|tsv|csv]
+  or:  ratemesh-table --apr --advance AMOUNT --advance-date YYYY-MM-DD
+                      --payments COUNT:AMOUNT:FREQUENCY:FIRST-DATE [--payments ...]...
+                      [--method us|eu] [--explain] [--format text|tsv|csv]
+Print the loan grid of Ratemesh 32: eleven rows and seven columns of loans around one loan.
+With --schedule, print one loan month by month instead, or keep it in a loan file. With
+--compare, print two to four saved loans side by side. With --apr, print the annual
+percentage rate of any stream of payments.
+</source>
+        <translation>Usage&#xa0;: ratemesh-table [OPTION]...
+   ou&#xa0;: ratemesh-table --schedule [--loan X] [--years N] [--rate R] [--payment P] [--extra E]
+                       [--first-payment AAAA-MM-JJ] [--by-year] [--format text|tsv|csv]
+                       [--frequency monthly|semi-monthly|biweekly|weekly|quarterly|semi-annual|annual|accelerated-biweekly|accelerated-weekly]
+                       [--compounding per-payment|monthly|semi-annual|annual|daily-365|daily-360]
+                       [--loan-date AAAA-MM-JJ] [--by-calendar-year] [--plans] [MODIFICATION]... [OPTION]...
+                       [--open FICHIER] [--save FICHIER [--name TEXTE] [--force]]
+   ou&#xa0;: ratemesh-table --compare FICHIER FICHIER [FICHIER [FICHIER]] [--format text|tsv|csv]
+   ou&#xa0;: ratemesh-table --apr --advance MONTANT --advance-date AAAA-MM-JJ
+                       --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE [--payments ...]...
+                       [--method us|eu] [--explain] [--format text|tsv|csv]
+Affiche la grille de prêts de Ratemesh 32&#xa0;: onze lignes et sept colonnes de prêts autour d&apos;un
+prêt. Avec --schedule, affiche plutôt le tableau d&apos;amortissement d&apos;un prêt mois par mois, ou le garde
+dans un fichier de prêt. Avec --compare, affiche deux à quatre prêts enregistrés côte à côte.
+Avec --apr, affiche le taux annuel de toute suite de paiements.
+</translation>
+    </message>
+    <message>
+        <source>Changes during the loan (with --schedule; dates are YYYY-MM-DD, amounts and rates plain
+decimals; a change dated after the loan is paid, or before it, is a warning on standard
+error and changes nothing):
+  --lump YYYY-MM-DD:AMOUNT      a lump sum, paid as an extra with the first payment dated on
+                                or after the date; may be given more than once
+  --recast                      after each payment that carried a lump sum, lower the payment
+                                to the level payment for the rest of the term, so that the
+                                loan ends on its date (by default the payment stays and the
+                                loan ends sooner)
+  --extra-from YYYY-MM-DD       the extra applies only to payments dated on or after the date
+  --extra-until YYYY-MM-DD      the extra applies only to payments dated on or before the date
+  --yearly AMOUNT               an extra paid each year with the first payment of the month
+                                that --yearly-month gives (the two go together)
+  --yearly-month M              that month, 1..12
+  --rate-change YYYY-MM-DD:RATE every payment dated after the date takes its interest at RATE,
+                                and the payment is recomputed for the rest of the term at the
+                                first of them; may be given more than once
+  --keep-payment                at a rate change keep the payment and let the end date move
+  --skip YYYY-MM-DD             a payment holiday: the first payment dated on or after the
+                                date is not made, its interest adds to the balance and the
+                                next payment is recomputed; may be given more than once,
+                                each date once
+  --interest-only-until YYYY-MM-DD
+                                payments dated on or before the date pay the interest only;
+                                the first one after it is recomputed for the rest of the term
+  --payoff-by YYYY-MM-DD        the smallest extra per payment, to the cent, that pays the loan
+                                off by the date (with the other changes; it replaces --extra):
+                                text prints it on a line of its own before the report, tsv and
+                                csv the schedule with it; a date that no extra reaches is bad
+                                usage, naming the earliest date that can be reached
+  --with-rate                   an eighth column, Rate: each payment&apos;s annual rate in percent
+                                as a plain decimal
+  All extras of one payment together never pay more than is owed after the regular payment.
+  The savings compare the loan with the same loan without the extra, the lump sums and the
+  yearly extras, keeping its rate changes, holidays and interest-only payments.
+</source>
+        <translation>Modifications pendant le prêt (avec --schedule&#xa0;; les dates sont AAAA-MM-JJ, les montants et
+les taux des décimaux simples&#xa0;; une modification datée après la fin du prêt, ou avant son
+début, donne un avertissement sur la sortie d&apos;erreur standard et ne change rien)&#xa0;:
+  --lump AAAA-MM-JJ:MONTANT     un remboursement anticipé, payé avec la première échéance
+                                datée de ce jour ou après&#xa0;; peut être donné plusieurs fois
+  --recast                      après chaque échéance portant un remboursement anticipé,
+                                baisser l&apos;échéance à l&apos;échéance constante du reste de la
+                                durée, pour que le prêt finisse à sa date (sans cette
+                                option, l&apos;échéance reste et le prêt finit plus tôt)
+  --extra-from AAAA-MM-JJ       le supplément ne vaut que pour les échéances datées de ce
+                                jour ou après
+  --extra-until AAAA-MM-JJ      le supplément ne vaut que pour les échéances datées de ce
+                                jour ou avant
+  --yearly MONTANT              un remboursement anticipé chaque année avec la première
+                                échéance du mois que donne --yearly-month (les deux vont
+                                ensemble)
+  --yearly-month M              ce mois, 1..12
+  --rate-change AAAA-MM-JJ:TAUX chaque échéance datée après ce jour porte ses intérêts au
+                                TAUX, et l&apos;échéance est recalculée pour le reste de la durée
+                                à la première d&apos;entre elles&#xa0;; peut être donné plusieurs fois
+  --keep-payment                à un changement de taux, garder l&apos;échéance et laisser la
+                                date de fin se déplacer
+  --skip AAAA-MM-JJ             un report d&apos;échéance&#xa0;: la première échéance datée de ce jour
+                                ou après n&apos;est pas payée, ses intérêts s&apos;ajoutent au capital
+                                restant dû et l&apos;échéance suivante est recalculée&#xa0;; peut être
+                                donné plusieurs fois, chaque date une fois
+  --interest-only-until AAAA-MM-JJ
+                                les échéances datées de ce jour ou avant ne paient que les
+                                intérêts&#xa0;; la première après est recalculée pour le reste de
+                                la durée
+  --payoff-by AAAA-MM-JJ        le plus petit supplément par échéance, au centime, qui
+                                rembourse le prêt d&apos;ici cette date (avec les autres
+                                modifications&#xa0;; il remplace --extra)&#xa0;: text l&apos;écrit sur une
+                                ligne à part avant le rapport, tsv et csv donnent le tableau
+                                avec lui&#xa0;; une date qu&apos;aucun supplément n&apos;atteint est un
+                                mauvais usage, qui nomme la date la plus proche possible
+  --with-rate                   une huitième colonne, Rate&#xa0;: le taux annuel de chaque
+                                échéance en pour cent, en décimal simple
+  Tous les suppléments d&apos;une échéance ensemble ne paient jamais plus que ce qui reste dû
+  après l&apos;échéance régulière. Les économies comparent le prêt au même prêt sans supplément,
+  sans remboursements anticipés ni remboursements anticipés annuels, en gardant ses
+  changements de taux, ses reports et ses échéances d&apos;intérêts seuls.
+</translation>
+    </message>
+    <message>
+        <source>Loan files (the files the program&apos;s schedule window opens and saves, *.ratemesh):
+  --open FILE                   with --schedule, the loan of the file: its amount, rate, term,
+                                payment, extra, dates, plan, compounding, fees, points and
+                                changes; the options given as well replace its values, and
+                                the change options add to its changes (--extra-from,
+                                --extra-until, --yearly and --interest-only-until replace the
+                                file&apos;s own)
+  --save FILE                   with --schedule, write the loan that the other options give
+                                (with --payoff-by, with the extra found) to FILE instead of
+                                printing it: a new file, written whole beside FILE first and
+                                then put in its place, so that a failed save leaves no
+                                damaged file and the old one as it was. FILE must be a
+                                regular file where it exists.
+  --name TEXT                   with --save, the loan&apos;s name (default: the name of the --open
+                                file, or none)
+  --force                       with --save, replace FILE where it exists
+  --compare FILE FILE...        two to four loan files side by side (each under its name, or
+                                its file name where it has none): for each its amount, rate,
+                                term, payment, extra payment, number of payments, payoff
+                                date, total interest, total paid, fees (with the points) and
+                                annual percentage rate (&quot;none&quot; where no rate solves it), each
+                                loan after the first followed by its difference to the first,
+                                as the Compare window shows them; tsv and csv give plain
+                                amounts, ISO dates and the payoff&apos;s difference in months
+  A file that cannot be read or written is named with the reason, and the exit status is 1
+  (4 for a file of a newer version of the program).
+</source>
+        <translation>Fichiers de prêt (les fichiers que la fenêtre du tableau d&apos;amortissement ouvre et enregistre, *.ratemesh)&#xa0;:
+  --open FICHIER                avec --schedule, le prêt du fichier&#xa0;: son montant, son taux,
+                                sa durée, son échéance, son supplément, ses dates, son
+                                rythme, sa capitalisation, ses frais, ses points et ses
+                                modifications&#xa0;; les options données en plus remplacent ses
+                                valeurs, et les options de modification s&apos;ajoutent à ses
+                                modifications (--extra-from, --extra-until, --yearly et
+                                --interest-only-until remplacent les siennes)
+  --save FICHIER                avec --schedule, écrit le prêt que donnent les autres options
+                                (avec --payoff-by, avec le supplément trouvé) dans FICHIER au
+                                lieu de l&apos;afficher&#xa0;: un nouveau fichier, écrit en entier à côté
+                                de FICHIER puis mis à sa place, de sorte qu&apos;un enregistrement
+                                manqué ne laisse aucun fichier abîmé et l&apos;ancien tel qu&apos;il
+                                était. FICHIER doit être un fichier ordinaire s&apos;il existe.
+  --name TEXTE                  avec --save, le nom du prêt (par défaut&#xa0;: le nom du fichier
+                                de --open, ou aucun)
+  --force                       avec --save, remplace FICHIER s&apos;il existe
+  --compare FICHIER FICHIER...  deux à quatre fichiers de prêt côte à côte (chacun sous son
+                                nom, ou son nom de fichier s&apos;il n&apos;en a pas)&#xa0;: pour chacun son
+                                montant, son taux, sa durée, son échéance, son supplément, le
+                                nombre d&apos;échéances, la date de fin, le total des intérêts, le
+                                total payé, les frais (avec les points) et le taux annuel
+                                («&#xa0;aucun&#xa0;» là où aucun taux ne convient), chaque prêt après le
+                                premier suivi de sa différence au premier, comme la fenêtre
+                                de comparaison les montre&#xa0;; tsv et csv donnent des montants
+                                simples, des dates ISO et la différence de la date de fin en mois
+  Un fichier qui ne peut être lu ou écrit est nommé avec la raison, et le code de sortie est 1
+  (4 pour un fichier d&apos;une version plus récente du programme).
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 the table is complete (or the loan saved);
+1 the output could not be written, or a loan file could not be read or written; 2 bad
+usage; 3 a calculation failed (the grid is printed as far as it was built; a schedule
+whose amounts outgrow what can be held to the cent is not printed; with --apr, no rate
+solves the payment stream); 4 the term is not a whole number of years (the grid is printed
+as it stands), or a loan file was written by a newer version of the program. Like other
+filters, the program
+ends quietly by the signal SIGPIPE when the reader of its output goes away (as &quot;| head&quot;
+does); where SIGPIPE is ignored, that is exit status 1.
+</source>
+        <translation>Code de sortie&#xa0;: 0 le tableau est complet (ou le prêt enregistré)&#xa0;;
+1 la sortie n&apos;a pas pu être écrite, ou un fichier de prêt n&apos;a pas pu être lu ou écrit&#xa0;;
+2 mauvais usage&#xa0;; 3 un calcul a échoué (la grille est affichée aussi loin qu&apos;elle a été
+construite&#xa0;; un tableau dont les montants dépassent ce qui se tient au centime près n&apos;est
+pas affiché&#xa0;; avec --apr, aucun taux ne convient à la suite de paiements)&#xa0;; 4 la durée
+n&apos;est pas un nombre entier d&apos;années (la grille est affichée telle quelle), ou un fichier de
+prêt a été écrit par une version plus récente du programme. Comme d&apos;autres filtres, le
+programme se termine sans bruit par le signal SIGPIPE quand le lecteur de sa sortie s&apos;en va
+(comme «&#xa0;| head&#xa0;»)&#xa0;; là où SIGPIPE est ignoré, c&apos;est le code de sortie 1.
+</translation>
+    </message>
+    <message>
+        <source>%1: the file name is empty</source>
+        <translation>%1&#xa0;: le nom de fichier est vide</translation>
+    </message>
+    <message>
+        <source>%1 needs 2 to 4 loan files, not %2</source>
+        <translation>%1 demande 2 à 4 fichiers de prêt, pas %2</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,33 @@ TEST_F(ChangeDialogTest, RefusesASecondInterestOnlyDate)
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
 }
 
+// The dialog is sized from what it shows: its whole title fits a title bar beside the window's
+// buttons, and every caption and field of every kind of change is shown in full.
+TEST_F(ChangeDialogTest, ShowsItsWholeTitleAndEveryRow)
+{
+    ChangeDialog dialog(lump({2030, 6, 15}, 0), {}, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    EXPECT_GE(dialog.width(), title.horizontalAdvance(dialog.windowTitle()) + 4 * title.height())
+        << dialog.width();
+    for (int kind = 0; kind < dialog.cmbKind->count(); ++kind) {
+        dialog.cmbKind->setCurrentIndex(kind);
+        QApplication::processEvents();
+        SCOPED_TRACE(dialog.cmbKind->currentText().toStdString());
+        EXPECT_GE(dialog.cmbKind->width(), dialog.cmbKind->minimumSizeHint().width());
+        for (QLabel *l : dialog.findChildren<QLabel *>()) {
+            if (!l->isVisible() || l->wordWrap())
+                continue;
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text().remove('&')))
+                << l->text().toStdString();
+            EXPECT_TRUE(dialog.rect().contains(QRect(l->mapTo(&dialog, QPoint()), l->size())));
+        }
+    }
+}
+
 TEST(PayoffByPanelTest, ShowsTheExtraNeededAndMakesItTheExtra)
 {
     const ScheduleInputs loan = workedLoan();

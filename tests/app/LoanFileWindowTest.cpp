@@ -107,6 +107,51 @@ TEST_F(LoanFileWindowTest, SavingTheOpenedSampleGivesItsBytesAndTheSameSchedule)
     EXPECT_EQ(RecentLoans::stored().paths(), (QStringList {chosenFile, samplePath}));
 }
 
+// The fees and the points of the window are saved in the loan file and read back from it, and
+// each counts as a change that is not saved until it is.
+TEST_F(LoanFileWindowTest, FeesAndPointsAreSavedReadBackAndMarkedUntilSaved)
+{
+    TfrmSchedule *s = gridLoan();
+    ASSERT_TRUE(s);
+    chosenFile = path("fees.ratemesh");
+    ASSERT_TRUE(s->mnuFileSaveAsClick());
+    ASSERT_FALSE(s->isModified());
+    for (TFnpNumericEdit *field : {s->edtFees, s->edtPoints}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setValue(2.0);
+        EXPECT_TRUE(s->isModified());
+        EXPECT_TRUE(s->windowTitle().startsWith(QLatin1Char('*'))) << s->windowTitle().toStdString();
+        field->setValue(0.0);
+        EXPECT_FALSE(s->isModified()) << "back to the loan as saved";
+        EXPECT_FALSE(s->windowTitle().startsWith(QLatin1Char('*')));
+    }
+    s->edtFees->setValue(3000.0);
+    s->edtPoints->setValue(1.5);
+    ASSERT_TRUE(s->mnuFileSaveClick());
+    EXPECT_FALSE(s->isModified());
+    EXPECT_FALSE(s->windowTitle().startsWith(QLatin1Char('*')));
+    const QByteArray saved = bytesOf(chosenFile);
+    EXPECT_TRUE(saved.contains("\"fees_cents\": 300000")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\"points_percent\": \"1.5")) << saved.toStdString();
+
+    TfrmSchedule *again = window->openLoanFile(chosenFile);
+    ASSERT_TRUE(again);
+    ASSERT_NE(again, s);
+    EXPECT_EQ(again->inputs(), s->inputs());
+    EXPECT_EQ(again->inputs().Fees, 3'000'00);
+    EXPECT_EQ(again->inputs().Points, 1'500'000'000);
+    EXPECT_EQ(again->edtFees->text(), QStringLiteral("3000.00"));
+    EXPECT_EQ(again->edtPoints->text(), QStringLiteral("1.500"));
+    EXPECT_FALSE(again->isModified());
+    EXPECT_TRUE(again->pnlDisclosure->isVisibleTo(again));
+    for (const auto &[opened, shown] :
+         {std::pair {again->lblApr, s->lblApr}, std::pair {again->lblAprc, s->lblAprc},
+          std::pair {again->lblFinanceCharge, s->lblFinanceCharge},
+          std::pair {again->lblAmountFinanced, s->lblAmountFinanced}})
+        EXPECT_EQ(opened->text(), shown->text()) << shown->objectName().toStdString();
+    EXPECT_EQ(again->lblApr->text(), QStringLiteral("9.27%"));
+}
+
 TEST_F(LoanFileWindowTest, AGridLoanSavedTakesTheFilesNameAndLosesItsMark)
 {
     TfrmSchedule *s = gridLoan();

@@ -118,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "1/31/2027", false},
         ScheduleControl {"edtExtra", QAccessible::EditableText, "Extra payment each month", "0.00",
                          false},
+        ScheduleControl {"edtFees", QAccessible::EditableText, "Fees paid at the start", "0.00",
+                         false},
+        ScheduleControl {"edtPoints", QAccessible::EditableText, "Points paid at the start",
+                         "0.000", false},
+        ScheduleControl {"pnlDisclosure", QAccessible::Grouping, "Cost of the loan", nullptr, true},
         ScheduleControl {"lblAmount", QAccessible::StaticText, "Loan amount: $100,000.00",
                          "$100,000.00", false},
         ScheduleControl {"lblTotalInterest", QAccessible::StaticText, "Total interest: $183,212.97",
@@ -155,6 +160,59 @@ TEST_F(ScheduleAccessibility, TheSummaryIsReadWithItsCaptions)
               "Total interest: $82,424.73");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(s->lblInterestSaved)->text(QAccessible::Name),
               "Interest saved: $100,788.24");
+}
+
+// The fees and the points are reached by their letters and typed; the disclosure is then heard
+// figure by figure with its caption, in the words of the printed schedule, inside a group of its
+// own. Where no rate solves the payments the rate is heard as "none", with the reason.
+TEST_F(ScheduleAccessibility, TheDisclosureIsReadWithItsCaptions)
+{
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(s->pnlDisclosure);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->state().invisible) << "no disclosure without fees or points";
+    key(Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(s->edtFees->hasFocus());
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (char c : std::string("3000"))
+        QTest::keyClick(s->windowHandle(), c);
+    key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(s->edtPoints->hasFocus());
+    EXPECT_EQ(s->inputs().Fees, 3'000'00);
+    EXPECT_FALSE(box->state().invisible);
+    EXPECT_EQ(box->role(), QAccessible::Grouping);
+    EXPECT_EQ(box->text(QAccessible::Name), "Cost of the loan");
+    const std::pair<QLabel *, const char *> heard[] = {
+        {s->lblApr, "Annual percentage rate: 9.09%"},
+        {s->lblFinanceCharge, "Finance charge: $186,212.97"},
+        {s->lblAmountFinanced, "Amount financed: $97,000.00"},
+        {s->lblTotalOfPayments, "Total of payments: $283,212.97"},
+        {s->lblAprc, "Annual percentage rate of charge, as the European Union reckons it: 9.5%"},
+    };
+    for (const auto &[figure, name] : heard) {
+        SCOPED_TRACE(figure->objectName().toStdString());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(figure);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::StaticText);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(name));
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                  figure->text());
+        EXPECT_FALSE(iface->state().invisible);
+        EXPECT_EQ(iface->parent()->object(), s->pnlDisclosure);
+    }
+    // The fields say what they hold.
+    for (QWidget *field : std::initializer_list<QWidget *> {s->edtFees, s->edtPoints})
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).isEmpty());
+
+    QAccessible::queryAccessibleInterface(s->edtPoints)
+        ->setText(QAccessible::Value, QStringLiteral("100"));
+    EXPECT_EQ(s->inputs().Points, 100'000'000'000);
+    QAccessibleInterface *apr = QAccessible::queryAccessibleInterface(s->lblApr);
+    EXPECT_EQ(apr->text(QAccessible::Name), "Annual percentage rate: none");
+    EXPECT_TRUE(apr->text(QAccessible::Description).startsWith("No annual rate"))
+        << apr->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(messages, QStringList());
 }
 
 // The extra payment set through the accessible text interface is the amount asked for, and the

@@ -10,12 +10,15 @@
 #include "Resources.h"
 #include "ScheduleChart.h"
 #include "ScheduleChartPainter.h"
+#include "ScheduleModel.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "DateEdit.h"
+#include "FnpNumericEdit.h"
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QGridLayout>
 #include <QLabel>
 #include <QHeaderView>
 #include <QPageLayout>
@@ -87,12 +90,48 @@ struct ChartCase
     const char *name;
     int years;
     bool huge;
+    bool fees = false; ///< with fees and points, and so with the disclosure
 };
 
 const ChartCase chartCases[] = {
     {"Ordinary", 30, false},
     {"HugeAmountsNineHundredNinetyNineYears", 999, true},
 };
+
+// The window on a small screen, also with the disclosure of fees and points.
+const ChartCase screenCases[] = {
+    {"Ordinary", 30, false},
+    {"HugeAmountsNineHundredNinetyNineYears", 999, true},
+    {"OrdinaryWithFees", 30, false, true},
+    {"HugeAmountsNineHundredNinetyNineYearsWithFees", 999, true, true},
+};
+
+ScheduleInputs screenLoan(const ChartCase &c)
+{
+    ScheduleInputs loan = c.huge ? hugeLoan(c.years) : ordinaryLoan();
+    if (c.fees) {
+        // Fees as large as the amount allows, and points of 99.999 %: the widest figures.
+        loan.Fees = c.huge ? 9'000'000'000'000'00 : 3'000'00;
+        loan.Points = 2'500'000'000;
+    }
+    return loan;
+}
+
+// Each label of the disclosure shows its whole text and lies inside the window: nothing cut off.
+void expectDisclosureWhole(TfrmSchedule *s)
+{
+    ASSERT_TRUE(s->pnlDisclosure->isVisible());
+    for (QLabel *l : s->pnlDisclosure->findChildren<QLabel *>()) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_FALSE(l->text().isEmpty());
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));
+        EXPECT_GE(l->height(), l->fontMetrics().height());
+        const QRect in(l->mapTo(s, QPoint(0, 0)), l->size());
+        EXPECT_TRUE(s->rect().contains(in)) << in.x() << "," << in.y() << " " << in.width();
+        const QRect box(s->pnlDisclosure->mapTo(s, QPoint(0, 0)), s->pnlDisclosure->size());
+        EXPECT_TRUE(box.contains(in));
+    }
+}
 
 class ScheduleChartLabelTest : public ScheduleLayoutTest,
                                public ::testing::WithParamInterface<ChartCase>
@@ -264,10 +303,12 @@ class ScheduleScreenTest : public ScheduleLayoutTest,
 TEST_P(ScheduleScreenTest, WindowFitsASmallScreen)
 {
     const ChartCase &c = GetParam();
-    auto *s = new TfrmSchedule(c.huge ? hugeLoan(c.years) : ordinaryLoan(), window->numberFormat(),
-                               window.get());
+    auto *s = new TfrmSchedule(screenLoan(c), window->numberFormat(), window.get());
     s->show();
     QApplication::processEvents();
+    EXPECT_EQ(s->pnlDisclosure->isVisible(), c.fees);
+    if (c.fees)
+        expectDisclosureWhole(s);
     const QRect area = s->screen()->availableGeometry();
     ASSERT_LE(area.width(), 800) << "the offscreen screen is the small one";
     EXPECT_LE(s->minimumSizeHint().width(), area.width());
@@ -288,13 +329,17 @@ TEST_P(ScheduleScreenTest, WindowFitsASmallScreen)
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
     EXPECT_GE(table->viewport()->width(), columns);
     EXPECT_GE(s->chtSchedule->width(), s->chtSchedule->minimumSizeHint().width());
+    if (c.fees)
+        expectDisclosureWhole(s);
     s->resize(s->minimumSizeHint().width(), 560);
     QApplication::processEvents();
     EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+    if (c.fees)
+        expectDisclosureWhole(s);
     s->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Loans, ScheduleScreenTest, ::testing::ValuesIn(chartCases),
+INSTANTIATE_TEST_SUITE_P(Loans, ScheduleScreenTest, ::testing::ValuesIn(screenCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
 // Columns that grow after the window is laid out (a larger extra payment widens Extra and
@@ -324,6 +369,81 @@ TEST_F(ScheduleLayoutTest, GrowingColumnsTakeTheirRoomFromTheChart)
         // payment never widens them, so the divider beside the table has no cause to move.
         EXPECT_LE(table->header()->length(), narrow) << "extra " << extra;
     }
+    s->close();
+}
+
+// The disclosure beside the summary's figures in a wide window, below them in a narrow one: in
+// both every caption and figure shown whole, inside its box and clear of the figures; and the
+// figures of the summary stay where they were as the box moves.
+TEST_F(ScheduleLayoutTest, DisclosureIsWholeBesideOrBelowTheFigures)
+{
+    ScheduleInputs loan = ordinaryLoan();
+    loan.Fees = 3'000'00;
+    loan.Points = 1'500'000'000;
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    auto at = [s](QWidget *w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
+    const std::initializer_list<QWidget *> figures = {
+        s->lblAmount, s->lblRate, s->lblTerm, s->lblPayment, s->edtFirstPayment, s->edtExtra,
+        s->lblCount, s->lblPayoff, s->lblTotalPaid, s->lblTotalInterest, s->edtFees, s->edtPoints};
+    for (const int width : {2400, s->minimumSizeHint().width(), 2400}) {
+        SCOPED_TRACE(width);
+        s->resize(width, s->height());
+        QApplication::processEvents();
+        expectDisclosureWhole(s);
+        const QRect box = at(s->pnlDisclosure);
+        int figuresRight = 0;
+        int figuresBottom = 0;
+        for (QWidget *figure : figures) {
+            EXPECT_FALSE(box.intersects(at(figure))) << figure->objectName().toStdString();
+            figuresRight = std::max(figuresRight, at(figure).right());
+            figuresBottom = std::max(figuresBottom, at(figure).bottom());
+        }
+        if (width == 2400)
+            EXPECT_GT(box.left(), figuresRight) << "beside the figures";
+        else
+            EXPECT_GT(box.top(), figuresBottom) << "below the figures";
+        auto *summary = s->findChild<QWidget *>(QStringLiteral("pnlSummary"));
+        EXPECT_TRUE(at(summary).contains(box));
+    }
+    s->close();
+}
+
+// A loan with changes: the Note column shows each of its notes whole, a year's too (where two
+// changes fall in one year), and so does the Rate column each rate, in the window's own size.
+TEST_F(ScheduleLayoutTest, NotesAndRatesAreShownWhole)
+{
+    ScheduleInputs loan = ordinaryLoan();
+    loan.Changes.List = {{LoanChangeKind::LumpSum, {2030, 6, 1}, 10'000'00, 0},
+                         {LoanChangeKind::RateChange, {2030, 9, 1}, 0, 10'125'000'000},
+                         {LoanChangeKind::PaymentHoliday, {2031, 3, 1}, 0, 0}};
+    auto *s = new TfrmSchedule(loan, window->numberFormat(), window.get());
+    s->show();
+    QApplication::processEvents();
+    ScheduleModel *m = s->model();
+    QFont bold = s->tvSchedule->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int notes = 0;
+    for (const int column : {int(ScheduleModel::ColExtra) + 2, int(ScheduleModel::ColExtra) + 3}) {
+        ASSERT_LT(column, m->columnCount());
+        const int room = s->tvSchedule->header()->sectionSize(column);
+        for (int y = 0; y < m->rowCount(); ++y) {
+            const QModelIndex year = m->index(y, 0);
+            for (int r = -1; r < m->rowCount(year); ++r) {
+                const QString shown
+                    = (r < 0 ? m->index(y, column) : m->index(r, column, year)).data().toString();
+                if (shown.isEmpty())
+                    continue;
+                notes += column == int(ScheduleModel::ColExtra) + 3;
+                EXPECT_GE(room, metrics.horizontalAdvance(shown) + 8)
+                    << m->headerData(column, Qt::Horizontal).toString().toStdString() << ": "
+                    << shown.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(notes, 4) << "the three changes and a year of two";
     s->close();
 }
 

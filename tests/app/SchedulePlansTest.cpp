@@ -180,7 +180,8 @@ TEST_F(SchedulePlansTest, OpenPanelIsInTheTabChainAndNamed)
 {
     TfrmSchedule *s = openPlans();
     ASSERT_TRUE(s);
-    s->edtExtra->setFocus(Qt::TabFocusReason);
+    // After the summary's last field.
+    s->edtPoints->setFocus(Qt::TabFocusReason);
     QStringList reached;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(s->windowHandle(), Qt::Key_Tab);

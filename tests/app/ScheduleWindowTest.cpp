@@ -5,6 +5,10 @@
 
 #include "FullDisk.h"
 
+#include "CostText.h"
+#include "FnpNumericEdit.h"
+#include "LoanCost.h"
+
 #include "HelpViewer.h"
 #include "InfoMessage.h"
 #include "Preview.h"
@@ -16,6 +20,7 @@
 #include "DateEdit.h"
 #include "PayoffByPanel.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,6 +43,8 @@
 #include <QTreeView>
 
 #include <sys/stat.h>
+
+#include <map>
 
 namespace {
 
@@ -200,6 +207,152 @@ TEST_F(ScheduleWindowTest, ExtraPaymentUpdatesTotalsAndSavings)
     EXPECT_EQ(s->lblSaved->text(), QStringLiteral("14 years and 7 months"));
     EXPECT_EQ(s->lblInterestSaved->text(), QStringLiteral("$100,788.24"));
     EXPECT_EQ(s->model()->rowCount(), 16); // 15 full years and 5 months
+}
+
+// ---- fees and points
+
+struct CostCase
+{
+    const char *name;
+    const char *fees; // typed in the fields
+    const char *points;
+    Cents feesCents;
+    NanoPercent pointsNano;
+    // The disclosure as the window shows it, and the rate as Copy writes it; worked apart from
+    // the program (decimal arithmetic to 50 digits, bisection on the monthly rate of the 359
+    // payments of 786.70 and the last of 787.67 against the amount financed).
+    const char *apr;
+    const char *financeCharge;
+    const char *amountFinanced;
+    const char *aprc;
+    const char *copiedApr;
+};
+
+[[maybe_unused]] void PrintTo(const CostCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const CostCase costCases[] = {
+    {"None", "0", "0", 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"Fees", "3000", "0", 3'000'00, 0, "9.09%", "$186,212.97", "$97,000.00", "9.5%", "9.0890"},
+    {"Points", "0", "2", 0, 2'000'000'000, "8.97%", "$185,212.97", "$98,000.00", "9.3%",
+     "8.9740"},
+    {"Both", "3000", "1.5", 3'000'00, 1'500'000'000, "9.27%", "$187,712.97", "$95,500.00",
+     "9.7%", "9.2651"},
+};
+
+class ScheduleCostTest : public ScheduleWindowTest, public ::testing::WithParamInterface<CostCase>
+{
+protected:
+    void type(TfrmSchedule *s, TFnpNumericEdit *field, const QString &digits)
+    {
+        (void)activate(s);
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, digits);
+    }
+};
+
+// The fees and the points the user types lay the loan out again with its disclosure; without
+// either the loan's annual percentage rate is its note rate, and the window shows no disclosure.
+TEST_P(ScheduleCostTest, FeesAndPointsGiveTheDisclosure)
+{
+    const CostCase &c = GetParam();
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->edtFees->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(s->edtPoints->text(), QStringLiteral("0.000"));
+    EXPECT_FALSE(s->pnlDisclosure->isVisible());
+    type(s, s->edtFees, QString::fromLatin1(c.fees));
+    type(s, s->edtPoints, QString::fromLatin1(c.points));
+    EXPECT_EQ(s->inputs().Fees, c.feesCents);
+    EXPECT_EQ(s->inputs().Points, c.pointsNano);
+    EXPECT_EQ(s->document().Inputs.Fees, c.feesCents);
+    EXPECT_EQ(s->document().Inputs.Points, c.pointsNano);
+    // The payments stay as they were: the fees and the points are paid at the start.
+    EXPECT_EQ(s->lblTotalInterest->text(), QStringLiteral("$183,212.97"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    s->btnCopyClick();
+    const QString copied = QApplication::clipboard()->text();
+    if (!c.apr) {
+        EXPECT_FALSE(s->pnlDisclosure->isVisible());
+        EXPECT_FALSE(s->document().Disclosure.has_value());
+        EXPECT_EQ(copied.indexOf(QStringLiteral("APR\t")), -1);
+        // What the disclosure would say: the note rate.
+        const LoanDisclosure d = DiscloseSchedule(s->document().Result);
+        ASSERT_TRUE(d.Apr.Percent.has_value());
+        EXPECT_EQ(CostRateText(*d.Apr.Percent, AprDecimals, s->document().Format), "8.75%");
+        EXPECT_EQ(FormatPlainDecimal(*d.Apr.Percent, MachineRateDecimals), "8.7500");
+        return;
+    }
+    EXPECT_TRUE(s->pnlDisclosure->isVisible());
+    EXPECT_EQ(s->lblApr->text(), QString::fromLatin1(c.apr));
+    EXPECT_EQ(s->lblFinanceCharge->text(), QString::fromLatin1(c.financeCharge));
+    EXPECT_EQ(s->lblAmountFinanced->text(), QString::fromLatin1(c.amountFinanced));
+    EXPECT_EQ(s->lblAprc->text(), QString::fromLatin1(c.aprc));
+    // The points' field tells their amount as the printed schedule does.
+    EXPECT_EQ(s->edtPoints->toolTip(), c.pointsNano == 0 ? QString()
+                  : c.pointsNano == 2'000'000'000     ? QStringLiteral("2% ($2,000.00)")
+                                                      : QStringLiteral("1.5% ($1,500.00)"));
+    // Everything paid reads the same in both places that show it.
+    EXPECT_EQ(s->lblTotalOfPayments->text(), s->lblTotalPaid->text());
+    EXPECT_EQ(s->lblTotalOfPayments->text(), QStringLiteral("$283,212.97"));
+    EXPECT_NE(copied.indexOf(QStringLiteral("APR\t") + QString::fromLatin1(c.copiedApr)), -1)
+        << copied.right(400).toStdString();
+    // The captions are those of the printed schedule.
+    EXPECT_EQ(s->findChild<QLabel *>(QStringLiteral("lblAprCaption"))->text(),
+              QString::fromStdString(AprCaption()) + ':');
+    EXPECT_EQ(s->findChild<QLabel *>(QStringLiteral("lblAprcCaption"))->text(),
+              QString::fromStdString(AprcCaption()) + ':');
+    // Back to none, a 0 typed over each selected figure (which the field itself reports as no
+    // change: the selection goes, the 0 before the point is dropped): the disclosure goes.
+    type(s, s->edtFees, QStringLiteral("0"));
+    type(s, s->edtPoints, QStringLiteral("0"));
+    EXPECT_EQ(s->edtFees->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(s->edtPoints->text(), QStringLiteral("0.000"));
+    EXPECT_FALSE(s->document().Disclosure.has_value());
+    EXPECT_FALSE(s->pnlDisclosure->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScheduleCostTest, ::testing::ValuesIn(costCases),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// Points of the whole loan leave nothing financed: no rate solves the payments, and the window
+// says so in words, with the reason at hand. Points beyond the loan and fees beyond what can be
+// held are refused: the fields go back to the loan laid out, and the notice says why.
+TEST_F(ScheduleWindowTest, CostsThatNoRateSolvesOrThatCannotBeLaidOut)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    // A field's new value lays the loan out, as typing does.
+    s->edtPoints->setValue(100.0);
+    ASSERT_TRUE(s->pnlDisclosure->isVisible());
+    EXPECT_EQ(s->lblAmountFinanced->text(), QStringLiteral("$0.00"));
+    EXPECT_EQ(s->lblApr->text(), QString::fromStdString(NoRateText()));
+    EXPECT_EQ(s->lblAprc->text(), QString::fromStdString(NoRateText()));
+    EXPECT_TRUE(s->lblApr->toolTip().startsWith(QStringLiteral("No annual rate")))
+        << s->lblApr->toolTip().toStdString();
+    EXPECT_EQ(s->lblApr->accessibleDescription(), s->lblApr->toolTip());
+    EXPECT_TRUE(s->lblNotice->isHidden()) << s->lblNotice->text().toStdString();
+
+    s->edtPoints->setValue(150.0);
+    EXPECT_EQ(s->inputs().Points, 100'000'000'000);
+    EXPECT_EQ(s->edtPoints->text(), QStringLiteral("100.000"));
+    EXPECT_EQ(s->lblNotice->text(),
+              QStringLiteral("This loan cannot be laid out with these terms: the points must be 0 "
+                             "to 100 % of the loan."));
+    s->edtFees->setValue(1e15);
+    EXPECT_EQ(s->inputs().Points, 100'000'000'000) << "nothing of a refused edit is laid out";
+    EXPECT_EQ(s->edtPoints->text(), QStringLiteral("100.000"));
+    EXPECT_EQ(s->edtFees->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(s->lblNotice->text(),
+              QStringLiteral("The fees or the points are too large to lay the loan out."));
+    // The largest fees the schedule takes are laid out.
+    s->edtPoints->setValue(0.0);
+    s->edtFees->setValue(90'000'000'000'000.0);
+    EXPECT_EQ(s->inputs().Fees, 9'000'000'000'000'000);
+    EXPECT_EQ(s->lblApr->text(), QString::fromStdString(NoRateText()));
 }
 
 TEST_F(ScheduleWindowTest, PaymentBelowTheInterestIsToldInPlainWords)
@@ -892,10 +1045,40 @@ TEST_F(ScheduleWindowTest, EveryControlIsReachedByTabAndNamed)
         QTest::keyClick(s->windowHandle(), Qt::Key_Tab);
     }
     EXPECT_EQ(reached.join(' ').toStdString(),
-              "edtFirstPayment edtExtra edtPayoffBy btnUseExtra tvChanges btnAddChange "
-              "chkLowerPayment chkKeepPayment tvSchedule chtSchedule btnExpandAll btnCollapseAll "
-              "btnPrint btnSaveCsv btnCopy btnHelp btnClose");
+              "edtFirstPayment edtExtra edtFees edtPoints edtPayoffBy btnUseExtra tvChanges "
+              "btnAddChange chkLowerPayment chkKeepPayment tvSchedule chtSchedule btnExpandAll "
+              "btnCollapseAll btnPrint btnSaveCsv btnCopy btnHelp btnClose");
     EXPECT_FALSE(s->chtSchedule->accessibleDescription().isEmpty());
+}
+
+// Each letter that Alt takes to a control of the window belongs to that control alone: the
+// summary's fields, the terms, the changes during the loan and the commands.
+TEST_F(ScheduleWindowTest, EveryAltLetterIsUsedOnce)
+{
+    TfrmSchedule *s = centreSchedule();
+    ASSERT_TRUE(s);
+    s->btnPlans->click(); // the terms panel's captions too
+    std::map<QChar, QStringList> keys;
+    for (QWidget *w : s->findChildren<QWidget *>()) {
+        if (w->window() != s) // a menu or a dialog is a window of its own
+            continue;
+        QString caption;
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            caption = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            caption = button->text();
+        caption.replace(QStringLiteral("&&"), QString());
+        const qsizetype at = caption.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < caption.size())
+            keys[caption[at + 1].toLower()] << caption;
+    }
+    for (const auto &[key, captions] : keys)
+        EXPECT_EQ(captions.size(), 1) << "Alt+" << QString(key).toStdString() << ": "
+                                      << captions.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(keys.count(QLatin1Char('r')) && keys.count(QLatin1Char('t')));
+    EXPECT_EQ(keys.at(QLatin1Char('r')).front(), QStringLiteral("Fees at the sta&rt:"));
+    EXPECT_EQ(keys.at(QLatin1Char('t')).front(), QStringLiteral("Poin&ts (%):"));
+    EXPECT_GE(keys.size(), 20u);
 }
 
 TEST_F(ScheduleWindowTest, ChartTellsTheYearUnderThePointer)

@@ -6,6 +6,7 @@
 #include "LoanComparison.h"
 
 #include "NumberFormat.h"
+#include "ScheduleDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ TEST(LoanComparison, ShowsEachLoanAndItsDifferenceToTheFirst)
         {"Total interest", "$183,212.97", "$82,424.73", "($100,788.24)"},
         {"Total paid", "$283,212.97", "$182,424.73", "($100,788.24)"},
         {"Fees", "$0.00", "$0.00", "$0.00"},
+        {"APR", "8.75%", "8.75%", "0.00%"},
     };
     EXPECT_EQ(table, expected);
 }
@@ -56,12 +58,69 @@ TEST(LoanComparison, PlainFormForScripts)
     shorter.Loan.Rate = 8'250'000'000;
     shorter.Loan.Payment = 78'845; // 100,000 at 8.25 % over 25 years
     const Table table = ComparisonTable({loan("Bank", 0, {2027, 1, 31}), shorter}, nullptr);
-    ASSERT_EQ(table.size(), 11u);
+    ASSERT_EQ(table.size(), 12u);
     EXPECT_EQ(table[2], (std::vector<std::string> {"Rate", "8.75", "8.25", "-0.5"}));
     EXPECT_EQ(table[3], (std::vector<std::string> {"Term", "30", "25", "-5"}));
     EXPECT_EQ(table[4], (std::vector<std::string> {"Payment", "786.70", "788.45", "1.75"}));
     EXPECT_EQ(table[6], (std::vector<std::string> {"Payments", "360", "300", "-60"}));
     EXPECT_EQ(table[7], (std::vector<std::string> {"Payoff", "2056-12-31", "2051-12-31", "-60"}));
+}
+
+// The broker's 25 years at 8.25 % with 2,500 of fees and a point (1,000) against the bank's
+// 30 years at 8.75 % without: the fees row holds both, the APR is that of the amount financed
+// (96,500) against the payments; a loan whose fees take it all has no APR.
+TEST(LoanComparison, FeesAndTheAprWhereKnown)
+{
+    const NumberFormat us = NumberFormat::unitedStates();
+    ComparedLoan broker = loan("Broker", 0, {2027, 1, 31});
+    broker.Loan.Years = 25;
+    broker.Loan.Rate = 8'250'000'000;
+    broker.Loan.Payment = 78'845;
+    broker.Loan.Fees = 250'000;
+    broker.Loan.Points = 1'000'000'000;
+    ComparedLoan allFees = loan("All fees", 0, {2027, 1, 31});
+    allFees.Loan.Fees = 10'000'000;
+    const std::vector<ComparedLoan> loans {loan("Bank", 0, {2027, 1, 31}), broker, allFees};
+
+    const Table shown = ComparisonTable(loans, &us);
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_EQ(shown[10], (std::vector<std::string> {"Fees", "$0.00", "$3,500.00", "+$3,500.00",
+                                                    "$100,000.00", "+$100,000.00"}));
+    EXPECT_EQ(shown[11],
+              (std::vector<std::string> {"APR", "8.75%", "8.67%", "-0.08%", "none", ""}));
+
+    const Table plain = ComparisonTable(loans, nullptr);
+    EXPECT_EQ(plain[10], (std::vector<std::string> {"Fees", "0.00", "3500.00", "3500.00",
+                                                    "100000.00", "100000.00"}));
+    EXPECT_EQ(plain[11], (std::vector<std::string> {"APR", "8.7500", "8.6749", "-0.0751", "", ""}));
+
+    // The same APR as the loan's own disclosure, to the cent of a rate.
+    const LoanFigures figures = FiguresOf(broker.Loan);
+    ASSERT_TRUE(figures.Apr.has_value());
+    const ScheduleDocument d = ScheduleDocument::build(broker.Loan, us);
+    ASSERT_TRUE(d.Disclosure && d.Disclosure->Apr.Percent);
+    EXPECT_EQ(*figures.Apr, *d.Disclosure->Apr.Percent);
+    EXPECT_EQ(figures.Fees, d.Disclosure->Fees + d.Disclosure->Points);
+}
+
+// The difference is that of the two rounded rates that stand beside it, not of the exact ones.
+TEST(LoanComparison, AprDifferenceReadsAsTheFiguresBesideIt)
+{
+    const NumberFormat us = NumberFormat::unitedStates();
+    // APRs of 8.97404 % and 9.12766 %: 0.15 apart exactly, but shown as 8.97% and 9.13%.
+    ComparedLoan first = loan("A", 0, {2027, 1, 31});
+    first.Loan.Fees = 200'000;
+    ComparedLoan second = loan("B", 0, {2027, 1, 31});
+    second.Loan.Fees = 333'300;
+    const Table table = ComparisonTable({first, second}, &us);
+    const auto percent = [](const std::string &text) {
+        return std::stod(text.substr(text.front() == '+' ? 1 : 0, text.size() - 1));
+    };
+    const double a = percent(table[11][1]);
+    const double b = percent(table[11][2]);
+    EXPECT_EQ(table[11][1], "8.97%");
+    EXPECT_EQ(table[11][2], "9.13%");
+    EXPECT_NEAR(percent(table[11][3]), b - a, 1e-9) << table[11][3];
 }
 
 TEST(LoanComparison, HoldsOneToFourLoans)

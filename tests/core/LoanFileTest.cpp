@@ -216,6 +216,70 @@ TEST(LoanFile, MembersOfALaterMinorVersionAreKeptOnSave)
               "}\n");
 }
 
+// A later minor version may also add members inside a change: each stays with its change, after
+// the change's known members in their fixed order, and goes with it where the change is edited.
+TEST(LoanFile, MembersOfALaterMinorVersionInsideAChangeAreKeptOnSave)
+{
+    const std::string later = R"({
+  "format": "ratemesh-loan", "version": "1.2", "amount_cents": 10000000, "rate_percent": "8.75",
+  "term_years": 30, "payment_cents": 78670, "first_payment": "2027-01-01",
+  "changes": [
+    {"source": {"bank": "B", "ref": [7]}, "amount_cents": 500000, "kind": "lump-sum",
+     "date": "2030-06-15", "note": "bonus"},
+    {"date": "2031-01-01", "kind": "payment-holiday"},
+    {"kind": "rate-change", "rate_percent": "7.25", "date": "2032-01-15", "fixed_until": "2037"}
+  ]
+})";
+    LoanFile file = ReadLoanFile(later, "later.ratemesh");
+    ASSERT_EQ(file.Loan.Changes.List.size(), 3u);
+    ASSERT_EQ(file.ChangeUnknown.size(), 2u);
+    EXPECT_EQ(file.ChangeUnknown[0].Unknown,
+              R"({"source":{"bank":"B","ref":[7]},"note":"bonus"})");
+    EXPECT_EQ(file.ChangeUnknown[1].Change, file.Loan.Changes.List[2]);
+    const std::string written = WriteLoanFile(file);
+    const std::string changes = written.substr(written.find("  \"changes\""));
+    EXPECT_EQ(changes,
+              "  \"changes\": [\n"
+              "    {\n"
+              "      \"date\": \"2030-06-15\",\n"
+              "      \"kind\": \"lump-sum\",\n"
+              "      \"amount_cents\": 500000,\n"
+              "      \"source\": {\n"
+              "        \"bank\": \"B\",\n"
+              "        \"ref\": [\n"
+              "          7\n"
+              "        ]\n"
+              "      },\n"
+              "      \"note\": \"bonus\"\n"
+              "    },\n"
+              "    {\n"
+              "      \"date\": \"2031-01-01\",\n"
+              "      \"kind\": \"payment-holiday\"\n"
+              "    },\n"
+              "    {\n"
+              "      \"date\": \"2032-01-15\",\n"
+              "      \"kind\": \"rate-change\",\n"
+              "      \"rate_percent\": \"7.25\",\n"
+              "      \"fixed_until\": \"2037\"\n"
+              "    }\n"
+              "  ]\n"
+              "}\n");
+    EXPECT_NE(written.find("\"version\": \"1.2\""), std::string::npos);
+    // Read again, the same loan and the same bytes.
+    EXPECT_EQ(ReadLoanFile(written, "again.ratemesh"), file);
+    EXPECT_EQ(WriteLoanFile(ReadLoanFile(written, "again.ratemesh")), written);
+
+    // The changes reordered keep their members; the lump sum changed loses its own.
+    std::swap(file.Loan.Changes.List[0], file.Loan.Changes.List[2]);
+    const std::string reordered = WriteLoanFile(file);
+    EXPECT_LT(reordered.find("\"fixed_until\""), reordered.find("\"note\""));
+    file.Loan.Changes.List[2].Amount = 600'000;
+    const std::string edited = WriteLoanFile(file);
+    EXPECT_EQ(edited.find("\"note\""), std::string::npos);
+    EXPECT_EQ(edited.find("\"source\""), std::string::npos);
+    EXPECT_NE(edited.find("\"fixed_until\": \"2037\""), std::string::npos);
+}
+
 TEST(LoanFile, AFileWithItsMembersInAnotherOrderIsSavedInTheFixedOrder)
 {
     const std::string shuffled

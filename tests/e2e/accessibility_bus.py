@@ -104,9 +104,9 @@ def main(path):
 
 
 def schedule_checks(program):
-    """A schedule opened from the keyboard: the total interest heard with its caption, the extra
-    payment set through the text interface and the new total, a refusal told as an alert, a year
-    opened and closed from the keyboard."""
+    """A schedule opened from the keyboard: the total interest heard with its caption, the
+    disclosure of fees heard with its captions, the extra payment set through the text interface
+    and the new total, a refusal told as an alert, a year opened and closed from the keyboard."""
     schedule = open_schedule(program)
     check(find(schedule, lambda o: o.getRole() == pyatspi.ROLE_PANEL and o.name == "Summary") is not None,
           "no summary panel")
@@ -118,6 +118,31 @@ def schedule_checks(program):
     # The main window's loan: 100,000 at 8.75 % over 30 years, 183,212.97 of interest.
     check(total.name.endswith("183,212.97"), "total interest heard as %r" % total.name)
     check(total.queryText().getText(0, -1).endswith("183,212.97"), "its text %r" % total.queryText().getText(0, -1))
+
+    # Fees set as dictation would set them: the disclosure appears in a group of its own, each
+    # figure heard with its caption; fees of 0 take it away again. Worked apart from the program:
+    # 3,000 of fees on this loan give an annual percentage rate of 9.09 %.
+    fees = find(schedule, named(pyatspi.ROLE_TEXT, "Fees paid at the start"))
+    check(fees is not None, "no fees field")
+    fees.queryEditableText().setTextContents("3000")
+
+    def figure(caption):
+        return find(schedule, lambda o: o.name.startswith(caption + ": ") and has(o, pyatspi.STATE_SHOWING))
+
+    apr = wait_for("the annual percentage rate", lambda: figure("Annual percentage rate"))
+    check(apr.name == "Annual percentage rate: 9.09%", "the rate heard as %r" % apr.name)
+    check(apr.queryText().getText(0, -1) == "9.09%", "its text %r" % apr.queryText().getText(0, -1))
+    # The amounts in the currency of the program's locale.
+    for caption, value in [("Finance charge", "186,212.97"), ("Amount financed", "97,000.00"),
+                           ("Total of payments", "283,212.97")]:
+        heard = figure(caption)
+        check(heard is not None and heard.name.endswith(value) and value in heard.queryText().getText(0, -1),
+              "%s heard as %r" % (caption, heard.name if heard else None))
+    box = find(schedule, lambda o: o.getRole() == pyatspi.ROLE_PANEL and o.name == "Cost of the loan")
+    check(box is not None and has(box, pyatspi.STATE_SHOWING), "no disclosure group shown")
+    fees.queryEditableText().setTextContents("0")
+    wait_for("the disclosure gone", lambda: not has(box, pyatspi.STATE_SHOWING))
+    check(total_interest().name.endswith("183,212.97"), "the totals moved: %r" % total_interest().name)
 
     extra = find(schedule, named(pyatspi.ROLE_TEXT, "Extra payment each month"))
     check(extra is not None, "no extra payment field")
@@ -139,10 +164,16 @@ def schedule_checks(program):
     tree = find(schedule, lambda o: o.getRole() in (pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE)
                 and o.name == "Schedule")
     check(tree is not None, "no schedule table")
-    # Alt+X to the extra field, Tab on to "pay off by", through the changes during the loan and
-    # into the table, on its first year.
+    # Alt+X to the extra field, Tab on through the fees and the points to "pay off by", through
+    # the changes during the loan and into the table, on its first year.
     key("alt+x")
     wait_for("the focus in the extra field", lambda: has(extra, pyatspi.STATE_FOCUSED))
+    key("Tab")
+    wait_for("the focus in the fees field", lambda: has(fees, pyatspi.STATE_FOCUSED))
+    points = find(schedule, named(pyatspi.ROLE_TEXT, "Points paid at the start"))
+    check(points is not None, "no points field")
+    key("Tab")
+    wait_for("the focus in the points field", lambda: has(points, pyatspi.STATE_FOCUSED))
     key("Tab")
     payoff = find(schedule, named(pyatspi.ROLE_TEXT, "Pay off by date"))
     check(payoff is not None, "no pay off by field")

@@ -19,6 +19,8 @@ if [ -z "$function" ]; then
 fi
 
 help=$(LC_ALL=C "$tool" --help)
+files=$(mktemp -d)
+trap 'rm -rf "$files"' EXIT
 failures=0
 checked=0
 
@@ -119,6 +121,10 @@ sample_value() {
         --thousands-separator) echo "'" ;;
         --decimal-point) echo . ;;
         --loan | --years | --rate | --payment | --extra | --advance | --fees | --points) echo 1 ;;
+        --name) echo N ;;
+        # A file that is not there: nothing is read, and a save goes to a folder of its own.
+        --open | --compare) echo "$files/none.ratemesh" ;;
+        --save) echo "$files/saved.ratemesh" ;;
     esac
 }
 # The options the tool can go on to take after WORDS: those that some command line of WORDS,

@@ -76,7 +76,7 @@ TEST_F(HelpViewerTest, ContentsShowsTheContentsPageAndListsEveryTopic)
     EXPECT_EQ(titles,
               (QStringList {"Ratemesh 32 Help", "The three calculation modes", "Entering numbers",
                             "Increments", "Reading the loan grid", "The loan schedule",
-                            "Printing and print preview", "The disclaimer",
+                            "Refinancing a loan", "Printing and print preview", "The disclaimer",
                             "Menus, toolbar and status line", "Files and settings",
                             "Using the help viewer"}));
 }

@@ -41,9 +41,12 @@ inline std::string slurp(const std::string &path)
 
 /// Runs the tool with `args` under the locale `locale` (LC_ALL) and the variables `env`
 /// ("NAME=value") added to the test's environment.
+/// With `asOtherUser`, root runs the tool as the user nobody, for whom a folder's permissions
+/// hold (root writes into any folder); other users run it as themselves.
 inline ToolRun runTool(const std::vector<std::string> &args,
                        const std::string &locale = "en_US.UTF-8",
-                       const std::vector<std::string> &extraEnv = {}, Output output = Output::File)
+                       const std::vector<std::string> &extraEnv = {}, Output output = Output::File,
+                       bool asOtherUser = false)
 {
     char dir[] = "/tmp/ratemesh-table-test-XXXXXX";
     if (!mkdtemp(dir))
@@ -92,6 +95,8 @@ inline ToolRun runTool(const std::vector<std::string> &args,
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
         dup2(err, 2);
+        if (asOtherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(126);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
