@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Lo&amp;wer the payment after a lump sum</source>
-        <translation>Rate nach Sondertilgung &amp;reduzieren</translation>
+        <translation>Rate nach Sonder&amp;tilgung reduzieren</translation>
     </message>
     <message>
         <source>Lower the payment after a lump sum</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>&amp;Keep the payment at a rate change</source>
-        <translation>Rate bei Zinsänderung bei&amp;behalten</translation>
+        <translation>Rate bei Zins&amp;änderung beibehalten</translation>
     </message>
     <message>
         <source>Keep the payment at a rate change</source>
@@ -170,7 +170,7 @@
         <translation>Ohne diese Option wird die Rate für die restliche Laufzeit mit dem neuen Zinssatz neu berechnet</translation>
     </message>
     <message>
-        <source>&amp;Remove</source>
+        <source>Remo&amp;ve</source>
         <translation>&amp;Löschen</translation>
     </message>
 </context>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Loan &amp;date:</source>
-        <translation>Aus&amp;zahlung:</translation>
+        <translation>Auszahlun&amp;g:</translation>
     </message>
     <message>
         <source>The same loan under each plan; Enter or a double-click on a row makes it the schedule&apos;s plan</source>
@@ -368,7 +368,7 @@
     <name>PayoffByPanel</name>
     <message>
         <source>Pay off &amp;by:</source>
-        <translation>Ab&amp;gezahlt bis:</translation>
+        <translation>Abgezahlt &amp;bis:</translation>
     </message>
     <message>
         <source>Pay off by date</source>
@@ -420,6 +420,10 @@
     <message>
         <source>The %1 was saved as &quot;%2&quot;.</source>
         <translation>%1 wurde als „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The comparison was saved as &quot;%1&quot;.</source>
+        <translation>Der Vergleich wurde als „%1“ gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -565,6 +569,17 @@
     </message>
 </context>
 <context>
+    <name>TQRCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Darlehen vergleichen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>TQRPaymentChart</name>
     <message>
         <source>Payment Chart</source>
@@ -692,6 +707,18 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>&amp;Druckvorschau...</translation>
+    </message>
+    <message>
+        <source>Shows the printed comparison and its chart (Ctrl+P)</source>
+        <translation>Zeigt den gedruckten Vergleich und sein Diagramm (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Compared Loans</source>
+        <translation>Darlehensvergleich</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1090,117 @@
     </message>
 </context>
 <context>
+    <name>TfrmRefinance</name>
+    <message>
+        <source>Refinance - </source>
+        <translation>Umschuldung - </translation>
+    </message>
+    <message>
+        <source>New terms</source>
+        <translation>Neue Konditionen</translation>
+    </message>
+    <message>
+        <source>Day of refinancing</source>
+        <translation>Tag der Umschuldung</translation>
+    </message>
+    <message>
+        <source>The payments of the loan up to this day are made; the new loan lends what is owed then. </source>
+        <translation>Die Raten bis zu diesem Tag werden gezahlt; das neue Darlehen leiht die dann offene Restschuld. </translation>
+    </message>
+    <message>
+        <source> F4 opens a calendar.</source>
+        <translation> F4 öffnet einen Kalender.</translation>
+    </message>
+    <message>
+        <source>New annual rate in percent</source>
+        <translation>Neuer Jahreszins in Prozent</translation>
+    </message>
+    <message>
+        <source>The rate of the new loan</source>
+        <translation>Der Zinssatz des neuen Darlehens</translation>
+    </message>
+    <message>
+        <source>New term in years</source>
+        <translation>Neue Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>The new loan&apos;s term, 1 to 999 years</source>
+        <translation>Die Laufzeit des neuen Darlehens, 1 bis 999 Jahre</translation>
+    </message>
+    <message>
+        <source>Fees of refinancing</source>
+        <translation>Gebühren der Umschuldung</translation>
+    </message>
+    <message>
+        <source>Paid when the loan is refinanced, not borrowed</source>
+        <translation>Bei der Umschuldung bezahlt, nicht geliehen</translation>
+    </message>
+    <message>
+        <source>Refinance &amp;on:</source>
+        <translation>Umschulden &amp;am:</translation>
+    </message>
+    <message>
+        <source>New &amp;rate (%):</source>
+        <translation>Neuer &amp;Zinssatz (%):</translation>
+    </message>
+    <message>
+        <source>New &amp;term (years):</source>
+        <translation>Neue &amp;Laufzeit (Jahre):</translation>
+    </message>
+    <message>
+        <source>&amp;Fees:</source>
+        <translation>&amp;Gebühren:</translation>
+    </message>
+    <message>
+        <source>Refinancing</source>
+        <translation>Umschuldung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the terms and the figures for a spreadsheet or a document (Ctrl+Shift+C)</source>
+        <translation>Kopiert die Konditionen und die Zahlen für eine Tabellenkalkulation oder ein Dokument (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help on refinancing (F1)</source>
+        <translation>Hilfe zur Umschuldung (F1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes this window (Esc)</source>
+        <translation>Schließt dieses Fenster (Esc)</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation>%1: keine</translation>
+    </message>
+    <message>
+        <source>Refinance on</source>
+        <translation>Umschulden am</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Neuer Zinssatz</translation>
+    </message>
+    <message>
+        <source>New term</source>
+        <translation>Neue Laufzeit</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSchedule</name>
     <message>
         <source>&amp;Save</source>
@@ -1235,6 +1373,46 @@
     <message>
         <source>Closes this window (Esc)</source>
         <translation>Schließt dieses Fenster (Esc)</translation>
+    </message>
+    <message>
+        <source>Re&amp;finance...</source>
+        <translation>Umschul&amp;den...</translation>
+    </message>
+    <message>
+        <source>Shows what refinancing this loan on a day would save</source>
+        <translation>Zeigt, was eine Umschuldung dieses Darlehens an einem Tag einsparen würde</translation>
+    </message>
+    <message>
+        <source>Cost of the loan</source>
+        <translation>Kosten des Darlehens</translation>
+    </message>
+    <message>
+        <source>Paid to the lender when the loan is paid out; they count in the finance charge and the annual percentage rate</source>
+        <translation>Bei der Auszahlung an den Kreditgeber gezahlt; sie zählen zu den Kreditkosten und zum Jahreszins nach US-Recht (APR)</translation>
+    </message>
+    <message>
+        <source>Percent of the loan amount paid when the loan is paid out, from 0 to 100; they count as the fees do</source>
+        <translation>Prozent des Darlehensbetrags, bei der Auszahlung gezahlt, von 0 bis 100; sie zählen wie die Gebühren</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>Alt letter in the first payment&apos;s caption</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>Alt letter in the extra payment&apos;s caption</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <comment>Alt letter in the fees&apos; caption</comment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>Alt letter in the points&apos; caption</comment>
+        <translation>o</translation>
     </message>
 </context>
 <context>

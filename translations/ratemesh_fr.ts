@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>&amp;Add Change...</source>
-        <translation>Ajouter une modificatio&amp;n...</translation>
+        <translation>A&amp;jouter une modification...</translation>
     </message>
     <message>
         <source>Ed&amp;it...</source>
@@ -170,7 +170,7 @@
         <translation>Sans cette option, l’échéance est recalculée au nouveau taux pour le reste de la durée</translation>
     </message>
     <message>
-        <source>&amp;Remove</source>
+        <source>Remo&amp;ve</source>
         <translation>Enle&amp;ver</translation>
     </message>
 </context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Pa&amp;y:</source>
-        <translation>Pé&amp;riode&#xa0;:</translation>
+        <translation>P&amp;ériode&#xa0;:</translation>
     </message>
     <message>
         <source>Interest co&amp;mpounded:</source>
@@ -420,6 +420,10 @@
     <message>
         <source>The %1 was saved as &quot;%2&quot;.</source>
         <translation>%1 a été enregistré sous «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The comparison was saved as &quot;%1&quot;.</source>
+        <translation>La comparaison a été enregistrée sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -565,6 +569,17 @@
     </message>
 </context>
 <context>
+    <name>TQRCompare</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparer des prêts</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>TQRPaymentChart</name>
     <message>
         <source>Payment Chart</source>
@@ -692,6 +707,18 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview...</source>
+        <translation>Aperç&amp;u...</translation>
+    </message>
+    <message>
+        <source>Shows the printed comparison and its chart (Ctrl+P)</source>
+        <translation>Affiche la comparaison imprimée et son graphique (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Compared Loans</source>
+        <translation>Comparaison de prêts</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1090,117 @@
     </message>
 </context>
 <context>
+    <name>TfrmRefinance</name>
+    <message>
+        <source>Refinance - </source>
+        <translation>Refinancement - </translation>
+    </message>
+    <message>
+        <source>New terms</source>
+        <translation>Nouvelles conditions</translation>
+    </message>
+    <message>
+        <source>Day of refinancing</source>
+        <translation>Jour du refinancement</translation>
+    </message>
+    <message>
+        <source>The payments of the loan up to this day are made; the new loan lends what is owed then. </source>
+        <translation>Les échéances du prêt jusqu’à ce jour sont payées&#xa0;; le nouveau prêt prête ce qui reste dû alors. </translation>
+    </message>
+    <message>
+        <source> F4 opens a calendar.</source>
+        <translation> F4 ouvre un calendrier.</translation>
+    </message>
+    <message>
+        <source>New annual rate in percent</source>
+        <translation>Nouveau taux annuel en pourcentage</translation>
+    </message>
+    <message>
+        <source>The rate of the new loan</source>
+        <translation>Le taux du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New term in years</source>
+        <translation>Nouvelle durée en années</translation>
+    </message>
+    <message>
+        <source>The new loan&apos;s term, 1 to 999 years</source>
+        <translation>La durée du nouveau prêt, de 1 à 999 ans</translation>
+    </message>
+    <message>
+        <source>Fees of refinancing</source>
+        <translation>Frais de refinancement</translation>
+    </message>
+    <message>
+        <source>Paid when the loan is refinanced, not borrowed</source>
+        <translation>Payés lors du refinancement, non empruntés</translation>
+    </message>
+    <message>
+        <source>Refinance &amp;on:</source>
+        <translation>Refinancer &amp;le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New &amp;rate (%):</source>
+        <translation>Nouveau ta&amp;ux (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New &amp;term (years):</source>
+        <translation>Nouvelle &amp;durée (années)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fees:</source>
+        <translation>&amp;Frais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Refinancing</source>
+        <translation>Refinancement</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copies the terms and the figures for a spreadsheet or a document (Ctrl+Shift+C)</source>
+        <translation>Copie les conditions et les chiffres pour un tableur ou un document (Ctrl+Maj+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help on refinancing (F1)</source>
+        <translation>Aide sur le refinancement (F1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window (Esc)</source>
+        <translation>Ferme cette fenêtre (Échap)</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <translation>%1&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>Refinance on</source>
+        <translation>Refinancer le</translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation>Nouveau taux</translation>
+    </message>
+    <message>
+        <source>New term</source>
+        <translation>Nouvelle durée</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSchedule</name>
     <message>
         <source>&amp;Save</source>
@@ -1235,6 +1373,46 @@
     <message>
         <source>Closes this window (Esc)</source>
         <translation>Ferme cette fenêtre (Échap)</translation>
+    </message>
+    <message>
+        <source>Re&amp;finance...</source>
+        <translation>&amp;Refinancer...</translation>
+    </message>
+    <message>
+        <source>Shows what refinancing this loan on a day would save</source>
+        <translation>Montre ce que le refinancement de ce prêt à une date donnée ferait économiser</translation>
+    </message>
+    <message>
+        <source>Cost of the loan</source>
+        <translation>Coût du prêt</translation>
+    </message>
+    <message>
+        <source>Paid to the lender when the loan is paid out; they count in the finance charge and the annual percentage rate</source>
+        <translation>Payés au prêteur au versement des fonds&#xa0;; ils comptent dans le coût du crédit et le taux annuel à l’américaine (APR)</translation>
+    </message>
+    <message>
+        <source>Percent of the loan amount paid when the loan is paid out, from 0 to 100; they count as the fees do</source>
+        <translation>Pourcentage du montant du prêt payé au versement des fonds, de 0 à 100&#xa0;; ils comptent comme les frais</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>Alt letter in the first payment&apos;s caption</comment>
+        <translation>è</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>Alt letter in the extra payment&apos;s caption</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <comment>Alt letter in the fees&apos; caption</comment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>Alt letter in the points&apos; caption</comment>
+        <translation>n</translation>
     </message>
 </context>
 <context>

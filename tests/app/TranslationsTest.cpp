@@ -15,6 +15,7 @@
 #include "PaymentPlansPanel.h"
 #include "Preview.h"
 #include "QuickReport.h"
+#include "RefinanceWindow.h"
 #include "Qrchart.h"
 #include "Translations.h"
 
@@ -306,8 +307,26 @@ protected:
         TfrmSchedule *second = window->openSchedule(3, 6);
         ASSERT_NE(second, nullptr);
         s->mnuFileCompareClick();
-        for (auto *compare : window->findChildren<TfrmCompare *>())
+        for (auto *compare : window->findChildren<TfrmCompare *>()) {
             inspect(compare, {}, QStringLiteral("compare window"));
+            EXPECT_TRUE(whileModal([compare] { compare->btnPrint->click(); },
+                                   [&](QWidget *preview) {
+                                       inspect(preview, {}, QStringLiteral("comparison preview"));
+                                       inspectPages(inspect, QStringLiteral("comparison page"));
+                                   }));
+        }
+
+        // Refinancing the loan, in a window of its own.
+        s->mnuFileRefinanceClick();
+        QApplication::processEvents();
+        QSet<TfrmRefinance *> refinancing;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *refinance = qobject_cast<TfrmRefinance *>(top);
+                refinance && refinance->isVisible())
+                refinancing.insert(refinance);
+        EXPECT_EQ(refinancing.size(), 1);
+        for (TfrmRefinance *refinance : refinancing)
+            inspect(refinance, {}, QStringLiteral("refinance window"));
 
         // The close question, as its message box.
         TfrmSchedule::setCloseQuestion({});
