@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
@@ -339,51 +340,75 @@ std::string FormatCurrencyCentsSlowly(Cents cents, const NumberFormat &format)
     return PlaceCurrency(number, cents < 0, format);
 }
 
-// Bytes of `text` at `at`, advancing it; the pieces are a few bytes each.
-inline void putText(char *&at, const std::string &text)
-{
-    for (const char c : text)
-        *at++ = c;
-}
-
 } // namespace
 
 void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format)
 {
-    const std::uint64_t magnitude = magnitudeOf(cents);
-    char whole[20];
-    const std::size_t count = wholeDigits(magnitude / 100, whole);
-    const auto fraction = static_cast<unsigned>(magnitude % 100);
-    // The whole text is put together here and added to `out` at once: brackets or a sign and a
-    // space, the symbol, 20 digits with 6 separators, the point and two decimals.
-    char text[160];
-    if (8 + format.CurrencySymbol.size() + 20 + 6 * format.ThousandsSeparator.size()
-            + format.DecimalPoint.size() + 2
-        > sizeof text) {
+    const std::string &symbol = format.CurrencySymbol;
+    const std::string &separator = format.ThousandsSeparator;
+    const std::string &point = format.DecimalPoint;
+    // The text is put together in one buffer and added to `out` at once: the number from its
+    // last digit leftwards, what the layout puts before it further left, what it puts after it
+    // to the right. Room for brackets, a sign and a space, the symbol on either side, 20 digits
+    // with 6 separators, the point and two decimals.
+    char text[192];
+    constexpr std::size_t numberEnd = 128;
+    if (4 + symbol.size() + 20 + 6 * separator.size() + point.size() + 2 > numberEnd
+        || 4 + symbol.size() > sizeof text - numberEnd) {
         out += FormatCurrencyCentsSlowly(cents, format);
         return;
     }
-    char *at = text;
-    for (const char *p = CurrencyLayout(cents < 0, format); *p; ++p) {
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    char *at = text + numberEnd;
+    const auto putBefore = [&at](const std::string &piece) {
+        if (piece.size() == 1) {
+            *--at = piece.front();
+            return;
+        }
+        at -= piece.size();
+        std::memcpy(at, piece.data(), piece.size());
+    };
+    *--at = static_cast<char>('0' + fraction % 10);
+    *--at = static_cast<char>('0' + fraction / 10);
+    putBefore(point);
+    std::uint64_t whole = magnitude / 100;
+    int inGroup = 0;
+    do {
+        if (inGroup == 3) {
+            if (separator.size() == 1)
+                *--at = separator.front();
+            else
+                putBefore(separator);
+            inGroup = 0;
+        }
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        ++inGroup;
+    } while (whole != 0);
+    // The layout: the characters before the '1' go leftwards from the number in reverse
+    // order, those after it rightwards.
+    const char *layout = CurrencyLayout(cents < 0, format);
+    const char *number = layout;
+    while (*number != '1')
+        ++number;
+    for (const char *p = number; p != layout;) {
+        --p;
+        if (*p == '$')
+            putBefore(symbol);
+        else
+            *--at = *p;
+    }
+    char *after = text + numberEnd;
+    for (const char *p = number + 1; *p; ++p) {
         if (*p == '$') {
-            putText(at, format.CurrencySymbol);
-        } else if (*p == '1') {
-            // The first group holds 1 to 3 digits, every later one 3, with the separator before.
-            std::size_t group = count % 3 == 0 ? 3 : count % 3;
-            for (std::size_t i = 0; i < count; i += group, group = 3) {
-                if (i > 0)
-                    putText(at, format.ThousandsSeparator);
-                for (std::size_t k = 0; k < group; ++k)
-                    *at++ = whole[i + k];
-            }
-            putText(at, format.DecimalPoint);
-            *at++ = static_cast<char>('0' + fraction / 10);
-            *at++ = static_cast<char>('0' + fraction % 10);
+            for (const char c : symbol)
+                *after++ = c;
         } else {
-            *at++ = *p;
+            *after++ = *p;
         }
     }
-    out.append(text, static_cast<std::size_t>(at - text));
+    out.append(at, static_cast<std::size_t>(after - at));
 }
 
 std::string FormatCurrencyCents(Cents cents, const NumberFormat &format)

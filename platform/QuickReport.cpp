@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 
+#include <dlfcn.h>
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -534,13 +536,41 @@ void checkPrinterReady(const QPrinter &printer)
         throw EPrintError("printer '" + printer.printerName().toStdString() + "' is stopped");
 }
 
+// libcups is opened when a job has gone to the print system, not at the program's start: it
+// and the libraries it needs cost a start-up a seventh of its time. Qt's print support has
+// loaded it for the job already, so this finds the same library and the same last error.
+struct PrintSystemErrors
+{
+    ipp_status_t (*lastError)() = nullptr;
+    const char *(*lastErrorString)() = nullptr;
+};
+
+const PrintSystemErrors &printSystemErrors()
+{
+    static const PrintSystemErrors errors = [] {
+        PrintSystemErrors found;
+        if (void *library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            found.lastError
+                = reinterpret_cast<ipp_status_t (*)()>(dlsym(library, "cupsLastError"));
+            found.lastErrorString
+                = reinterpret_cast<const char *(*)()>(dlsym(library, "cupsLastErrorString"));
+        }
+        return found;
+    }();
+    return errors;
+}
+
 void checkJobAccepted(const QPrinter &printer)
 {
     if (!isPrintSystemJob(printer))
         return;
+    const PrintSystemErrors &errors = printSystemErrors();
+    if (!errors.lastError || !errors.lastErrorString)
+        throw EPrintError("the print system cannot be asked whether it took the job");
     // The last request of this thread to the print system is the job Qt just submitted.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw EPrintError(std::string("print system refused the job: ") + cupsLastErrorString());
+    if (errors.lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw EPrintError(std::string("print system refused the job: ")
+                          + errors.lastErrorString());
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "SpreadTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
@@ -170,35 +169,16 @@ ScheduleInputs scheduleInputs(const Options &o)
 
 namespace {
 
-// The cells of a table laid end to end in one text, row by row, with where each ends and how
-// many characters it shows: a 999-year schedule has some 84,000 cells, and a string for each
-// cost more than laying the loan out.
+// The cells of a table laid end to end in one text, row by row, with where each ends: a
+// 999-year schedule has some 84,000 cells, and a string for each cost more than laying the
+// loan out.
 struct CellTable
 {
     std::string text;
-    std::vector<std::size_t> ends;
-    std::vector<std::size_t> widths;
+    std::vector<std::uint32_t> ends;
 
     // The cell written since the last one ends here.
-    void endCell()
-    {
-        const std::size_t start = ends.empty() ? 0 : ends.back();
-        // Code points, not bytes: the bytes less those that continue a character (10xxxxxx),
-        // eight at a time.
-        const char *bytes = text.data();
-        std::size_t continuing = 0;
-        std::size_t i = start;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + i, 8);
-            continuing += static_cast<std::size_t>(
-                std::popcount(word & ~(word << 1) & 0x8080808080808080ULL));
-        }
-        for (; i < text.size(); ++i)
-            continuing += (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80;
-        ends.push_back(text.size());
-        widths.push_back(text.size() - start - continuing);
-    }
+    void endCell() { ends.push_back(static_cast<std::uint32_t>(text.size())); }
     void add(const std::string &cell)
     {
         text += cell;
@@ -224,54 +204,95 @@ inline void copyShort(char *to, const char *from, std::size_t count)
     }
 }
 
-// `table` as aligned lines two spaces apart: the columns where `leftAligned` says so flush
-// left (dates, words), the others (numbers, amounts) flush right. Spaces at the ends of lines
-// are dropped.
-std::string alignedTable(const CellTable &table, const std::vector<bool> &leftAligned)
+// How many characters the cells show: their bytes where the text is plain ASCII; otherwise
+// the bytes less those that continue a character (10xxxxxx), kept for each cell.
+class CellWidths
+{
+public:
+    explicit CellWidths(const CellTable &table)
+        : m_ends(table.ends)
+    {
+        unsigned char high = 0;
+        for (const char c : table.text)
+            high |= static_cast<unsigned char>(c);
+        if ((high & 0x80) == 0)
+            return;
+        m_widths.resize(m_ends.size());
+        std::size_t start = 0;
+        for (std::size_t cell = 0; cell < m_ends.size(); ++cell) {
+            std::size_t width = m_ends[cell] - start;
+            for (std::size_t i = start; i < m_ends[cell]; ++i)
+                width -= (static_cast<unsigned char>(table.text[i]) & 0xC0) == 0x80;
+            m_widths[cell] = static_cast<std::uint32_t>(width);
+            start = m_ends[cell];
+        }
+    }
+
+    std::size_t operator[](std::size_t cell) const
+    {
+        if (!m_widths.empty())
+            return m_widths[cell];
+        return m_ends[cell] - (cell == 0 ? 0 : m_ends[cell - 1]);
+    }
+
+private:
+    const std::vector<std::uint32_t> &m_ends;
+    std::vector<std::uint32_t> m_widths;
+};
+
+// `table` as aligned lines two spaces apart, added to `out`: the columns where `leftAligned`
+// says so flush left (dates, words), the others (numbers, amounts) flush right. Spaces at the
+// ends of lines are dropped.
+void appendAlignedTable(std::string &out, const CellTable &table,
+                        const std::vector<bool> &leftAligned)
 {
     const std::size_t columns = leftAligned.size();
     if (columns == 0)
-        return {};
+        return;
+    const std::size_t rows = table.ends.size() / columns;
+    const CellWidths cellWidth(table);
     std::vector<std::size_t> widths(columns, 0);
-    for (std::size_t cell = 0; cell < table.widths.size(); ++cell)
-        widths[cell % columns] = std::max(widths[cell % columns], table.widths[cell]);
-    // Every line is at most its columns' widths in characters, and a character is never more
-    // bytes in the text than it shows characters in the line; so the text's own bytes plus the
-    // padding bound the output.
-    std::size_t padding = 0;
-    for (std::size_t cell = 0; cell < table.widths.size(); ++cell)
-        padding += widths[cell % columns] - table.widths[cell] + 2;
-    std::string out(table.text.size() + padding + table.widths.size() / columns + 1, ' ');
-    char *at = out.data();
-    char *lineStart = at;
+    for (std::size_t row = 0, cell = 0; row < rows; ++row)
+        for (std::size_t c = 0; c < columns; ++c, ++cell)
+            widths[c] = std::max(widths[c], cellWidth[cell]);
+    std::size_t lineWidth = 1; // the characters of a full line, its line feed included
+    for (const std::size_t w : widths)
+        lineWidth += w + 2;
+    // A line takes its cells' bytes and the spaces that pad them to their columns: at most the
+    // text's bytes and a full line of spaces for each line.
+    const std::size_t begin = out.size();
+    // With room for what usually follows a table (a summary, a few notices) without growing.
+    out.reserve(begin + table.text.size() + rows * lineWidth + 16384);
+    out.resize(begin + table.text.size() + rows * lineWidth, ' ');
+    char *at = out.data() + begin;
     const char *text = table.text.data();
+    std::vector<char> left(leftAligned.begin(), leftAligned.end());
     std::size_t start = 0;
-    for (std::size_t cell = 0; cell < table.ends.size(); ++cell) {
-        const std::size_t c = cell % columns;
-        const std::size_t length = table.ends[cell] - start;
-        const std::size_t pad = widths[c] - table.widths[cell];
-        if (c > 0)
-            at += 2; // the spaces between columns (out is spaces already)
-        // The line is spaces already: padding is only a step.
-        if (leftAligned[c]) {
-            copyShort(at, text + start, length);
-            at += length + pad;
-        } else {
-            at += pad;
-            copyShort(at, text + start, length);
-            at += length;
+    for (std::size_t row = 0, cell = 0; row < rows; ++row) {
+        char *const lineStart = at;
+        for (std::size_t c = 0; c < columns; ++c, ++cell) {
+            const std::size_t end = table.ends[cell];
+            const std::size_t length = end - start;
+            const std::size_t pad = widths[c] - cellWidth[cell];
+            // The line is spaces already: padding is only a step.
+            if (c > 0)
+                at += 2;
+            if (left[c]) {
+                copyShort(at, text + start, length);
+                at += length + pad;
+            } else {
+                at += pad;
+                copyShort(at, text + start, length);
+                at += length;
+            }
+            start = end;
         }
-        start = table.ends[cell];
-        if (c + 1 == columns) {
-            // Back over the spaces that end the line, but not into the line before.
-            while (at > lineStart && at[-1] == ' ')
-                --at;
-            *at++ = '\n';
-            lineStart = at;
-        }
+        // Back over the spaces that end the line, but not into the line before.
+        while (at > lineStart && at[-1] == ' ')
+            --at;
+        *at++ = '\n';
     }
     out.resize(static_cast<std::size_t>(at - out.data()));
-    return out;
 }
 
 std::string alignedTable(const std::vector<std::vector<std::string>> &table,
@@ -281,7 +302,9 @@ std::string alignedTable(const std::vector<std::vector<std::string>> &table,
     for (const auto &row : table)
         for (const std::string &cell : row)
             cells.add(cell);
-    return alignedTable(cells, leftAligned);
+    std::string out;
+    appendAlignedTable(out, cells, leftAligned);
+    return out;
 }
 
 // "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
@@ -317,9 +340,8 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
     const std::vector<ScheduleLine> lines = ScheduleLines(d, set);
     CellTable table;
     const std::size_t cells = (lines.size() + 1) * columns.size();
-    table.text.reserve(cells * 12);
+    table.text.reserve(cells * 14);
     table.ends.reserve(cells);
-    table.widths.reserve(cells);
     for (const ScheduleColumn &c : columns)
         table.add(c.Heading);
     for (const ScheduleLine &line : lines)
@@ -331,7 +353,10 @@ std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
     std::vector<bool> left;
     for (const ScheduleColumn &c : columns)
         left.push_back(c.Id == ScheduleColumnId::Date || c.Id == ScheduleColumnId::Note);
-    std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n" + alignedTable(table, left);
+    // One string for the whole report, the table written straight into it: copying a text of a
+    // megabyte, or growing it, costs more than writing it.
+    std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n";
+    appendAlignedTable(out, table, left);
     out += '\n';
     // The disclosure stands apart under the totals, as lenders print it.
     bool disclosure = false;
