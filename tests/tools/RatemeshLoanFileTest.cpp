@@ -421,6 +421,13 @@ TEST_F(LoanFileTool, ASaveReplacesOnlyARegularFileAndOnlyWithForce)
     EXPECT_EQ(OpenLoanFile(target).Loan.Amount, 500'000);
     EXPECT_EQ(namesIn(m_dir),
               (std::vector<std::string> {"folder", "link.ratemesh", "offer.ratemesh"}));
+
+    // A name with no room left beside it for the new file's mark is saved all the same.
+    const std::string longName = std::string(240, 'l') + ".ratemesh";
+    const ToolRun longSave = runTool(with(save, {path(longName)}));
+    EXPECT_EQ(longSave.status, 0) << longSave.err;
+    EXPECT_EQ(OpenLoanFile(path(longName)).Loan.Amount, 500'000);
+    EXPECT_EQ(namesIn(m_dir).size(), 4u);
 }
 
 // ---- loans side by side
