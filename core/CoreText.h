@@ -30,7 +30,7 @@
 // The language. The core speaks English until a program chooses: the tool calls
 // SetCoreLanguage(CoreLanguageFromEnvironment()) at its start, and a Qt program calls
 // SetCoreLanguage with the language it chose for its own texts (QLocale::name() of it will do:
-// "de_DE" is "de"). A Qt program may also let Qt answer first, for instance to show the core's
+// "de_DE" is "de"; the program's help pages follow the same choice). A Qt program may also let Qt answer first, for instance to show the core's
 // texts in a pseudo-language of its own or from .qm files it loads:
 //
 //     SetCoreTranslator([](const char *context, const char *source, const char *comment,

@@ -321,6 +321,22 @@ std::uint64_t magnitudeOf(std::int64_t value)
 
 namespace {
 
+// "000" to "999", three characters each.
+struct ThreeDigits
+{
+    char text[3000];
+    constexpr ThreeDigits()
+        : text()
+    {
+        for (int i = 0; i < 1000; ++i) {
+            text[3 * i] = static_cast<char>('0' + i / 100);
+            text[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+            text[3 * i + 2] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr ThreeDigits kThreeDigits;
+
 // The text put together piece by piece in its string: for symbols and separators too long for
 // the fast way.
 std::string FormatCurrencyCentsSlowly(Cents cents, const NumberFormat &format)
@@ -372,20 +388,21 @@ void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &form
     *--at = static_cast<char>('0' + fraction % 10);
     *--at = static_cast<char>('0' + fraction / 10);
     putBefore(point);
+    // The whole part by groups of three, each with the separator before it, then the first
+    // group of one to three digits.
     std::uint64_t whole = magnitude / 100;
-    int inGroup = 0;
-    do {
-        if (inGroup == 3) {
-            if (separator.size() == 1)
-                *--at = separator.front();
-            else
-                putBefore(separator);
-            inGroup = 0;
-        }
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-        ++inGroup;
-    } while (whole != 0);
+    while (whole >= 1000) {
+        const auto group = static_cast<unsigned>(whole % 1000);
+        whole /= 1000;
+        at -= 3;
+        std::memcpy(at, kThreeDigits.text + 3 * group, 3);
+        putBefore(separator);
+    }
+    const auto first = static_cast<unsigned>(whole);
+    const int firstDigits = first >= 100 ? 3 : first >= 10 ? 2 : 1;
+    at -= firstDigits;
+    std::memcpy(at, kThreeDigits.text + 3 * first + (3 - firstDigits),
+                static_cast<std::size_t>(firstDigits));
     // The layout: the characters before the '1' go leftwards from the number in reverse
     // order, those after it rightwards.
     const char *layout = CurrencyLayout(cents < 0, format);

@@ -49,7 +49,16 @@ Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
             CoreText("Refinance", "the loan is paid off by then: there is nothing to refinance"));
     result.PaymentsMade = int(next);
     result.Balance = next == 0 ? loan.Amount : old.Months[next - 1].Balance;
+    // The payment the old loan asks for now: after a rate change or the end of interest-only
+    // payments before the day it is no longer the one it started with. A payment holiday asks
+    // for none, and the last payment only for what is left: the next regular one counts. Before
+    // the first payment (which may carry the odd days' interest) it is the one it starts with.
     result.OldPayment = PeriodPayment(loan);
+    for (std::size_t m = next; next > 0 && m + 1 < old.Months.size(); ++m)
+        if (old.Months[m].Payment > 0) {
+            result.OldPayment = old.Months[m].Payment;
+            break;
+        }
 
     ScheduleInputs &fresh = result.NewLoan;
     fresh = loan;
@@ -58,6 +67,10 @@ Refinancing Refinance(const ScheduleInputs &loan, const RefinanceTerms &terms)
     fresh.Years = terms.Years;
     fresh.FirstPayment = old.Months[next].Date;
     fresh.LoanDate.reset();
+    // The new loan's rate is the one given: the old loan's rate changes are its old lender's
+    // terms and end with it. The borrower's own changes (extras, lump sums) go on.
+    std::erase_if(fresh.Changes.List,
+                  [](const LoanChange &c) { return c.Kind == LoanChangeKind::RateChange; });
     fresh.Payment = 1; // checked below with its real payment
     if (const std::optional<std::string> problem = ScheduleInputsProblem(fresh))
         throw std::invalid_argument(

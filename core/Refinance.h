@@ -22,10 +22,14 @@ struct Refinancing
     int PaymentsMade = 0; ///< of the old loan, on or before the day
     Cents Balance = 0; ///< owed on the day: the new loan's amount
     /// The new loan: the balance at the new rate and term with its level payment
-    /// (DefaultPayment), the old loan's plan, compounding and extra, and its first payment on the
-    /// date the old loan's next payment was due (the money paid out one period before it).
+    /// (DefaultPayment), the old loan's plan, compounding, extra and changes but its rate
+    /// changes (the new rate holds for the whole new loan), and its first payment on the date
+    /// the old loan's next payment was due (the money paid out one period before it).
     ScheduleInputs NewLoan;
-    Cents OldPayment = 0; ///< the old loan's regular payment (PeriodPayment)
+    /// The old loan's regular payment at the day: that of its next payment after it (the next
+    /// one asking for a payment, where a holiday comes first), or PeriodPayment where only the
+    /// last payment is left.
+    Cents OldPayment = 0;
     Cents NewPayment = 0; ///< the new loan's regular payment
     /// OldPayment - NewPayment, each payment (each month for monthly payments); negative where
     /// the new loan costs more.

@@ -937,15 +937,23 @@ std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set
         appendDelimitedField(out, columns[i].Name, separator);
     }
     out += lineEnd;
-    std::string field;
     for (const ScheduleLine &l : ScheduleLines(d, set)) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 out += separator;
-            field.clear();
-            AppendScheduleCellText(field, d, columns[i].Id, l.Kind, *l.Row,
+            // Written in place; a field that needs quotes (none of the figures does) is taken
+            // out again and written quoted.
+            const std::size_t start = out.size();
+            AppendScheduleCellText(out, d, columns[i].Id, l.Kind, *l.Row,
                                    ScheduleTextKind::Plain);
-            appendDelimitedField(out, field, separator);
+            const auto quoted = [separator](char ch) {
+                return ch == separator || ch == '"' || ch == '\r' || ch == '\n';
+            };
+            if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), quoted)) {
+                const std::string field = out.substr(start);
+                out.resize(start);
+                appendDelimitedField(out, field, separator);
+            }
         }
         out += lineEnd;
     }

@@ -65,17 +65,17 @@ constexpr int FileRole = Qt::UserRole;
 
 // A plain widget window is a "filler" to assistive technology; the viewer is a window, named by
 // its title, like every other top-level window of the program.
-class HelpViewerAccessible : public QAccessibleWidget
+class HelpViewerAccessible : public WindowAccessible
 {
 public:
     explicit HelpViewerAccessible(QWidget *viewer)
-        : QAccessibleWidget(viewer, QAccessible::Window)
+        : WindowAccessible(viewer, QAccessible::Window)
     { }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return widget()->windowTitle();
-        return QAccessibleWidget::text(t);
+        return WindowAccessible::text(t);
     }
 };
 

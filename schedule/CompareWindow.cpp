@@ -2,6 +2,7 @@
 // TfrmCompare: two to four loans side by side, with their balances on one chart.
 #include "CompareWindow.h"
 
+#include "AccessibleParts.h"
 #include "ArialFont.h"
 #include "CompareReport.h"
 #include "ExceptionGuard.h"
@@ -61,6 +62,8 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Compare Loans"));
+    // A frame named by its title to assistive technology, as the program's other windows are.
+    MarkWindowAccessible(this, QAccessible::Window);
     const std::vector<std::vector<std::string>> rows = ComparisonTable(m_loans, &m_format);
 
     tblCompare = new QTableWidget(int(rows.size()) - 1, int(rows.front().size()) - 1, this);

@@ -280,21 +280,18 @@ void TfrmSchedule::Recalculate()
         || next.Compounding != m_inputs.Compounding || next.LoanDate != m_inputs.LoanDate;
     next.Changes = lstChanges->changes();
     QString refused;
-    // Fees and points that cannot be held, or that the schedule refuses, are told as terms.
+    // Fees or points too large to hold, or that the schedule refuses, are told as the loan's
+    // cost and terms; until both are read, a figure too large to hold is theirs.
     bool costChanged = false;
     try {
-        next.Fees = CentsFromValue(static_cast<long double>(edtFees->Value()));
-        next.Points = NanoPercentFromValue(static_cast<long double>(edtPoints->Value()));
-        costChanged = next.Fees != m_inputs.Fees || next.Points != m_inputs.Points;
-    } catch (const EMathError &) {
-        costChanged = true;
-        refused = text(ScheduleCostOverflowMessage());
-    }
-    if (refused.isEmpty()) try {
         const bool openedPayment = next.Compounding == InterestCompounding::PerPayment
             && (next.Frequency == PaymentFrequency::Monthly || IsAccelerated(next.Frequency));
         next.Payment = openedPayment ? m_openedPayment : DefaultPayment(next);
         next.Extra = CentsFromValue(static_cast<long double>(edtExtra->Value()));
+        costChanged = true;
+        next.Fees = CentsFromValue(static_cast<long double>(edtFees->Value()));
+        next.Points = NanoPercentFromValue(static_cast<long double>(edtPoints->Value()));
+        costChanged = next.Fees != m_inputs.Fees || next.Points != m_inputs.Points;
         auto document = std::make_shared<const ScheduleDocument>(
             ScheduleDocument::build(next, m_format, m_document->Dates));
         m_inputs = next;
@@ -390,6 +387,9 @@ void TfrmSchedule::showDocument()
             field->second->setText(caption);
             continue;
         }
+        // The points' field holds the percent; its tip has the amount too: "1.5% ($1,500.00)".
+        if (item.Id == ScheduleSummaryId::Points)
+            edtPoints->setToolTip(item.Shown ? text(item.Value) : QString());
         const auto labels = m_summaryLabels.find(item.Id);
         if (labels == m_summaryLabels.end())
             continue; // a term the terms panel shows, or the fees or the points field

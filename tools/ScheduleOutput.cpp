@@ -258,12 +258,16 @@ void appendAlignedTable(std::string &out, const CellTable &table,
     std::size_t lineWidth = 1; // the characters of a full line, its line feed included
     for (const std::size_t w : widths)
         lineWidth += w + 2;
-    // A line takes its cells' bytes and the spaces that pad them to their columns: at most the
-    // text's bytes and a full line of spaces for each line.
+    // A line is at most lineWidth characters; its cells' bytes exceed the characters they show
+    // only by the bytes that continue a character.
+    std::size_t shown = 0;
+    for (std::size_t cell = 0; cell < table.ends.size(); ++cell)
+        shown += cellWidth[cell];
+    const std::size_t bound = rows * lineWidth + (table.text.size() - shown);
     const std::size_t begin = out.size();
     // With room for what usually follows a table (a summary, a few notices) without growing.
-    out.reserve(begin + table.text.size() + rows * lineWidth + 16384);
-    out.resize(begin + table.text.size() + rows * lineWidth, ' ');
+    out.reserve(begin + bound + 16384);
+    out.resize(begin + bound, ' ');
     char *at = out.data() + begin;
     const char *text = table.text.data();
     std::vector<char> left(leftAligned.begin(), leftAligned.end());

@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>APR</source>
-        <translation>Effektivzins (APR)</translation>
+        <translation>Jahreszins nach US-Recht (APR)</translation>
     </message>
 </context>
 <context>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>payment %1 (%2)</source>
-        <translation>Zahlung %1 (%2)</translation>
+        <translation>Rate %1 (%2)</translation>
     </message>
     <message>
         <source>Balance then</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Payments made</source>
-        <translation>Geleistete Zahlungen</translation>
+        <translation>Gezahlte Raten</translation>
     </message>
     <message>
         <source>Current payment</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Saving each payment</source>
-        <translation>Ersparnis je Zahlung</translation>
+        <translation>Ersparnis je Rate</translation>
     </message>
     <message>
         <source>Break-even</source>
@@ -1739,17 +1739,18 @@ eine Warnung auf der Standardfehlerausgabe und ändert nichts):
   A file that cannot be read or written is named with the reason, and the exit status is 1
   (4 for a file of a newer version of the program).
 </source>
-        <translation>Darlehensdateien (die Dateien, die das Tilgungsplanfenster des Programms öffnet und speichert, *.ratemesh):
+        <translation>Darlehensdateien (die Dateien *.ratemesh, die das Fenster mit Tilgungsplan öffnet und
+speichert):
   --open DATEI                  mit --schedule das Darlehen der Datei: Betrag, Zinssatz,
-                                Laufzeit, Rate, Sondertilgung, Daten, Zahlungsplan,
-                                Verzinsung, Gebühren, Punkte und Änderungen; daneben
+                                Laufzeit, Rate, Zusatztilgung, Daten, Zahlweise,
+                                Zinsverrechnung, Gebühren, Disagio und Änderungen; daneben
                                 angegebene Optionen ersetzen ihre Werte, und die Optionen für
                                 Änderungen kommen zu ihren Änderungen hinzu (--extra-from,
                                 --extra-until, --yearly und --interest-only-until ersetzen
                                 die der Datei)
   --save DATEI                  mit --schedule das Darlehen der übrigen Optionen in DATEI
                                 schreiben, statt es auszugeben (mit --payoff-by mit der
-                                gefundenen Sondertilgung): als neue Datei, erst ganz neben
+                                gefundenen Zusatztilgung): als neue Datei, erst ganz neben
                                 DATEI geschrieben und dann an ihre Stelle gesetzt, so dass ein
                                 misslungenes Speichern keine beschädigte Datei hinterlässt und
                                 die alte unverändert lässt. DATEI muss, wo es sie gibt, eine
@@ -1759,13 +1760,14 @@ eine Warnung auf der Standardfehlerausgabe und ändert nichts):
   --force                       mit --save DATEI ersetzen, wo es sie gibt
   --compare DATEI DATEI...      zwei bis vier Darlehensdateien nebeneinander (jede unter ihrem
                                 Namen, oder ihrem Dateinamen, wo sie keinen hat): für jede
-                                Betrag, Zinssatz, Laufzeit, Rate, Sondertilgung, Anzahl der
-                                Raten, Tilgungsdatum, Zinsen gesamt, gezahlt gesamt, Gebühren
-                                (mit den Punkten) und Jahreszins (&quot;keiner&quot;, wo kein Satz ihn
-                                löst), jedes Darlehen nach dem ersten gefolgt von seinem
-                                Unterschied zum ersten, wie das Vergleichsfenster sie zeigt;
-                                tsv und csv geben einfache Beträge, ISO-Daten und den
-                                Unterschied des Tilgungsdatums in Monaten
+                                Betrag, Zinssatz, Laufzeit, Rate, Zusatztilgung, Zahl der
+                                Raten, Datum der letzten Rate, Zinsen insgesamt, gezahlt
+                                insgesamt, Gebühren (mit dem Disagio) und Jahreszins nach
+                                US-Recht (&quot;keiner&quot;, wo kein Satz ihn löst), jedes Darlehen
+                                nach dem ersten gefolgt von seiner Differenz zum ersten, wie
+                                das Fenster Vergleichen sie zeigt; tsv und csv geben einfache
+                                Beträge, ISO-Daten und die Differenz der letzten Rate in
+                                Monaten
   Eine Datei, die sich nicht lesen oder schreiben lässt, wird mit dem Grund genannt, und der
   Rückgabewert ist 1 (4 für eine Datei einer neueren Version des Programms).
 </translation>

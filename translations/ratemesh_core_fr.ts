@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>APR</source>
-        <translation>TAEG (APR)</translation>
+        <translation>Taux annuel à l&apos;américaine (APR)</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Balance then</source>
-        <translation>Solde à cette date</translation>
+        <translation>Capital restant dû alors</translation>
     </message>
     <message>
         <source>Payments made</source>
@@ -1631,9 +1631,9 @@ percentage rate of any stream of payments.
                        --payments NOMBRE:MONTANT:FRÉQUENCE:PREMIÈRE-DATE [--payments ...]...
                        [--method us|eu] [--explain] [--format text|tsv|csv]
 Affiche la grille de prêts de Ratemesh 32&#xa0;: onze lignes et sept colonnes de prêts autour d&apos;un
-prêt. Avec --schedule, affiche plutôt le tableau d&apos;amortissement d&apos;un prêt mois par mois, ou le garde
-dans un fichier de prêt. Avec --compare, affiche deux à quatre prêts enregistrés côte à côte.
-Avec --apr, affiche le taux annuel de toute suite de paiements.
+prêt. Avec --schedule, affiche plutôt le tableau d&apos;amortissement d&apos;un prêt mois par mois,
+ou le garde dans un fichier de prêt. Avec --compare, affiche deux à quatre prêts
+enregistrés côte à côte. Avec --apr, affiche le taux annuel de toute suite de paiements.
 </translation>
     </message>
     <message>
@@ -1745,10 +1745,11 @@ début, donne un avertissement sur la sortie d&apos;erreur standard et ne change
   A file that cannot be read or written is named with the reason, and the exit status is 1
   (4 for a file of a newer version of the program).
 </source>
-        <translation>Fichiers de prêt (les fichiers que la fenêtre du tableau d&apos;amortissement ouvre et enregistre, *.ratemesh)&#xa0;:
+        <translation>Fichiers de prêt (les fichiers *.ratemesh que la fenêtre du tableau d&apos;amortissement ouvre
+et enregistre)&#xa0;:
   --open FICHIER                avec --schedule, le prêt du fichier&#xa0;: son montant, son taux,
-                                sa durée, son échéance, son supplément, ses dates, son
-                                rythme, sa capitalisation, ses frais, ses points et ses
+                                sa durée, son échéance, son supplément, ses dates, sa
+                                périodicité, sa capitalisation, ses frais, ses points et ses
                                 modifications&#xa0;; les options données en plus remplacent ses
                                 valeurs, et les options de modification s&apos;ajoutent à ses
                                 modifications (--extra-from, --extra-until, --yearly et

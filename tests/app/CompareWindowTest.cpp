@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QClipboard>
@@ -128,6 +129,15 @@ TEST_F(CompareWindowTest, ChartDrawsALineForEachLoanAndSaysSoInWords)
               QStringLiteral("The balance of each loan over time: Bank falls from $100,000.00 to "
                              "nothing by 2056-12-01; Bank and 200 falls from $100,000.00 to "
                              "nothing by 2042-05-01."));
+}
+
+// A window of its own to a screen reader, a frame named by its title, not a filler.
+TEST_F(CompareWindowTest, IsAWindowNamedByItsTitle)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_window.data());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Compare Loans");
 }
 
 TEST_F(CompareWindowTest, EscapeClosesTheWindow)

@@ -3,12 +3,15 @@
 // menus, and no page prints a caption's dots twice.
 #include "MainWindowFixture.h"
 
+#include "CoreText.h"
+#include "HelpViewer.h"
 #include "Resources.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -69,6 +72,78 @@ TEST_F(HelpPagesTest, EveryPageIsInTheContents)
         EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1\"").arg(name)))
             << name.toStdString();
     }
+}
+
+QString pageIn(const QString &root, const QString &name)
+{
+    QFile file(root + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList matches(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &m : QRegularExpression(pattern).globalMatch(text))
+        found << m.captured(1);
+    found.sort();
+    return found;
+}
+
+// The German and French help: the same pages as the English, linked the same way, each saying
+// its language and giving the viewer its title and keywords.
+TEST(TranslatedHelpPagesTest, EveryLanguageHasEveryPageLinkedAsTheEnglish)
+{
+    const QString english = RatemeshResources::helpRootFor(QStringLiteral("en"));
+    const QStringList pages = QDir(english).entryList({QStringLiteral("*.html")}, QDir::Files,
+                                                      QDir::Name);
+    ASSERT_GE(pages.size(), 10);
+    const QRegularExpression fourDots(QStringLiteral("\\.\\.\\.(</b>)?\\."));
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        const QString root = RatemeshResources::helpRootFor(language);
+        ASSERT_EQ(root, QStringLiteral(":/help-") + language);
+        EXPECT_EQ(QDir(root).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), pages);
+        for (const QString &name : pages) {
+            const QString page = pageIn(root, name);
+            const std::string where = (language + QLatin1Char('/') + name).toStdString();
+            ASSERT_FALSE(page.isEmpty()) << where;
+            EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language))) << where;
+            const QString href = QStringLiteral("href=\"([^\"]*)\"");
+            EXPECT_EQ(matches(page, href), matches(pageIn(english, name), href)) << where;
+            EXPECT_EQ(matches(page, QStringLiteral("<meta name=\"keywords\" content=\"([^\"]+)\"")).size(), 1)
+                << where;
+            EXPECT_NE(matches(page, QStringLiteral("<title>([^<]+)</title>")),
+                      matches(pageIn(english, name), QStringLiteral("<title>([^<]+)</title>")))
+                << where << ": the title is the English one";
+            EXPECT_FALSE(page.contains(fourDots)) << where;
+        }
+    }
+}
+
+// The help speaks the language the program speaks, and English where it has no pages in it.
+TEST(TranslatedHelpPagesTest, TheViewerShowsThePagesOfTheProgramsLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *root;
+        const char *firstTitle; // of the first page after the contents page
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", ":/help-de", "Die drei Berechnungsarten"},
+        {"fr", ":/help-fr", "Les trois modes de calcul"},
+        {"en", ":/help", "The three calculation modes"},
+        {"ja_JP", ":/help", "The three calculation modes"},
+    };
+    for (const Case &c : cases) {
+        SetCoreLanguage(c.language);
+        EXPECT_EQ(RatemeshResources::helpRoot(), QLatin1String(c.root)) << c.language;
+        HelpViewer viewer(RatemeshResources::helpRoot());
+        ASSERT_GT(viewer.contentsList()->count(), 1) << c.language;
+        EXPECT_EQ(viewer.contentsList()->item(1)->text(), QString::fromUtf8(c.firstTitle))
+            << c.language;
+        EXPECT_FALSE(viewer.index().isEmpty()) << c.language;
+    }
+    SetCoreLanguage("en");
 }
 
 } // namespace

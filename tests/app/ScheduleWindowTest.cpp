@@ -291,6 +291,10 @@ TEST_P(ScheduleCostTest, FeesAndPointsGiveTheDisclosure)
     EXPECT_EQ(s->lblFinanceCharge->text(), QString::fromLatin1(c.financeCharge));
     EXPECT_EQ(s->lblAmountFinanced->text(), QString::fromLatin1(c.amountFinanced));
     EXPECT_EQ(s->lblAprc->text(), QString::fromLatin1(c.aprc));
+    // The points' field tells their amount as the printed schedule does.
+    EXPECT_EQ(s->edtPoints->toolTip(), c.pointsNano == 0 ? QString()
+                  : c.pointsNano == 2'000'000'000     ? QStringLiteral("2% ($2,000.00)")
+                                                      : QStringLiteral("1.5% ($1,500.00)"));
     // Everything paid reads the same in both places that show it.
     EXPECT_EQ(s->lblTotalOfPayments->text(), s->lblTotalPaid->text());
     EXPECT_EQ(s->lblTotalOfPayments->text(), QStringLiteral("$283,212.97"));

@@ -126,6 +126,42 @@ const RefinanceCase refinanceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Worked, RefinanceCases, testing::ValuesIn(refinanceCases),
                          [](const auto &c) { return std::string(c.param.title); });
 
+// The old loan's rate change in 2040 (to 12 %) is its own: the new loan keeps the 6.5 % it
+// was given for its whole term, while a lump sum the borrower planned goes on with it.
+TEST(Refinance, TheNewLoanKeepsItsRateButNotTheOldLoansRateChanges)
+{
+    ScheduleInputs plain = workedLoan();
+    plain.Changes.List.push_back({LoanChangeKind::LumpSum, {2035, 6, 1}, 500'000, 0});
+    ScheduleInputs changing = plain;
+    changing.Changes.List.push_back({LoanChangeKind::RateChange, {2040, 1, 1}, 0, 12'000'000'000});
+    const RefinanceTerms terms {{2032, 1, 15}, 6'500'000'000, 25, 300'000};
+    const Refinancing withChange = Refinance(changing, terms);
+    const Refinancing without = Refinance(plain, terms);
+    EXPECT_EQ(withChange.Balance, without.Balance);
+    EXPECT_EQ(withChange.NewPayment, without.NewPayment);
+    EXPECT_EQ(withChange.NewTotal, without.NewTotal);
+    ASSERT_EQ(withChange.NewLoan.Changes.List.size(), 1u);
+    EXPECT_EQ(withChange.NewLoan.Changes.List.front().Kind, LoanChangeKind::LumpSum);
+    // The old loan would have cost more after its change: refinancing saves that too.
+    EXPECT_GT(withChange.OldRemaining, without.OldRemaining);
+    EXPECT_EQ(withChange.LifetimeSaving - without.LifetimeSaving,
+              withChange.OldRemaining - without.OldRemaining);
+}
+
+// A rate change before the day (to 10 % in 2030) has changed what the old loan asks each month:
+// the saving is against that payment, not the one the loan started with.
+TEST(Refinance, SavesAgainstThePaymentTheOldLoanAsksNow)
+{
+    ScheduleInputs loan = workedLoan();
+    loan.Changes.List.push_back({LoanChangeKind::RateChange, {2030, 1, 1}, 0, 10'000'000'000});
+    const Refinancing r = Refinance(loan, {{2032, 1, 15}, 6'500'000'000, 25, 0});
+    const Schedule old = BuildSchedule(loan);
+    ASSERT_EQ(r.PaymentsMade, 61);
+    EXPECT_NE(old.Months[61].Payment, 78'670);
+    EXPECT_EQ(r.OldPayment, old.Months[61].Payment);
+    EXPECT_EQ(r.MonthlySaving, old.Months[61].Payment - r.NewPayment);
+}
+
 TEST(Refinance, RefusesWhatCannotBeRefinanced)
 {
     RefinanceTerms terms {{2057, 1, 1}, 6'000'000'000, 30, 0};

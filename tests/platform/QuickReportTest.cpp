@@ -697,8 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-// A PDF under a United States locale is a Letter page, under a German one an A4 page; a page
-// size the user chose stays.
+// A PDF under a United States locale is a Letter page, under a German one an A4 page.
 TEST_F(PrintFixture, PdfPrinterTakesThePaperOfTheLocale)
 {
     rows = 3;
