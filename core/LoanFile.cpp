@@ -2,6 +2,7 @@
 // The loan file read and written with nlohmann's JSON library, with the program's own checks.
 #include "LoanFile.h"
 
+#include "CoreText.h"
 #include "NumberFormat.h"
 #include "Utf8.h"
 
@@ -46,11 +47,11 @@ constexpr const char *KeyChangeKind = "kind";
 constexpr const char *KeyChangeAmount = "amount_cents";
 constexpr const char *KeyChangeRate = "rate_percent";
 const std::set<std::string, std::less<>> KnownChangeKeys {KeyChangeDate, KeyChangeKind,
-                                                         KeyChangeAmount, KeyChangeRate};
+                                                          KeyChangeAmount, KeyChangeRate};
 const std::set<std::string, std::less<>> KnownKeys {
-    KeyFormat,      KeyVersion, KeyName,   KeyAmount,  KeyRate,    KeyYears,
-    KeyPayment,     KeyExtra,   KeyFirstPayment,       KeyPlan,    KeyCompounding,
-    KeyLoanDate,    KeyFees,    KeyPoints, KeyChanges, KeyLowerPayment, KeyKeepPayment};
+    KeyFormat,  KeyVersion, KeyName,         KeyAmount,       KeyRate,        KeyYears,
+    KeyPayment, KeyExtra,   KeyFirstPayment, KeyPlan,         KeyCompounding, KeyLoanDate,
+    KeyFees,    KeyPoints,  KeyChanges,      KeyLowerPayment, KeyKeepPayment};
 
 constexpr Cents MaxCents = 9'000'000'000'000'000; // what the schedule's inputs allow
 constexpr NanoPercent NanoPerPercent = 1'000'000'000;
@@ -117,43 +118,55 @@ std::optional<Refusal> loanProblem(const LoanFile &file)
         return Refusal {LoanFileProblem::OutOfRange, std::move(reason)};
     };
     if (InvalidUtf8At(file.Name) != std::string_view::npos || holdsControlCharacter(file.Name))
-        return outOfRange("gives a " + inQuotes(KeyName)
-                          + " with a control character or a line break, which a name cannot hold");
+        return outOfRange(FillText(
+            CoreText(
+                "LoanFile",
+                "gives a %1 with a control character or a line break, which a name cannot hold"),
+            {inQuotes(KeyName)}));
     if (in.Amount <= 0 || in.Amount > MaxCents)
-        return outOfRange("gives " + inQuotes(KeyAmount) + " as " + plainCents(in.Amount)
-                          + ": the loan amount must be above 0 and at most " + plainCents(MaxCents)
-                          + " cents");
+        return outOfRange(FillText(
+            CoreText("LoanFile",
+                     "gives %1 as %2: the loan amount must be above 0 and at most %3 cents"),
+            {inQuotes(KeyAmount), plainCents(in.Amount), plainCents(MaxCents)}));
     if (in.Rate > HighestRate)
-        return outOfRange("gives " + inQuotes(KeyRate) + " as " + PlainRateText(in.Rate)
-                          + ": the rate must be at most 9000000000 percent");
+        return outOfRange(FillText(
+            CoreText("LoanFile", "gives %1 as %2: the rate must be at most 9000000000 percent"),
+            {inQuotes(KeyRate), PlainRateText(in.Rate)}));
     if (in.Years < 1 || in.Years > 999)
-        return outOfRange("gives " + inQuotes(KeyYears) + " as " + std::to_string(in.Years)
-                          + ": the term must be from 1 to 999 years");
+        return outOfRange(
+            FillText(CoreText("LoanFile", "gives %1 as %2: the term must be from 1 to 999 years"),
+                     {inQuotes(KeyYears), std::to_string(in.Years)}));
     if (in.Payment < 0 || in.Payment > MaxCents)
-        return outOfRange("gives " + inQuotes(KeyPayment) + " as " + plainCents(in.Payment)
-                          + ": the payment must be from 0 to " + plainCents(MaxCents) + " cents");
+        return outOfRange(
+            FillText(CoreText("LoanFile", "gives %1 as %2: the payment must be from 0 to %3 cents"),
+                     {inQuotes(KeyPayment), plainCents(in.Payment), plainCents(MaxCents)}));
     if (in.Extra < 0 || in.Extra > MaxCents)
-        return outOfRange("gives " + inQuotes(KeyExtra) + " as " + plainCents(in.Extra)
-                          + ": the extra payment must be from 0 to " + plainCents(MaxCents)
-                          + " cents");
+        return outOfRange(FillText(
+            CoreText("LoanFile", "gives %1 as %2: the extra payment must be from 0 to %3 cents"),
+            {inQuotes(KeyExtra), plainCents(in.Extra), plainCents(MaxCents)}));
     if (in.Payment + in.Extra <= 0)
-        return outOfRange("gives " + inQuotes(KeyPayment) + " and " + inQuotes(KeyExtra)
-                          + " as 0: a loan needs a payment above 0");
+        return outOfRange(
+            FillText(CoreText("LoanFile", "gives %1 and %2 as 0: a loan needs a payment above 0"),
+                     {inQuotes(KeyPayment), inQuotes(KeyExtra)}));
     if (in.Fees < 0 || in.Fees > MaxCents)
-        return outOfRange("gives " + inQuotes(KeyFees) + " as " + plainCents(in.Fees)
-                          + ": the fees must be from 0 to " + plainCents(MaxCents) + " cents");
+        return outOfRange(
+            FillText(CoreText("LoanFile", "gives %1 as %2: the fees must be from 0 to %3 cents"),
+                     {inQuotes(KeyFees), plainCents(in.Fees), plainCents(MaxCents)}));
     if (in.Points < 0 || in.Points > 100 * NanoPerPercent)
-        return outOfRange("gives " + inQuotes(KeyPoints) + " as " + PlainRateText(in.Points)
-                          + ": the points must be from 0 to 100 percent");
+        return outOfRange(FillText(
+            CoreText("LoanFile", "gives %1 as %2: the points must be from 0 to 100 percent"),
+            {inQuotes(KeyPoints), PlainRateText(in.Points)}));
     try {
         CheckLoanChanges(in.Changes);
     } catch (const std::invalid_argument &e) {
-        return outOfRange("gives " + inQuotes(KeyChanges) + " that cannot apply: " + e.what());
+        return outOfRange(FillText(CoreText("LoanFile", "gives %1 that cannot apply: %2"),
+                                   {inQuotes(KeyChanges), e.what()}));
     }
     // The rest as the schedule judges it: the lowest rate of the plan and compounding, the loan
     // date before the first payment, every payment on a date the program can write.
     if (const std::optional<std::string> problem = ScheduleInputsProblem(in))
-        return outOfRange("gives a loan that cannot be laid out: " + *problem);
+        return outOfRange(
+            FillText(CoreText("LoanFile", "gives a loan that cannot be laid out: %1"), {*problem}));
     return std::nullopt;
 }
 
@@ -176,7 +189,8 @@ public:
         const Json *value = find(key);
         if (!value)
             throw Refusal {LoanFileProblem::Missing,
-                           "has no " + inQuotes(key) + " (" + what + "), which every loan needs"};
+                           FillText(CoreText("LoanFile", "has no %1 (%2), which every loan needs"),
+                                    {inQuotes(key), CoreText("LoanFile", what)})};
         return *value;
     }
 
@@ -186,15 +200,16 @@ public:
             if (value.get<std::uint64_t>()
                 > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
                 throw Refusal {LoanFileProblem::OutOfRange,
-                               "gives " + inQuotes(key) + " as " + value.dump()
-                                   + ", far beyond any " + what};
+                               FillText(CoreText("LoanFile", "gives %1 as %2, far beyond any %3"),
+                                        {inQuotes(key), value.dump(), CoreText("LoanFile", what)})};
             return std::int64_t(value.get<std::uint64_t>());
         }
         if (value.is_number_integer())
             return value.get<std::int64_t>();
-        throw Refusal {LoanFileProblem::WrongType,
-                       "gives " + inQuotes(key) + " as " + describe(value)
-                           + ", where a whole number (" + what + ") belongs"};
+        throw Refusal {
+            LoanFileProblem::WrongType,
+            FillText(CoreText("LoanFile", "gives %1 as %2, where a whole number (%3) belongs"),
+                     {inQuotes(key), describe(value), CoreText("LoanFile", what)})};
     }
 
     // A true-or-false member; false where the file leaves it out.
@@ -204,18 +219,20 @@ public:
         if (!value)
             return false;
         if (!value->is_boolean())
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives " + inQuotes(key) + " as " + describe(*value)
-                               + ", where true or false belongs"};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(CoreText("LoanFile", "gives %1 as %2, where true or false belongs"),
+                         {inQuotes(key), describe(*value)})};
         return value->get<bool>();
     }
 
     static const std::string &text(const char *key, const Json &value, const char *what)
     {
         if (!value.is_string())
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives " + inQuotes(key) + " as " + describe(value) + ", where a text ("
-                               + what + ") belongs"};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(CoreText("LoanFile", "gives %1 as %2, where a text (%3) belongs"),
+                         {inQuotes(key), describe(value), CoreText("LoanFile", what)})};
         return value.get_ref<const std::string &>();
     }
 
@@ -223,16 +240,17 @@ private:
     static std::string describe(const Json &value)
     {
         if (value.is_number_float())
-            return "a number with a fraction";
+            return CoreText("LoanFile", "a number with a fraction");
         if (value.is_number())
-            return "a number";
+            return CoreText("LoanFile", "a number");
         if (value.is_string())
-            return "a text";
+            return CoreText("LoanFile", "a text");
         if (value.is_boolean())
-            return "true or false";
+            return CoreText("LoanFile", "true or false");
         if (value.is_null())
             return "null";
-        return value.is_array() ? "a list" : "an object";
+        return value.is_array() ? CoreText("LoanFile", "a list")
+                                : CoreText("LoanFile", "an object");
     }
 
     const Json &m_object;
@@ -278,53 +296,64 @@ Json parseJson(std::string_view text)
 {
     const std::size_t badByte = InvalidUtf8At(text);
     if (badByte != std::string_view::npos)
-        throw Refusal {LoanFileProblem::Damaged,
-                       "is damaged at " + lineAndColumn(text, badByte)
-                           + ": the text is not valid UTF-8"};
+        throw Refusal {
+            LoanFileProblem::Damaged,
+            FillText(CoreText("LoanFile", "is damaged at %1: the text is not valid UTF-8"),
+                     {lineAndColumn(text, badByte)})};
     // Each object's keys so far: a member given twice would leave open which one counts.
     std::vector<std::set<std::string>> keys;
-    const Json::parser_callback_t guard
-        = [&keys](int depth, Json::parse_event_t event, Json &parsed) {
-              switch (event) {
-              case Json::parse_event_t::object_start:
-              case Json::parse_event_t::array_start:
-                  if (depth >= MaxDepth)
-                      throw Refusal {LoanFileProblem::Damaged,
-                                     "nests lists or objects more than " + std::to_string(MaxDepth)
-                                         + " deep, which no loan file does"};
-                  if (event == Json::parse_event_t::object_start)
-                      keys.emplace_back();
-                  break;
-              case Json::parse_event_t::object_end:
-                  keys.pop_back();
-                  break;
-              case Json::parse_event_t::key:
-                  if (!keys.back().insert(parsed.get<std::string>()).second)
-                      throw Refusal {LoanFileProblem::Damaged,
-                                     "holds the member " + inQuotes(parsed.get<std::string>())
-                                         + " twice in one object"};
-                  break;
-              default:
-                  break;
-              }
-              return true;
-          };
+    const Json::parser_callback_t guard = [&keys](int depth, Json::parse_event_t event,
+                                                  Json &parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            if (depth >= MaxDepth)
+                throw Refusal {
+                    LoanFileProblem::Damaged,
+                    FillText(
+                        CoreText(
+                            "LoanFile",
+                            "nests lists or objects more than %1 deep, which no loan file does"),
+                        {std::to_string(MaxDepth)})};
+            if (event == Json::parse_event_t::object_start)
+                keys.emplace_back();
+            break;
+        case Json::parse_event_t::object_end:
+            keys.pop_back();
+            break;
+        case Json::parse_event_t::key:
+            if (!keys.back().insert(parsed.get<std::string>()).second)
+                throw Refusal {
+                    LoanFileProblem::Damaged,
+                    FillText(CoreText("LoanFile", "holds the member %1 twice in one object"),
+                             {inQuotes(parsed.get<std::string>())})};
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
     try {
         return Json::parse(text.begin(), text.end(), guard);
     } catch (const Json::parse_error &e) {
         // e.byte counts from 1 and is the last byte read; past the end means the text stopped.
         if (e.byte > text.size()
             || std::string_view(e.what()).find("unexpected end of input") != std::string_view::npos)
-            throw Refusal {LoanFileProblem::Damaged,
-                           "is damaged at " + lineAndColumn(text, text.size())
-                               + ": the text ends before the loan does"};
-        throw Refusal {LoanFileProblem::Damaged,
-                       "is damaged at " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1)
-                           + ": this is not well-formed JSON text"};
+            throw Refusal {
+                LoanFileProblem::Damaged,
+                FillText(
+                    CoreText("LoanFile", "is damaged at %1: the text ends before the loan does"),
+                    {lineAndColumn(text, text.size())})};
+        throw Refusal {
+            LoanFileProblem::Damaged,
+            FillText(CoreText("LoanFile", "is damaged at %1: this is not well-formed JSON text"),
+                     {lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1)})};
     } catch (const Json::out_of_range &) {
-        throw Refusal {LoanFileProblem::Damaged, "holds a number too large to be read"};
+        throw Refusal {LoanFileProblem::Damaged,
+                       CoreText("LoanFile", "holds a number too large to be read")};
     } catch (const Json::exception &) {
-        throw Refusal {LoanFileProblem::Damaged, "is not well-formed JSON text"};
+        throw Refusal {LoanFileProblem::Damaged,
+                       CoreText("LoanFile", "is not well-formed JSON text")};
     }
 }
 
@@ -366,46 +395,65 @@ std::vector<LoanChange> readChanges(const Json &list, std::vector<KeptChangeMemb
 {
     if (!list.is_array())
         throw Refusal {LoanFileProblem::WrongType,
-                       "gives " + inQuotes(KeyChanges) + " as something other than a list"};
+                       FillText(CoreText("LoanFile", "gives %1 as something other than a list"),
+                                {inQuotes(KeyChanges)})};
     std::vector<LoanChange> changes;
     for (const Json &entry : list) {
         if (!entry.is_object())
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives an entry of " + inQuotes(KeyChanges)
-                               + " that is not an object with a date and a kind"};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(
+                    CoreText("LoanFile",
+                             "gives an entry of %1 that is not an object with a date and a kind"),
+                    {inQuotes(KeyChanges)})};
         const Members members(entry);
         LoanChange change;
         const std::string &kindName = Members::text(
-            KeyChangeKind, members.require(KeyChangeKind, "what the change does"),
-            "the kind of change, such as \"lump-sum\"");
+            KeyChangeKind,
+            members.require(KeyChangeKind, CORE_TEXT_NOOP("LoanFile", "what the change does")),
+            CORE_TEXT_NOOP("LoanFile", "the kind of change, such as \"lump-sum\""));
         const std::optional<LoanChangeKind> kind = LoanChangeKindFromName(kindName);
         if (!kind)
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives a change of kind " + inQuotes(kindName)
-                               + ", which is no kind of change this program knows"};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(
+                    CoreText(
+                        "LoanFile",
+                        "gives a change of kind %1, which is no kind of change this program knows"),
+                    {inQuotes(kindName)})};
         change.Kind = *kind;
         const std::string &day = Members::text(
-            KeyChangeDate, members.require(KeyChangeDate, "the change's date"),
-            "a date such as \"2030-06-15\"");
+            KeyChangeDate,
+            members.require(KeyChangeDate, CORE_TEXT_NOOP("LoanFile", "the change's date")),
+            CORE_TEXT_NOOP("LoanFile", "a date such as \"2030-06-15\""));
         const std::optional<CivilDate> date = ParseIsoDate(day);
         if (!date)
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives a change dated " + inQuotes(day)
-                               + ", which is not a date of the form YYYY-MM-DD"};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(
+                    CoreText("LoanFile",
+                             "gives a change dated %1, which is not a date of the form YYYY-MM-DD"),
+                    {inQuotes(day)})};
         change.Date = *date;
         if (change.Kind == LoanChangeKind::LumpSum || change.Kind == LoanChangeKind::YearlyExtra)
             change.Amount = Members::integer(
-                KeyChangeAmount, members.require(KeyChangeAmount, "the change's amount in cents"),
-                "cents");
+                KeyChangeAmount,
+                members.require(KeyChangeAmount,
+                                CORE_TEXT_NOOP("LoanFile", "the change's amount in cents")),
+                CORE_TEXT_NOOP("LoanFile", "cents"));
         if (change.Kind == LoanChangeKind::RateChange) {
             const std::string &entered = Members::text(
-                KeyChangeRate, members.require(KeyChangeRate, "the new annual rate in percent"),
-                "the annual rate in percent, such as \"6.5\"");
+                KeyChangeRate,
+                members.require(KeyChangeRate,
+                                CORE_TEXT_NOOP("LoanFile", "the new annual rate in percent")),
+                CORE_TEXT_NOOP("LoanFile", "the annual rate in percent, such as \"6.5\""));
             const std::optional<NanoPercent> rate = ParseNanoPercent(entered);
             if (!rate)
                 throw Refusal {LoanFileProblem::WrongType,
-                               "gives a new rate of " + inQuotes(entered)
-                                   + ", which is not a plain decimal number such as \"6.5\""};
+                               FillText(CoreText("LoanFile",
+                                                 "gives a new rate of %1, which is not a plain "
+                                                 "decimal number such as \"6.5\""),
+                                        {inQuotes(entered)})};
             change.Rate = *rate;
         }
         if (std::string unknown = unknownMembers(entry, KnownChangeKeys); !unknown.empty())
@@ -419,105 +467,129 @@ LoanFile readLoan(std::string_view text)
 {
     const Json document = parseJson(text);
     if (!document.is_object())
-        throw Refusal {LoanFileProblem::NotALoan, "is not a loan file: it holds no loan"};
+        throw Refusal {LoanFileProblem::NotALoan,
+                       CoreText("LoanFile", "is not a loan file: it holds no loan")};
     const Members members(document);
     const Json *format = members.find(KeyFormat);
     if (!format || !format->is_string() || format->get_ref<const std::string &>() != LoanFileFormat)
         throw Refusal {LoanFileProblem::NotALoan,
-                       "is not a loan file: it does not say " + inQuotes(KeyFormat) + ": "
-                           + inQuotes(LoanFileFormat)};
+                       FillText(CoreText("LoanFile", "is not a loan file: it does not say %1: %2"),
+                                {inQuotes(KeyFormat), inQuotes(LoanFileFormat)})};
 
     LoanFile file;
-    const std::string &version
-        = Members::text(KeyVersion, members.require(KeyVersion, "the file's version"),
-                        "the file's version, such as \"1.0\"");
+    const std::string &version = Members::text(
+        KeyVersion, members.require(KeyVersion, CORE_TEXT_NOOP("LoanFile", "the file's version")),
+        CORE_TEXT_NOOP("LoanFile", "the file's version, such as \"1.0\""));
     const auto parsed = parseVersion(version);
     if (!parsed || parsed->first < 1)
-        throw Refusal {LoanFileProblem::OutOfRange,
-                       "gives " + inQuotes(KeyVersion) + " as " + inQuotes(version)
-                           + ", which is no version of the loan file"};
+        throw Refusal {
+            LoanFileProblem::OutOfRange,
+            FillText(CoreText("LoanFile", "gives %1 as %2, which is no version of the loan file"),
+                     {inQuotes(KeyVersion), inQuotes(version)})};
     if (parsed->first > LoanFileMajorVersion)
         throw Refusal {LoanFileProblem::Newer,
-                       "was written by a newer version of the program (loan file version " + version
-                           + "; this version reads " + versionText(LoanFileMajorVersion, 0) + " to "
-                           + std::to_string(LoanFileMajorVersion) + ".x)"};
+                       FillText(CoreText("LoanFile",
+                                         "was written by a newer version of the program (loan file "
+                                         "version %1; this version reads %2 to %3.x)"),
+                                {version, versionText(LoanFileMajorVersion, 0),
+                                 std::to_string(LoanFileMajorVersion)})};
     file.MinorVersion = parsed->second;
 
     if (const Json *name = members.find(KeyName))
-        file.Name = Members::text(KeyName, *name, "the loan's name");
+        file.Name = Members::text(KeyName, *name, CORE_TEXT_NOOP("LoanFile", "the loan's name"));
 
     ScheduleInputs &loan = file.Loan;
     loan.Amount = Members::integer(
-        KeyAmount, members.require(KeyAmount, "the loan amount in cents"), "amount in cents");
-    file.RateText = Members::text(KeyRate, members.require(KeyRate, "the annual rate in percent"),
-                                  "the annual rate in percent, such as \"8.75\"");
+        KeyAmount,
+        members.require(KeyAmount, CORE_TEXT_NOOP("LoanFile", "the loan amount in cents")),
+        CORE_TEXT_NOOP("LoanFile", "amount in cents"));
+    file.RateText = Members::text(
+        KeyRate, members.require(KeyRate, CORE_TEXT_NOOP("LoanFile", "the annual rate in percent")),
+        CORE_TEXT_NOOP("LoanFile", "the annual rate in percent, such as \"8.75\""));
     const std::optional<NanoPercent> rate = ParseNanoPercent(file.RateText);
     if (!rate)
-        throw Refusal {LoanFileProblem::WrongType,
-                       "gives " + inQuotes(KeyRate) + " as " + inQuotes(file.RateText)
-                           + ", which is not a plain decimal number such as \"8.75\""};
+        throw Refusal {
+            LoanFileProblem::WrongType,
+            FillText(
+                CoreText("LoanFile",
+                         "gives %1 as %2, which is not a plain decimal number such as \"8.75\""),
+                {inQuotes(KeyRate), inQuotes(file.RateText)})};
     loan.Rate = *rate;
-    const std::int64_t years
-        = Members::integer(KeyYears, members.require(KeyYears, "the term in years"), "years");
+    const std::int64_t years = Members::integer(
+        KeyYears, members.require(KeyYears, CORE_TEXT_NOOP("LoanFile", "the term in years")),
+        CORE_TEXT_NOOP("LoanFile", "years"));
     if (years < 1 || years > 999)
-        throw Refusal {LoanFileProblem::OutOfRange,
-                       "gives " + inQuotes(KeyYears) + " as " + std::to_string(years)
-                           + ": the term must be from 1 to 999 years"};
+        throw Refusal {
+            LoanFileProblem::OutOfRange,
+            FillText(CoreText("LoanFile", "gives %1 as %2: the term must be from 1 to 999 years"),
+                     {inQuotes(KeyYears), std::to_string(years)})};
     loan.Years = int(years);
     loan.Payment = Members::integer(
-        KeyPayment, members.require(KeyPayment, "the monthly payment in cents"), "cents");
+        KeyPayment,
+        members.require(KeyPayment, CORE_TEXT_NOOP("LoanFile", "the monthly payment in cents")),
+        CORE_TEXT_NOOP("LoanFile", "cents"));
     if (const Json *extra = members.find(KeyExtra))
-        loan.Extra = Members::integer(KeyExtra, *extra, "cents");
+        loan.Extra = Members::integer(KeyExtra, *extra, CORE_TEXT_NOOP("LoanFile", "cents"));
     const std::string &first = Members::text(
-        KeyFirstPayment, members.require(KeyFirstPayment, "the first payment's date"),
-        "a date such as \"2027-01-01\"");
+        KeyFirstPayment,
+        members.require(KeyFirstPayment, CORE_TEXT_NOOP("LoanFile", "the first payment's date")),
+        CORE_TEXT_NOOP("LoanFile", "a date such as \"2027-01-01\""));
     const std::optional<CivilDate> date = ParseIsoDate(first);
     if (!date)
-        throw Refusal {LoanFileProblem::WrongType,
-                       "gives " + inQuotes(KeyFirstPayment) + " as " + inQuotes(first)
-                           + ", which is not a date of the form YYYY-MM-DD"};
+        throw Refusal {
+            LoanFileProblem::WrongType,
+            FillText(
+                CoreText("LoanFile", "gives %1 as %2, which is not a date of the form YYYY-MM-DD"),
+                {inQuotes(KeyFirstPayment), inQuotes(first)})};
     loan.FirstPayment = *date;
     if (const Json *plan = members.find(KeyPlan)) {
-        const std::string &keyword = Members::text(KeyPlan, *plan, "how often the loan is paid");
+        const std::string &keyword = Members::text(
+            KeyPlan, *plan, CORE_TEXT_NOOP("LoanFile", "how often the loan is paid"));
         const std::optional<PaymentFrequency> frequency = ParseFrequencyKeyword(keyword);
         if (!frequency)
             throw Refusal {LoanFileProblem::WrongType,
-                           "gives " + inQuotes(KeyPlan) + " as " + inQuotes(keyword)
-                               + ", which is not one of "
-                               + keywords(AllPaymentFrequencies, FrequencyKeyword)};
+                           FillText(CoreText("LoanFile", "gives %1 as %2, which is not one of %3"),
+                                    {inQuotes(KeyPlan), inQuotes(keyword),
+                                     keywords(AllPaymentFrequencies, FrequencyKeyword)})};
         loan.Frequency = *frequency;
     }
     if (const Json *compounding = members.find(KeyCompounding)) {
-        const std::string &keyword
-            = Members::text(KeyCompounding, *compounding, "how the interest compounds");
+        const std::string &keyword = Members::text(
+            KeyCompounding, *compounding, CORE_TEXT_NOOP("LoanFile", "how the interest compounds"));
         const std::optional<InterestCompounding> kind = ParseCompoundingKeyword(keyword);
         if (!kind)
             throw Refusal {LoanFileProblem::WrongType,
-                           "gives " + inQuotes(KeyCompounding) + " as " + inQuotes(keyword)
-                               + ", which is not one of "
-                               + keywords(AllCompoundings, CompoundingKeyword)};
+                           FillText(CoreText("LoanFile", "gives %1 as %2, which is not one of %3"),
+                                    {inQuotes(KeyCompounding), inQuotes(keyword),
+                                     keywords(AllCompoundings, CompoundingKeyword)})};
         loan.Compounding = *kind;
     }
     if (const Json *loanDate = members.find(KeyLoanDate)) {
-        const std::string &day
-            = Members::text(KeyLoanDate, *loanDate, "a date such as \"2026-12-15\"");
+        const std::string &day = Members::text(
+            KeyLoanDate, *loanDate, CORE_TEXT_NOOP("LoanFile", "a date such as \"2026-12-15\""));
         const std::optional<CivilDate> paidOut = ParseIsoDate(day);
         if (!paidOut)
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives " + inQuotes(KeyLoanDate) + " as " + inQuotes(day)
-                               + ", which is not a date of the form YYYY-MM-DD"};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(CoreText("LoanFile",
+                                  "gives %1 as %2, which is not a date of the form YYYY-MM-DD"),
+                         {inQuotes(KeyLoanDate), inQuotes(day)})};
         loan.LoanDate = *paidOut;
     }
     if (const Json *fees = members.find(KeyFees))
-        loan.Fees = Members::integer(KeyFees, *fees, "cents");
+        loan.Fees = Members::integer(KeyFees, *fees, CORE_TEXT_NOOP("LoanFile", "cents"));
     if (const Json *points = members.find(KeyPoints)) {
-        const std::string &entered
-            = Members::text(KeyPoints, *points, "points in percent of the loan, such as \"1.5\"");
+        const std::string &entered = Members::text(
+            KeyPoints, *points,
+            CORE_TEXT_NOOP("LoanFile", "points in percent of the loan, such as \"1.5\""));
         const std::optional<NanoPercent> value = ParseNanoPercent(entered);
         if (!value)
-            throw Refusal {LoanFileProblem::WrongType,
-                           "gives " + inQuotes(KeyPoints) + " as " + inQuotes(entered)
-                               + ", which is not a plain decimal number such as \"1.5\""};
+            throw Refusal {
+                LoanFileProblem::WrongType,
+                FillText(
+                    CoreText("LoanFile",
+                             "gives %1 as %2, which is not a plain decimal number such as \"1.5\""),
+                    {inQuotes(KeyPoints), inQuotes(entered)})};
         loan.Points = *value;
     }
     loan.Changes.LowerPayment = members.flag(KeyLowerPayment);
@@ -554,11 +626,12 @@ LoanFile ReadLoanFile(std::string_view text, const std::string &fileName)
     } catch (const Refusal &refusal) {
         throw LoanFileError(refusal.problem, fileName, refusal.reason);
     } catch (const std::bad_alloc &) {
-        throw LoanFileError(LoanFileProblem::Unreadable, fileName, "does not fit in memory");
+        throw LoanFileError(LoanFileProblem::Unreadable, fileName,
+                            CoreText("LoanFile", "does not fit in memory"));
     } catch (const std::exception &e) {
         // Not expected from any input; a message rather than a crash all the same.
         throw LoanFileError(LoanFileProblem::Damaged, fileName,
-                            std::string("cannot be read: ") + e.what());
+                            FillText(CoreText("LoanFile", "cannot be read: %1"), {e.what()}));
     }
 }
 
@@ -568,11 +641,12 @@ LoanFile OpenLoanFile(const std::string &path)
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int error = errno;
-        std::string reason = "cannot be opened";
+        std::string reason = CoreText("LoanFile", "cannot be opened");
         if (error == ENOENT)
-            reason = "does not exist";
+            reason = CoreText("LoanFile", "does not exist");
         else if (error != 0)
-            reason += ": " + std::generic_category().message(error);
+            reason = FillText(CoreText("LoanFile", "cannot be opened: %1"),
+                              {std::generic_category().message(error)});
         throw LoanFileError(LoanFileProblem::Unreadable, path, reason);
     }
     // Read in pieces up to one past the limit, so that a pipe or a device reads as a file does.
@@ -586,17 +660,20 @@ LoanFile OpenLoanFile(const std::string &path)
     }
     if (in.bad() || (!in.eof() && text.size() <= LoanFileMaxBytes)) {
         const int error = errno;
-        std::string reason = "cannot be read";
+        std::string reason = CoreText("LoanFile", "cannot be read");
         if (error == EISDIR)
-            reason = "is a folder, not a loan file";
+            reason = CoreText("LoanFile", "is a folder, not a loan file");
         else if (error != 0)
-            reason += ": " + std::generic_category().message(error);
+            reason = FillText(CoreText("LoanFile", "cannot be read: %1"),
+                              {std::generic_category().message(error)});
         throw LoanFileError(LoanFileProblem::Unreadable, path, reason);
     }
     if (text.size() > LoanFileMaxBytes)
         throw LoanFileError(LoanFileProblem::Unreadable, path,
-                            "is too large to be a loan file (a loan file is at most "
-                                + std::to_string(LoanFileMaxBytes / 1024) + " KB)");
+                            FillText(CoreText("LoanFile",
+                                              "is too large to be a loan file (a loan "
+                                              "file is at most %1 KB)"),
+                                     {std::to_string(LoanFileMaxBytes / 1024)}));
     return ReadLoanFile(text, path);
 }
 
@@ -638,7 +715,8 @@ std::string WriteLoanFile(const LoanFile &file)
             Json entry = Json::object();
             entry[KeyChangeDate] = FormatIsoDate(change.Date);
             entry[KeyChangeKind] = LoanChangeKindName(change.Kind);
-            if (change.Kind == LoanChangeKind::LumpSum || change.Kind == LoanChangeKind::YearlyExtra)
+            if (change.Kind == LoanChangeKind::LumpSum
+                || change.Kind == LoanChangeKind::YearlyExtra)
                 entry[KeyChangeAmount] = change.Amount;
             if (change.Kind == LoanChangeKind::RateChange)
                 entry[KeyChangeRate] = PlainRateText(change.Rate);

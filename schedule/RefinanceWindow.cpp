@@ -273,7 +273,10 @@ void TfrmRefinance::createComponents()
     shortcut(QKeySequence(Qt::Key_Escape), btnClose);
 
     for (TFnpNumericEdit *field : {edtRate, edtYears, edtFees}) {
-        connect(field, &TFnpNumericEdit::OnChange, this,
+        // Every change of the text, also the one OnChange leaves out (typing over a selection
+        // that deletes to the very text the key then gives: "25" selected, then "0"), so that
+        // the figures are always those of the fields.
+        connect(field, &QLineEdit::textChanged, this,
                 [this, field] { RunGuarded(field, [this] { Recalculate(false); }); });
         // Leaving a field with terms that cannot be refinanced says why, aloud.
         connect(field, &TFnpNumericEdit::OnExit, this, [this, field] {

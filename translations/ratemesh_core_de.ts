@@ -332,6 +332,305 @@
     </message>
 </context>
 <context>
+    <name>LoanFile</name>
+    <message>
+        <source>gives a %1 with a control character or a line break, which a name cannot hold</source>
+        <translation>gibt einen %1 mit einem Steuerzeichen oder Zeilenumbruch an, den kein Name enthalten kann</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the loan amount must be above 0 and at most %3 cents</source>
+        <translation>gibt %1 als %2 an: der Darlehensbetrag muss über 0 und höchstens %3 Cent betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the rate must be at most 9000000000 percent</source>
+        <translation>gibt %1 als %2 an: der Zinssatz darf höchstens 9000000000 Prozent betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the term must be from 1 to 999 years</source>
+        <translation>gibt %1 als %2 an: die Laufzeit muss 1 bis 999 Jahre betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the payment must be from 0 to %3 cents</source>
+        <translation>gibt %1 als %2 an: die Rate muss 0 bis %3 Cent betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the extra payment must be from 0 to %3 cents</source>
+        <translation>gibt %1 als %2 an: die Zusatztilgung muss 0 bis %3 Cent betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 and %2 as 0: a loan needs a payment above 0</source>
+        <translation>gibt %1 und %2 als 0 an: ein Darlehen braucht eine Rate über 0</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the fees must be from 0 to %3 cents</source>
+        <translation>gibt %1 als %2 an: die Gebühren müssen 0 bis %3 Cent betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the points must be from 0 to 100 percent</source>
+        <translation>gibt %1 als %2 an: das Disagio muss 0 bis 100 Prozent betragen</translation>
+    </message>
+    <message>
+        <source>gives %1 that cannot apply: %2</source>
+        <translation>gibt %1 an, die nicht gelten können: %2</translation>
+    </message>
+    <message>
+        <source>gives a loan that cannot be laid out: %1</source>
+        <translation>gibt ein Darlehen an, für das sich kein Tilgungsplan aufstellen lässt: %1</translation>
+    </message>
+    <message>
+        <source>has no %1 (%2), which every loan needs</source>
+        <translation>hat kein %1 (%2), das jedes Darlehen braucht</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, far beyond any %3</source>
+        <translation>gibt %1 als %2 an, weit jenseits jeder Angabe in %3</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, where a whole number (%3) belongs</source>
+        <translation>gibt %1 als %2 an, wo eine ganze Zahl (%3) hingehört</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, where true or false belongs</source>
+        <translation>gibt %1 als %2 an, wo true oder false hingehört</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, where a text (%3) belongs</source>
+        <translation>gibt %1 als %2 an, wo ein Text (%3) hingehört</translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation>eine Zahl mit Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>einen Text</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>is damaged at %1: the text is not valid UTF-8</source>
+        <translation>ist beschädigt bei %1: der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>nests lists or objects more than %1 deep, which no loan file does</source>
+        <translation>schachtelt Listen oder Objekte mehr als %1 Ebenen tief, was keine Darlehensdatei tut</translation>
+    </message>
+    <message>
+        <source>holds the member %1 twice in one object</source>
+        <translation>enthält das Element %1 zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>is damaged at %1: the text ends before the loan does</source>
+        <translation>ist beschädigt bei %1: der Text endet vor dem Darlehen</translation>
+    </message>
+    <message>
+        <source>is damaged at %1: this is not well-formed JSON text</source>
+        <translation>ist beschädigt bei %1: dies ist kein wohlgeformter JSON-Text</translation>
+    </message>
+    <message>
+        <source>holds a number too large to be read</source>
+        <translation>enthält eine Zahl, die zu groß zum Lesen ist</translation>
+    </message>
+    <message>
+        <source>is not well-formed JSON text</source>
+        <translation>ist kein wohlgeformter JSON-Text</translation>
+    </message>
+    <message>
+        <source>gives %1 as something other than a list</source>
+        <translation>gibt %1 als etwas anderes als eine Liste an</translation>
+    </message>
+    <message>
+        <source>gives an entry of %1 that is not an object with a date and a kind</source>
+        <translation>gibt einen Eintrag von %1 an, der kein Objekt mit Datum und Art ist</translation>
+    </message>
+    <message>
+        <source>what the change does</source>
+        <translation>was die Änderung bewirkt</translation>
+    </message>
+    <message>
+        <source>the kind of change, such as &quot;lump-sum&quot;</source>
+        <translation>die Art der Änderung, etwa &quot;lump-sum&quot;</translation>
+    </message>
+    <message>
+        <source>gives a change of kind %1, which is no kind of change this program knows</source>
+        <translation>gibt eine Änderung der Art %1 an, die das Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>the change&apos;s date</source>
+        <translation>das Datum der Änderung</translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2030-06-15&quot;</source>
+        <translation>ein Datum wie &quot;2030-06-15&quot;</translation>
+    </message>
+    <message>
+        <source>gives a change dated %1, which is not a date of the form YYYY-MM-DD</source>
+        <translation>gibt eine Änderung zum %1 an, das kein Datum der Form JJJJ-MM-TT ist</translation>
+    </message>
+    <message>
+        <source>the change&apos;s amount in cents</source>
+        <translation>der Betrag der Änderung in Cent</translation>
+    </message>
+    <message>
+        <source>cents</source>
+        <translation>Cent</translation>
+    </message>
+    <message>
+        <source>the new annual rate in percent</source>
+        <translation>der neue Jahreszinssatz in Prozent</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent, such as &quot;6.5&quot;</source>
+        <translation>der Jahreszinssatz in Prozent, etwa &quot;6.5&quot;</translation>
+    </message>
+    <message>
+        <source>gives a new rate of %1, which is not a plain decimal number such as &quot;6.5&quot;</source>
+        <translation>gibt einen neuen Zinssatz von %1 an, der keine einfache Dezimalzahl wie &quot;6.5&quot; ist</translation>
+    </message>
+    <message>
+        <source>is not a loan file: it holds no loan</source>
+        <translation>ist keine Darlehensdatei: sie enthält kein Darlehen</translation>
+    </message>
+    <message>
+        <source>is not a loan file: it does not say %1: %2</source>
+        <translation>ist keine Darlehensdatei: sie sagt nicht %1: %2</translation>
+    </message>
+    <message>
+        <source>the file&apos;s version</source>
+        <translation>die Version der Datei</translation>
+    </message>
+    <message>
+        <source>the file&apos;s version, such as &quot;1.0&quot;</source>
+        <translation>die Version der Datei, etwa &quot;1.0&quot;</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is no version of the loan file</source>
+        <translation>gibt %1 als %2 an, was keine Version der Darlehensdatei ist</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the program (loan file version %1; this version reads %2 to %3.x)</source>
+        <translation>wurde von einer neueren Version des Programms geschrieben (Darlehensdatei Version %1; diese Version liest %2 bis %3.x)</translation>
+    </message>
+    <message>
+        <source>the loan&apos;s name</source>
+        <translation>der Name des Darlehens</translation>
+    </message>
+    <message>
+        <source>the loan amount in cents</source>
+        <translation>der Darlehensbetrag in Cent</translation>
+    </message>
+    <message>
+        <source>amount in cents</source>
+        <translation>Betrag in Cent</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent</source>
+        <translation>der Jahreszinssatz in Prozent</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent, such as &quot;8.75&quot;</source>
+        <translation>der Jahreszinssatz in Prozent, etwa &quot;8.75&quot;</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not a plain decimal number such as &quot;8.75&quot;</source>
+        <translation>gibt %1 als %2 an, was keine einfache Dezimalzahl wie &quot;8.75&quot; ist</translation>
+    </message>
+    <message>
+        <source>the term in years</source>
+        <translation>die Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>the monthly payment in cents</source>
+        <translation>die Monatsrate in Cent</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s date</source>
+        <translation>das Datum der ersten Rate</translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2027-01-01&quot;</source>
+        <translation>ein Datum wie &quot;2027-01-01&quot;</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not a date of the form YYYY-MM-DD</source>
+        <translation>gibt %1 als %2 an, was kein Datum der Form JJJJ-MM-TT ist</translation>
+    </message>
+    <message>
+        <source>how often the loan is paid</source>
+        <translation>wie oft das Darlehen bedient wird</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not one of %3</source>
+        <translation>gibt %1 als %2 an, was keiner der Werte %3 ist</translation>
+    </message>
+    <message>
+        <source>how the interest compounds</source>
+        <translation>wie die Zinsen verrechnet werden</translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2026-12-15&quot;</source>
+        <translation>ein Datum wie &quot;2026-12-15&quot;</translation>
+    </message>
+    <message>
+        <source>points in percent of the loan, such as &quot;1.5&quot;</source>
+        <translation>das Disagio in Prozent des Darlehens, etwa &quot;1.5&quot;</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not a plain decimal number such as &quot;1.5&quot;</source>
+        <translation>gibt %1 als %2 an, was keine einfache Dezimalzahl wie &quot;1.5&quot; ist</translation>
+    </message>
+    <message>
+        <source>does not fit in memory</source>
+        <translation>passt nicht in den Speicher</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>is a folder, not a loan file</source>
+        <translation>ist ein Ordner, keine Darlehensdatei</translation>
+    </message>
+    <message>
+        <source>is too large to be a loan file (a loan file is at most %1 KB)</source>
+        <translation>ist zu groß für eine Darlehensdatei (eine Darlehensdatei hat höchstens %1 KB)</translation>
+    </message>
+</context>
+<context>
     <name>LoanSchedule</name>
     <message>
         <source>the negative rate takes more than the whole balance in one period</source>

@@ -332,6 +332,305 @@
     </message>
 </context>
 <context>
+    <name>LoanFile</name>
+    <message>
+        <source>gives a %1 with a control character or a line break, which a name cannot hold</source>
+        <translation>donne un %1 avec un caractère de contrôle ou un saut de ligne, qu’un nom ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the loan amount must be above 0 and at most %3 cents</source>
+        <translation>donne %1 à %2&#xa0;: le montant du prêt doit être supérieur à 0 et d’au plus %3 centimes</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the rate must be at most 9000000000 percent</source>
+        <translation>donne %1 à %2&#xa0;: le taux doit être d’au plus 9000000000 pour cent</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the term must be from 1 to 999 years</source>
+        <translation>donne %1 à %2&#xa0;: la durée doit être de 1 à 999 ans</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the payment must be from 0 to %3 cents</source>
+        <translation>donne %1 à %2&#xa0;: l’échéance doit être de 0 à %3 centimes</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the extra payment must be from 0 to %3 cents</source>
+        <translation>donne %1 à %2&#xa0;: le versement supplémentaire doit être de 0 à %3 centimes</translation>
+    </message>
+    <message>
+        <source>gives %1 and %2 as 0: a loan needs a payment above 0</source>
+        <translation>donne %1 et %2 à 0&#xa0;: un prêt demande une échéance supérieure à 0</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the fees must be from 0 to %3 cents</source>
+        <translation>donne %1 à %2&#xa0;: les frais doivent être de 0 à %3 centimes</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2: the points must be from 0 to 100 percent</source>
+        <translation>donne %1 à %2&#xa0;: les points doivent être de 0 à 100 pour cent</translation>
+    </message>
+    <message>
+        <source>gives %1 that cannot apply: %2</source>
+        <translation>donne des %1 qui ne peuvent pas s’appliquer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>gives a loan that cannot be laid out: %1</source>
+        <translation>donne un prêt dont le tableau ne peut pas être établi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>has no %1 (%2), which every loan needs</source>
+        <translation>n’a pas de %1 (%2), dont tout prêt a besoin</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, far beyond any %3</source>
+        <translation>donne %1 à %2, bien au-delà de tout nombre de %3</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, where a whole number (%3) belongs</source>
+        <translation>donne %1 à %2, là où il faut un nombre entier (%3)</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, where true or false belongs</source>
+        <translation>donne %1 à %2, là où il faut true ou false</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, where a text (%3) belongs</source>
+        <translation>donne %1 à %2, là où il faut un texte (%3)</translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation>un nombre à décimales</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>is damaged at %1: the text is not valid UTF-8</source>
+        <translation>est endommagé à %1&#xa0;: le texte n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>nests lists or objects more than %1 deep, which no loan file does</source>
+        <translation>imbrique des listes ou des objets sur plus de %1 niveaux, ce qu’aucun fichier de prêt ne fait</translation>
+    </message>
+    <message>
+        <source>holds the member %1 twice in one object</source>
+        <translation>contient deux fois le membre %1 dans un même objet</translation>
+    </message>
+    <message>
+        <source>is damaged at %1: the text ends before the loan does</source>
+        <translation>est endommagé à %1&#xa0;: le texte finit avant le prêt</translation>
+    </message>
+    <message>
+        <source>is damaged at %1: this is not well-formed JSON text</source>
+        <translation>est endommagé à %1&#xa0;: ce n’est pas du texte JSON bien formé</translation>
+    </message>
+    <message>
+        <source>holds a number too large to be read</source>
+        <translation>contient un nombre trop grand pour être lu</translation>
+    </message>
+    <message>
+        <source>is not well-formed JSON text</source>
+        <translation>n’est pas du texte JSON bien formé</translation>
+    </message>
+    <message>
+        <source>gives %1 as something other than a list</source>
+        <translation>donne %1 sous une autre forme qu’une liste</translation>
+    </message>
+    <message>
+        <source>gives an entry of %1 that is not an object with a date and a kind</source>
+        <translation>donne une entrée de %1 qui n’est pas un objet avec une date et un genre</translation>
+    </message>
+    <message>
+        <source>what the change does</source>
+        <translation>ce que fait la modification</translation>
+    </message>
+    <message>
+        <source>the kind of change, such as &quot;lump-sum&quot;</source>
+        <translation>le genre de modification, comme «&#xa0;lump-sum&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives a change of kind %1, which is no kind of change this program knows</source>
+        <translation>donne une modification du genre %1, que le programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>the change&apos;s date</source>
+        <translation>la date de la modification</translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2030-06-15&quot;</source>
+        <translation>une date comme «&#xa0;2030-06-15&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives a change dated %1, which is not a date of the form YYYY-MM-DD</source>
+        <translation>donne une modification datée %1, qui n’est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>the change&apos;s amount in cents</source>
+        <translation>le montant de la modification en centimes</translation>
+    </message>
+    <message>
+        <source>cents</source>
+        <translation>centimes</translation>
+    </message>
+    <message>
+        <source>the new annual rate in percent</source>
+        <translation>le nouveau taux annuel en pour cent</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent, such as &quot;6.5&quot;</source>
+        <translation>le taux annuel en pour cent, comme «&#xa0;6.5&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives a new rate of %1, which is not a plain decimal number such as &quot;6.5&quot;</source>
+        <translation>donne un nouveau taux de %1, qui n’est pas un décimal simple comme «&#xa0;6.5&#xa0;»</translation>
+    </message>
+    <message>
+        <source>is not a loan file: it holds no loan</source>
+        <translation>n’est pas un fichier de prêt&#xa0;: il ne contient aucun prêt</translation>
+    </message>
+    <message>
+        <source>is not a loan file: it does not say %1: %2</source>
+        <translation>n’est pas un fichier de prêt&#xa0;: il ne dit pas %1: %2</translation>
+    </message>
+    <message>
+        <source>the file&apos;s version</source>
+        <translation>la version du fichier</translation>
+    </message>
+    <message>
+        <source>the file&apos;s version, such as &quot;1.0&quot;</source>
+        <translation>la version du fichier, comme «&#xa0;1.0&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is no version of the loan file</source>
+        <translation>donne %1 à %2, qui n’est aucune version du fichier de prêt</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the program (loan file version %1; this version reads %2 to %3.x)</source>
+        <translation>a été écrit par une version plus récente du programme (fichier de prêt version %1&#xa0;; cette version lit %2 à %3.x)</translation>
+    </message>
+    <message>
+        <source>the loan&apos;s name</source>
+        <translation>le nom du prêt</translation>
+    </message>
+    <message>
+        <source>the loan amount in cents</source>
+        <translation>le montant du prêt en centimes</translation>
+    </message>
+    <message>
+        <source>amount in cents</source>
+        <translation>montant en centimes</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent</source>
+        <translation>le taux annuel en pour cent</translation>
+    </message>
+    <message>
+        <source>the annual rate in percent, such as &quot;8.75&quot;</source>
+        <translation>le taux annuel en pour cent, comme «&#xa0;8.75&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not a plain decimal number such as &quot;8.75&quot;</source>
+        <translation>donne %1 à %2, qui n’est pas un décimal simple comme «&#xa0;8.75&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the term in years</source>
+        <translation>la durée en années</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>the monthly payment in cents</source>
+        <translation>la mensualité en centimes</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s date</source>
+        <translation>la date de la première échéance</translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2027-01-01&quot;</source>
+        <translation>une date comme «&#xa0;2027-01-01&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not a date of the form YYYY-MM-DD</source>
+        <translation>donne %1 à %2, qui n’est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>how often the loan is paid</source>
+        <translation>la périodicité du remboursement</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not one of %3</source>
+        <translation>donne %1 à %2, qui n’est pas l’une des valeurs %3</translation>
+    </message>
+    <message>
+        <source>how the interest compounds</source>
+        <translation>la capitalisation des intérêts</translation>
+    </message>
+    <message>
+        <source>a date such as &quot;2026-12-15&quot;</source>
+        <translation>une date comme «&#xa0;2026-12-15&#xa0;»</translation>
+    </message>
+    <message>
+        <source>points in percent of the loan, such as &quot;1.5&quot;</source>
+        <translation>les points en pour cent du prêt, comme «&#xa0;1.5&#xa0;»</translation>
+    </message>
+    <message>
+        <source>gives %1 as %2, which is not a plain decimal number such as &quot;1.5&quot;</source>
+        <translation>donne %1 à %2, qui n’est pas un décimal simple comme «&#xa0;1.5&#xa0;»</translation>
+    </message>
+    <message>
+        <source>does not fit in memory</source>
+        <translation>ne tient pas en mémoire</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>n’existe pas</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>is a folder, not a loan file</source>
+        <translation>est un dossier, pas un fichier de prêt</translation>
+    </message>
+    <message>
+        <source>is too large to be a loan file (a loan file is at most %1 KB)</source>
+        <translation>est trop grand pour un fichier de prêt (un fichier de prêt fait au plus %1 Ko)</translation>
+    </message>
+</context>
+<context>
     <name>LoanSchedule</name>
     <message>
         <source>the negative rate takes more than the whole balance in one period</source>

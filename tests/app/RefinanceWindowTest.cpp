@@ -243,6 +243,20 @@ TEST_F(RefinanceWindowTest, RefusesWhatCannotBeRefinancedWithTheProgramsMessages
         EXPECT_FALSE(w->lblNotice->isVisible());
         EXPECT_EQ(w->figure("Balance")->text(), QStringLiteral("$95,600.02"));
     }
+    // Typed: "25" selected and "0" over it.
+    ASSERT_TRUE(activate(w));
+    w->edtYears->setFocus(Qt::TabFocusReason);
+    w->edtYears->selectAll();
+    QTest::keyClick(w->edtYears, Qt::Key_0);
+    ASSERT_EQ(w->edtYears->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->refinancing());
+    EXPECT_EQ(w->lblNotice->text(),
+              QStringLiteral("This loan cannot be refinanced on these terms: the new loan: the term "
+                             "must be 1 to 999 years."));
+    QTest::keyClicks(w->edtYears, QStringLiteral("20"));
+    ASSERT_EQ(w->edtYears->text(), QStringLiteral("20"));
+    ASSERT_TRUE(w->refinancing());
+    EXPECT_EQ(w->refinancing()->NewLoan.Years, 20);
     // A text that is no date: the field keeps its date and the notice says why.
     w->edtDate->setFocus();
     w->edtDate->selectAll();

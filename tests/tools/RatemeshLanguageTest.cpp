@@ -106,6 +106,11 @@ TEST(RatemeshLanguage, HelpAndBadUsageSpeakTheLanguage)
          "ratemesh-table: Warnung: --lump 2090-01-01:100 liegt nach der letzten Rate",
          "ratemesh-table: avertissement\u00a0: --lump 2090-01-01:100 est daté après la dernière "
          "échéance"},
+        // A loan file's reason, from the core.
+        {{"--schedule", "--open", "/nonexistent/offer.ratemesh"}, 1,
+         "ratemesh-table: \u201C/nonexistent/offer.ratemesh\u201D does not exist\n",
+         "ratemesh-table: \u201C/nonexistent/offer.ratemesh\u201D existiert nicht\n",
+         "ratemesh-table: \u201C/nonexistent/offer.ratemesh\u201D n\u2019existe pas\n"},
     };
     for (const Case &c : cases) {
         const std::pair<const char *, std::vector<std::string>> runs[] = {
