@@ -2,6 +2,8 @@
 // The calculation modes: what each one shows, asks for, restores and prints, as one table.
 #include "CalcModes.h"
 
+#include "CoreText.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -27,43 +29,44 @@ constexpr double StartTerm = 30;
 constexpr double StartRate = 8.75;
 constexpr double StartPayment = 786.7;
 
+// Every word of the table is marked for translation; the views show it through CalcModeText.
 // The captions of the Payments mode carry no colon, those of the other modes do; the program
 // has always shown them so.
 constexpr std::array<CalcModeInfo, 3> Modes {{
     {.mode = CalcMode::Payments,
-     .name = "Payments",
-     .fields = {{{Q::Loan, "Loan"}, {Q::Term, "Years"}, {Q::Rate, "Rate"}}},
-     .left = {G::Loan, "Increment Loan Amounts By:"},
-     .right = {G::Rate, "Increment Interest Rates By:"},
+     .name = CORE_TEXT_NOOP("CalcModes", "Payments"),
+     .fields = {{{Q::Loan, CORE_TEXT_NOOP("CalcModes", "Loan")}, {Q::Term, CORE_TEXT_NOOP("CalcModes", "Years")}, {Q::Rate, CORE_TEXT_NOOP("CalcModes", "Rate")}}},
+     .left = {G::Loan, CORE_TEXT_NOOP("CalcModes", "Increment Loan Amounts By:")},
+     .right = {G::Rate, CORE_TEXT_NOOP("CalcModes", "Increment Interest Rates By:")},
      .focus = Q::Loan,
      .restored = {{{Q::Loan, StartLoan}, {Q::Rate, StartRate}, {Q::Term, StartTerm}}},
-     .chartTitle = "Chart of Monthly Payments",
-     .chartHeader = {{{"Loan Amount:", Q::Loan}, {"Interest Rate:", Q::Rate}, {"Term:", Q::Term}}},
-     .corner = " Loan / Rate",
+     .chartTitle = CORE_TEXT_NOOP("CalcModes", "Chart of Monthly Payments"),
+     .chartHeader = {{{CORE_TEXT_NOOP("CalcModes", "Loan Amount:"), Q::Loan}, {CORE_TEXT_NOOP("CalcModes", "Interest Rate:"), Q::Rate}, {CORE_TEXT_NOOP("CalcModes", "Term:"), Q::Term}}},
+     .corner = CORE_TEXT_NOOP("CalcModes", " Loan / Rate"),
      .sampleRows = SampleLoanRows,
      .sampleColumns = SampleRateColumns},
     {.mode = CalcMode::Loans,
-     .name = "Loans",
-     .fields = {{{Q::Payment, "PMT:"}, {Q::Term, "Years:"}, {Q::Rate, "Rate:"}}},
-     .left = {G::Payment, "Increment Payments By:"},
-     .right = {G::Rate, "Increment Interest Rates By:"},
+     .name = CORE_TEXT_NOOP("CalcModes", "Loans"),
+     .fields = {{{Q::Payment, CORE_TEXT_NOOP("CalcModes", "PMT:")}, {Q::Term, CORE_TEXT_NOOP("CalcModes", "Years:")}, {Q::Rate, CORE_TEXT_NOOP("CalcModes", "Rate:")}}},
+     .left = {G::Payment, CORE_TEXT_NOOP("CalcModes", "Increment Payments By:")},
+     .right = {G::Rate, CORE_TEXT_NOOP("CalcModes", "Increment Interest Rates By:")},
      .focus = Q::Payment,
      .restored = {{{Q::Payment, StartPayment}, {Q::Rate, StartRate}, {Q::Term, StartTerm}}},
-     .chartTitle = "Chart of Loan Amounts",
-     .chartHeader = {{{"Term:", Q::Term}, {"Interest Rate:", Q::Rate}, {"Payment:", Q::Payment}}},
-     .corner = " Pmt / Rate",
+     .chartTitle = CORE_TEXT_NOOP("CalcModes", "Chart of Loan Amounts"),
+     .chartHeader = {{{CORE_TEXT_NOOP("CalcModes", "Term:"), Q::Term}, {CORE_TEXT_NOOP("CalcModes", "Interest Rate:"), Q::Rate}, {CORE_TEXT_NOOP("CalcModes", "Payment:"), Q::Payment}}},
+     .corner = CORE_TEXT_NOOP("CalcModes", " Pmt / Rate"),
      .sampleRows = SampleRateRows,
      .sampleColumns = SamplePaymentColumns},
     {.mode = CalcMode::Rates,
-     .name = "Rates",
-     .fields = {{{Q::Loan, "Loan:"}, {Q::Term, "Years:"}, {Q::Payment, "PMT:"}}},
-     .left = {G::Loan, "Increment Loan Amounts By:"},
-     .right = {G::Payment, "Increment Payments By:"},
+     .name = CORE_TEXT_NOOP("CalcModes", "Rates"),
+     .fields = {{{Q::Loan, CORE_TEXT_NOOP("CalcModes", "Loan:")}, {Q::Term, CORE_TEXT_NOOP("CalcModes", "Years:")}, {Q::Payment, CORE_TEXT_NOOP("CalcModes", "PMT:")}}},
+     .left = {G::Loan, CORE_TEXT_NOOP("CalcModes", "Increment Loan Amounts By:")},
+     .right = {G::Payment, CORE_TEXT_NOOP("CalcModes", "Increment Payments By:")},
      .focus = Q::Loan,
      .restored = {{{Q::Term, StartTerm}, {Q::Loan, StartLoan}, {Q::Payment, StartPayment}}},
-     .chartTitle = "Chart of Interest Rates",
-     .chartHeader = {{{"Loan Amount:", Q::Loan}, {"Payment:", Q::Payment}, {"Term:", Q::Term}}},
-     .corner = " Loan / Pmt",
+     .chartTitle = CORE_TEXT_NOOP("CalcModes", "Chart of Interest Rates"),
+     .chartHeader = {{{CORE_TEXT_NOOP("CalcModes", "Loan Amount:"), Q::Loan}, {CORE_TEXT_NOOP("CalcModes", "Payment:"), Q::Payment}, {CORE_TEXT_NOOP("CalcModes", "Term:"), Q::Term}}},
+     .corner = CORE_TEXT_NOOP("CalcModes", " Loan / Pmt"),
      .sampleRows = SampleLoanRows,
      .sampleColumns = SamplePaymentColumns},
 }};
@@ -117,4 +120,9 @@ IncrementGroup HiddenGroup(const CalcModeInfo &mode)
         if (mode.left.group != g && mode.right.group != g)
             return g;
     throw std::logic_error(std::string(mode.name) + " shows all three groups");
+}
+
+std::string CalcModeText(const char *text)
+{
+    return CoreText("CalcModes", text);
 }

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CalcModes</name>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zins</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Schrittweite der Beträge:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Schrittweite der Zinssätze:</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tabelle der Monatsraten</translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Betrag / Zins</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>PMT:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Years:</source>
+        <translation>Jahre:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Zins:</translation>
+    </message>
+    <message>
+        <source>Increment Payments By:</source>
+        <translation>Schrittweite der Raten:</translation>
+    </message>
+    <message>
+        <source>Chart of Loan Amounts</source>
+        <translation>Tabelle der Darlehensbeträge</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Rate / Zins</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Zinssätze</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Betrag:</translation>
+    </message>
+    <message>
+        <source>Chart of Interest Rates</source>
+        <translation>Tabelle der Zinssätze</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Betrag / Rate</translation>
+    </message>
+</context>
+<context>
     <name>ChangeText</name>
     <message>
         <source>January</source>

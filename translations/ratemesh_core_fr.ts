@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CalcModes</name>
+    <message>
+        <source>Payments</source>
+        <translation>Mensualités</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Pas des montants&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Pas des taux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Montant du prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Taux d’intérêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Prêt / Taux</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source>PMT:</source>
+        <translation>Mensualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Years:</source>
+        <translation>Années&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Taux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Increment Payments By:</source>
+        <translation>Pas des mensualités&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chart of Loan Amounts</source>
+        <translation>Tableau des montants</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Mensualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Mens. / Taux</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Loan:</source>
+        <translation>Prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chart of Interest Rates</source>
+        <translation>Tableau des taux</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Prêt / Mens.</translation>
+    </message>
+</context>
+<context>
     <name>ChangeText</name>
     <message>
         <source>January</source>
