@@ -12,6 +12,7 @@
 
 #include "AccessibleParts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAccessible>
@@ -110,7 +111,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     // Centred down its box as the other labels are, so that it shares their baseline at any
     // scale.
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setFixedWidth(60);
+    // A longer word than "any time." (French) takes room to the right, towards the edge.
+    Label1->setFixedWidth(std::max(60, Label1->sizeHint().width()));
 
     Label7 = makeLabel(Panel1, "Label7", TextLeft, 144,
                        tr("There you can download our other free calculators for savings, car"));

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "ArialFont.h"
 #include "BevelPanel.h"
+#include "CoreText.h"
 #include "Errors.h"
 #include "ExceptionGuard.h"
 #include "ExplorerButton.h"
@@ -26,6 +27,7 @@
 #include "Version.h"
 #include "WindowManagerHints.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -87,6 +89,12 @@ QString termZeroMessage()
     return QCoreApplication::translate("TfrmMain", "The number of years must be greater than 0.");
 }
 
+// A text of the modes' table (CalcModes.h) in the reader's language.
+QString modeText(const char *text)
+{
+    return QString::fromStdString(CoreText("CalcModes", text));
+}
+
 // The window's grid as the engine sees it.
 class GridAdapter : public LoanGrid
 {
@@ -100,7 +108,9 @@ public:
     }
     void setCell(int col, int row, const std::string &text) override
     {
-        m_grid.setCell(col, row, QString::fromStdString(text));
+        // The corner names the grid's two axes, in the reader's language; the rest are numbers.
+        m_grid.setCell(
+            col, row, col == 0 && row == 0 ? modeText(text.c_str()) : QString::fromStdString(text));
     }
 
 private:
@@ -289,7 +299,7 @@ void TfrmMain::createInputPanel(QWidget *client)
     Label7 = makeLabel(Panel1, "Label7", tr("Calculate:"), 27, 7);
     QStringList modeNames;
     for (const CalcModeInfo &mode : CalcModes())
-        modeNames << QString::fromUtf8(mode.name);
+        modeNames << modeText(mode.name);
     rgCalculate = makeGroup(Panel1, "rgCalculate", modeNames, 1, 11, 21);
     rgCalculate->setItemIndex(0);
 
@@ -308,13 +318,17 @@ void TfrmMain::createInputPanel(QWidget *client)
     rgPayments->setItemIndex(3);
     rgPayments->hide();
 
-    lbl1 = makeLabel(Panel1, "lbl1", tr("Loan"), 267, 13);
-    lbl2 = makeLabel(Panel1, "lbl2", tr("Years"), 261, 41);
-    lbl3 = makeLabel(Panel1, "lbl3", tr("Rate"), 269, 69);
-    for (QLabel *l : {lbl1, lbl2, lbl3}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        // The right edge is the anchor: captions of other lengths grow to the left.
-        l->setProperty("rightEdge", l->geometry().right());
+    // The design places each caption by its English text; the right edge is the anchor, so
+    // that captions of other lengths and other languages grow to the left.
+    const std::tuple<QLabel *&, const char *, const char *, int, int> captions[]
+        = {{lbl1, "lbl1", QT_TR_NOOP("Loan"), 267, 13},
+           {lbl2, "lbl2", QT_TR_NOOP("Years"), 261, 41},
+           {lbl3, "lbl3", QT_TR_NOOP("Rate"), 269, 69}};
+    for (const auto &[label, name, english, left, top] : captions) {
+        label = makeLabel(Panel1, name, QString::fromLatin1(english), left, top);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->setProperty("rightEdge", label->geometry().right());
+        setRightLabel(label, tr(english));
     }
 
     edtLoan = makeField(Panel1, "edtLoan", 2, 100000, 295, 9);
@@ -394,7 +408,10 @@ void TfrmMain::createDisclaimer()
     btnAgree->setCaptionColor(Qt::black);
     btnAgree->setHotCaptionColor(Qt::red);
     btnAgree->setHint(tr("Click To Continue"));
-    btnAgree->setGeometry(442, 45, 92, 33);
+    // A longer caption than the design's (German) widens the button to the left; its right edge
+    // stays.
+    const int agreeWidth = std::max(92, btnAgree->sizeHint().width());
+    btnAgree->setGeometry(534 - agreeWidth, 45, agreeWidth, 33);
 }
 
 void TfrmMain::createGridAndStatusLine(QWidget *client)
@@ -758,7 +775,7 @@ void TfrmMain::showMode(const CalcModeInfo &mode)
     const std::array<QLabel *, 3> captions {lbl1, lbl2, lbl3};
     constexpr std::array<int, 3> fieldTops {9, 37, 65};
     for (std::size_t i = 0; i < captions.size(); ++i)
-        setRightLabel(captions[i], QString::fromUtf8(mode.fields[i].caption));
+        setRightLabel(captions[i], modeText(mode.fields[i].caption));
     for (std::size_t i = 0; i < captions.size(); ++i) {
         TFnpNumericEdit *edit = field(mode.fields[i].quantity);
         edit->show();
@@ -773,7 +790,7 @@ void TfrmMain::showMode(const CalcModeInfo &mode)
         TRadioGroup *g = group(shown.group);
         g->move(place);
         g->show();
-        caption->setText(QString::fromUtf8(shown.caption));
+        caption->setText(modeText(shown.caption));
         caption->setBuddy(g);
         caption->adjustSize();
     }

@@ -403,6 +403,10 @@ int main(int argc, char **argv)
     // The preview's printer writes nowhere: the benchmark only shows the pages.
     CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
     CurrentPrinter().setOutputFileName(QStringLiteral("/dev/null"));
+    // The benchmarks change their loans and close the windows: the question whether to keep
+    // the changes is answered, or it would wait for a user who is not there.
+    TfrmSchedule::setCloseQuestion(
+        [](QWidget *, const QString &) { return TfrmSchedule::CloseAnswer::Discard; });
 
     // The first schedule of a run also loads the window's fonts and creates its native window:
     // what the user waits for on the first double-click.

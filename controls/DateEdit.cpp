@@ -2,6 +2,8 @@
 // TDateEdit: a one-line field for a date, typed as text or chosen from a calendar.
 #include "DateEdit.h"
 
+#include <algorithm>
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <QKeyEvent>
@@ -10,6 +12,8 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 DateTextRules TDateEdit::userRules()
@@ -27,6 +31,24 @@ TDateEdit::TDateEdit(QWidget *parent)
 }
 
 TDateEdit::~TDateEdit() = default;
+
+QSize TDateEdit::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    // The widest digits in every place the format has: a two-digit day and month.
+    int widest = 0;
+    const QFontMetrics metrics(font());
+    for (const CivilDate &date : {CivilDate {2088, 12, 28}, CivilDate {2000, 10, 20}})
+        widest = std::max(widest, metrics.horizontalAdvance(m_rules.format(date)));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame
+        = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
+    // The frame, the text margins and the 2 pixels Qt's line edit keeps each side of its text.
+    const int around = 2 * frame + textMargins().left() + textMargins().right() + 4;
+    hint.setWidth(std::max(hint.width(), widest + around));
+    return hint;
+}
 
 void TDateEdit::setDate(const CivilDate &date)
 {

@@ -40,6 +40,10 @@ public:
 
     /// The calendar while it is open, else nullptr.
     QCalendarWidget *calendar() const;
+
+    /// Never narrower than the widest date in the field's format: a layout short of room
+    /// squeezes other parts before it hides digits of a date.
+    QSize minimumSizeHint() const override;
     void showCalendar();
 
 Q_SIGNALS:

@@ -92,6 +92,9 @@ QString PdfFileOfCommand::savedMessage() const
         return QCoreApplication::translate("PdfFileOfCommand", "The chart was saved as \"%1\".");
     if (m_document == QLatin1String("schedule"))
         return QCoreApplication::translate("PdfFileOfCommand", "The schedule was saved as \"%1\".");
+    if (m_document == QLatin1String("comparison"))
+        return QCoreApplication::translate("PdfFileOfCommand",
+                                           "The comparison was saved as \"%1\".");
     return QCoreApplication::translate("PdfFileOfCommand", "The %1 was saved as \"%2\".")
         .arg(m_document, QStringLiteral("%1"));
 }

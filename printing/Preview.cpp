@@ -11,6 +11,8 @@
 #include "TextFit.h"
 #include "Version.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +103,17 @@ TfrmPreview::TfrmPreview(QWidget *parent)
         button->setAccessibleDescription(tr(design.hint));
         button->setFocusPolicy(Qt::TabFocus);
         this->*design.member = button;
+    }
+    // A caption longer than the design's (German, French) widens its button, and the buttons
+    // after it move along by as much, keeping the design's gaps; the design's captions fit as
+    // they are.
+    int shift = 0;
+    for (const ButtonDesign &design : buttons) {
+        TExplorerButton *button = this->*design.member;
+        button->move(design.x + shift, button->y());
+        const int width = std::max(design.width, button->sizeHint().width());
+        button->resize(width, button->height());
+        shift += width - design.width;
     }
 
     QRPreview1 = new TQRPreview(this);
@@ -206,8 +219,9 @@ void TfrmPreview::FormActivate()
         if (geometry() != wanted)
             setGeometry(wanted);
     }
-    bbClose->move(width() - 76, bbClose->y());
-    bbPrint->move(width() - 144, bbPrint->y());
+    // At the right edge, 10 pixels in, with 2 between them.
+    bbClose->move(width() - 10 - bbClose->width(), bbClose->y());
+    bbPrint->move(bbClose->x() - 2 - bbPrint->width(), bbPrint->y());
 }
 
 void TfrmPreview::FormClose()

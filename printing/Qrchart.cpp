@@ -4,6 +4,7 @@
 
 #include "ArialFont.h"
 #include "ChartSource.h"
+#include "CoreText.h"
 #include "Formatters.h"
 #include "LoanGrid.h"
 #include "NumberFormat.h"
@@ -232,7 +233,7 @@ void TQRPaymentChart::TitleBeforePrint(bool &)
     if (!m_source)
         return;
     if (const CalcModeInfo *mode = FindCalcMode(m_source->calcMode()))
-        lblTitle->setCaption(QString::fromUtf8(mode->chartTitle));
+        lblTitle->setCaption(QString::fromStdString(CoreText("CalcModes", mode->chartTitle)));
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(bool &)
@@ -266,7 +267,7 @@ void TQRPaymentChart::PageHeaderBeforePrint(bool &)
     const std::array<TQRLabel *, 3> values {lblOne, lblTwo, lblThree};
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const ChartHeaderLine &line = mode->chartHeader[i];
-        captions[i]->setCaption(QString::fromUtf8(line.caption));
+        captions[i]->setCaption(QString::fromStdString(CoreText("CalcModes", line.caption)));
         values[i]->setCaption(shown(line.quantity));
     }
 }

@@ -305,13 +305,29 @@ void PaintScheduleChart(QPainter &p, const QRectF &bounds, const ScheduleDocumen
         {PrincipalColour, QString::fromStdString(words.Principal)},
         {InterestColour, QString::fromStdString(words.Interest)},
     };
-    const double box = metrics.ascent() * 0.8;
-    double legendWidth = -box;
-    for (const auto &[colour, text] : entries)
-        legendWidth += box * 2.5 + metrics.horizontalAdvance(text);
+    const auto widthIn = [&entries](const QFontMetricsF &m) {
+        const double box = m.ascent() * 0.8;
+        double width = -box;
+        for (const auto &[colour, text] : entries)
+            width += box * 2.5 + m.horizontalAdvance(text);
+        return width;
+    };
+    // Longer words (French, German) than the chart's least width holds are written smaller.
+    QFont legendFont = font;
+    while (widthIn(QFontMetricsF(legendFont)) > bounds.width()) {
+        if (legendFont.pixelSize() > 1)
+            legendFont.setPixelSize(legendFont.pixelSize() - 1);
+        else if (legendFont.pixelSize() < 0 && legendFont.pointSizeF() > 1.5)
+            legendFont.setPointSizeF(legendFont.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    p.setFont(legendFont);
+    const QFontMetricsF legendMetrics(legendFont);
+    const double legendWidth = widthIn(legendMetrics);
     QPointF at(std::max(bounds.left(), std::min(yp.left(), bounds.right() - legendWidth)),
-               bounds.bottom() - metrics.descent() - 1);
+               bounds.bottom() - legendMetrics.descent() - 1);
     for (const auto &[colour, text] : entries)
-        legendEntry(p, at, colour, text, metrics);
+        legendEntry(p, at, colour, text, legendMetrics);
     p.restore();
 }

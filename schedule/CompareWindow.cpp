@@ -169,7 +169,7 @@ void TfrmCompare::btnPrintClick()
     if (!m_report)
         m_report = new TQRCompare(this);
     m_report->setLoans(m_loans, m_format);
-    PdfFileOfCommand file(CurrentPrinter(), tr("Compared Loans"), tr("comparison"));
+    PdfFileOfCommand file(CurrentPrinter(), tr("Compared Loans"), QStringLiteral("comparison"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         m_report->prepare(QRPrinter());

@@ -13,6 +13,7 @@
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -52,13 +53,30 @@ QString captionOf(const ScheduleSummaryItem &item)
     // The points are typed in percent of the loan amount.
     if (item.Id == ScheduleSummaryId::Points)
         caption += QStringLiteral(" (%)");
-    const QChar key = item.Id == ScheduleSummaryId::FirstPayment ? QLatin1Char('F')
-        : item.Id == ScheduleSummaryId::Extra                    ? QLatin1Char('x')
-        : item.Id == ScheduleSummaryId::Fees                     ? QLatin1Char('r')
-        : item.Id == ScheduleSummaryId::Points                   ? QLatin1Char('t')
-                                                                 : QChar();
-    if (const qsizetype at = key.isNull() ? -1 : caption.indexOf(key); at >= 0)
-        caption.insert(at, QLatin1Char('&'));
+    // The letter is the first of its case in the caption; each language picks its own, apart
+    // from the letters of the window's other captions.
+    struct AltLetter
+    {
+        const char *letter;
+        const char *comment;
+    };
+    static const std::pair<ScheduleSummaryId, AltLetter> altLetters[] = {
+        {ScheduleSummaryId::FirstPayment,
+         QT_TRANSLATE_NOOP3("TfrmSchedule", "F", "Alt letter in the first payment's caption")},
+        {ScheduleSummaryId::Extra,
+         QT_TRANSLATE_NOOP3("TfrmSchedule", "x", "Alt letter in the extra payment's caption")},
+        {ScheduleSummaryId::Fees,
+         QT_TRANSLATE_NOOP3("TfrmSchedule", "r", "Alt letter in the fees' caption")},
+        {ScheduleSummaryId::Points,
+         QT_TRANSLATE_NOOP3("TfrmSchedule", "t", "Alt letter in the points' caption")},
+    };
+    for (const auto &[id, alt] : altLetters) {
+        if (id != item.Id)
+            continue;
+        const QString letter = QCoreApplication::translate("TfrmSchedule", alt.letter, alt.comment);
+        if (const qsizetype at = letter.isEmpty() ? -1 : caption.indexOf(letter); at >= 0)
+            caption.insert(at, QLatin1Char('&'));
+    }
     return caption + QLatin1Char(':');
 }
 

@@ -5,7 +5,7 @@
     <name>CalcModes</name>
     <message>
         <source>Payments</source>
-        <translation>Mensualités</translation>
+        <translation>Échéances</translation>
     </message>
     <message>
         <source>Loan</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>PMT:</source>
-        <translation>Mensualité&#xa0;:</translation>
+        <translation>Éch.&#xa0;:</translation>
     </message>
     <message>
         <source>Years:</source>
-        <translation>Années&#xa0;:</translation>
+        <translation>Ans&#xa0;:</translation>
     </message>
     <message>
         <source>Rate:</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Chart of Loan Amounts</source>
-        <translation>Tableau des montants</translation>
+        <translation>Tableau des montants de prêt</translation>
     </message>
     <message>
         <source>Payment:</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source> Pmt / Rate</source>
-        <translation> Mens. / Taux</translation>
+        <translation> Éch. / Taux</translation>
     </message>
     <message>
         <source>Rates</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Chart of Interest Rates</source>
-        <translation>Tableau des taux</translation>
+        <translation>Tableau des taux d’intérêt</translation>
     </message>
     <message>
         <source> Loan / Pmt</source>
-        <translation> Prêt / Mens.</translation>
+        <translation> Prêt / Éch.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 #include "Nstatln.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -392,6 +394,27 @@ TEST_F(MainWindowTest, TheAgreeButtonShowsTheFocusTheDisclaimerGivesIt)
     window->edtLoan->setFocus();
     ASSERT_FALSE(window->btnAgree->hasFocus());
     EXPECT_NE(window->btnAgree->grab().toImage(), focused);
+}
+
+// A million pasted digits are refused whole in each field, with the message for values the
+// table cannot be calculated with; the field keeps its number and its look.
+TEST_F(MainWindowTest, AMillionPastedDigitsAreRefusedWholeInEveryField)
+{
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'9'));
+    for (TFnpNumericEdit *field : {window->edtLoan, window->edtTerm, window->edtInterest}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        messages.clear();
+        const QString before = field->text();
+        const QFont font = field->font();
+        const QSize size = field->size();
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), before);
+        EXPECT_EQ(field->font(), font);
+        EXPECT_EQ(field->size(), size);
+        EXPECT_EQ(messages, QStringList({kMathMessage}));
+    }
 }
 
 } // namespace

@@ -245,7 +245,8 @@ void expectColumnsApart(const TQRPrinter &store)
             const double left
                 = item.alignment & Qt::AlignRight ? item.rect.right() - width : item.rect.left();
             lines[int(std::lround(item.rect.top()))].push_back({left, left + width});
-            if (name == "lblNo" && item.text == "Total")
+            // Numbered in every other line, in any language.
+            if (name == "lblNo" && !item.text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
                 totalLines.insert(int(std::lround(item.rect.top())));
             EXPECT_LE(width, item.rect.width() + 0.01) << item.text.toStdString();
         }
