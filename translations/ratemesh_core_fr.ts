@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Years</source>
-        <translation>Années</translation>
+        <translation>Ans</translation>
     </message>
     <message>
         <source>Rate</source>
