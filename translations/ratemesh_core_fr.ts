@@ -517,6 +517,11 @@
         <translation>un objet</translation>
     </message>
     <message>
+        <source>line %1, column %2</source>
+        <comment>where a damaged file goes wrong</comment>
+        <translation>la ligne %1, colonne %2</translation>
+    </message>
+    <message>
         <source>is damaged at %1: the text is not valid UTF-8</source>
         <translation>est endommagé à %1&#xa0;: le texte n’est pas de l’UTF-8 valide</translation>
     </message>
