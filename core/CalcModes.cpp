@@ -134,3 +134,8 @@ IncrementGroup HiddenGroup(const CalcModeInfo &mode)
             return g;
     throw std::logic_error(std::string(mode.name) + " shows all three groups");
 }
+
+std::string CalcModeText(const char *text)
+{
+    return CoreText("CalcModes", text);
+}

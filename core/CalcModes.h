@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 /// Which quantity the inner cells hold; the value is the item index of the mode radio group.
 enum class CalcMode : std::int32_t {
@@ -73,6 +74,11 @@ struct CalcModeInfo
     std::array<const char *, 11> sampleRows;
     std::array<const char *, 7> sampleColumns;
 };
+
+/// A word of the table (a mode's name, a field's caption, a group's label, the chart's title and
+/// header captions, the grid's corner) in the reader's language (see CoreText.h). The table
+/// itself holds the English: the tool's --mode values are the names in lower case.
+std::string CalcModeText(const char *text);
 
 /// The modes, in the order of the mode group's items.
 std::span<const CalcModeInfo> CalcModes();

@@ -86,7 +86,8 @@ std::string lineAndColumn(std::string_view text, std::size_t offset)
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return FillText(CoreText("LoanFile", "line %1, column %2", "where a damaged file goes wrong"),
+                    {std::to_string(line), std::to_string(column)});
 }
 
 // A name shows in a window's title and on one line of the tool's output.

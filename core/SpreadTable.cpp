@@ -289,7 +289,7 @@ void WriteSampleGrid(CalcMode mode, LoanGrid &grid)
     const CalcModeInfo *info = FindCalcMode(mode);
     if (!info)
         return; // an unknown mode leaves the grid empty
-    grid.setCell(0, 0, info->corner);
+    grid.setCell(0, 0, CalcModeText(info->corner));
     for (int r = 1; r <= RowOffsets; ++r)
         grid.setCell(0, r, info->sampleRows[static_cast<std::size_t>(r - 1)]);
     for (int c = 1; c <= ColumnOffsets; ++c)

@@ -9,6 +9,7 @@
 #include "ExceptionGuard.h"
 #include "PdfFile.h"
 #include "Preview.h"
+#include "UserDateFormat.h"
 
 #include <algorithm>
 
@@ -59,13 +60,15 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
     : QWidget(parent, Qt::Window)
     , m_loans(std::move(loans))
     , m_format(format)
+    , m_dates(UserDateFormat())
 {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Compare Loans"));
     // A frame named by its title to assistive technology, as the program's other windows are.
     MarkWindowAccessible(this, QAccessible::Window);
-    const std::vector<std::vector<std::string>> rows = ComparisonTable(m_loans, &m_format);
+    const std::vector<std::vector<std::string>> rows
+        = ComparisonTable(m_loans, &m_format, m_dates);
 
     tblCompare = new QTableWidget(int(rows.size()) - 1, int(rows.front().size()) - 1, this);
     tblCompare->setObjectName(QStringLiteral("tblCompare"));
@@ -148,7 +151,7 @@ void TfrmCompare::btnCopyClick()
         tsv += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     QString html = QStringLiteral("<table>");
-    const auto rows = ComparisonTable(m_loans, &m_format);
+    const auto rows = ComparisonTable(m_loans, &m_format, m_dates);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         html += QStringLiteral("<tr>");
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -169,7 +172,7 @@ void TfrmCompare::btnPrintClick()
 {
     if (!m_report)
         m_report = new TQRCompare(this);
-    m_report->setLoans(m_loans, m_format);
+    m_report->setLoans(m_loans, m_format, m_dates);
     PdfFileOfCommand file(CurrentPrinter(), tr("Compared Loans"), QStringLiteral("comparison"));
     {
         BusyCursor busy;

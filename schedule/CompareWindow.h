@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CompareChartPainter.h"
+#include "DateFormat.h"
 #include "LoanComparison.h"
 #include "NumberFormat.h"
 
@@ -47,6 +48,8 @@ public:
 private:
     std::vector<ComparedLoan> m_loans;
     NumberFormat m_format;
+    // The user's short dates, as the schedule windows show the same payoff dates.
+    DateFormat m_dates;
     TQRCompare *m_report = nullptr;
 };
 

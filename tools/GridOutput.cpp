@@ -114,6 +114,8 @@ void warnAboutTerm(const Options &options)
 int runGrid(Options options, const NumberFormat &userFormat)
 {
     const NumberFormat format = options.plain ? PlainNumberFormat() : userFormat;
+    // tsv and csv are for scripts: the corner cell's words stay English in every language.
+    const EnglishCoreText english(options.output != OutputFormat::Text);
     MemoryLoanGrid grid;
     WriteSampleGrid(options.inputs.Mode, grid);
     warnAboutTerm(options);

@@ -140,7 +140,11 @@ void saveTextSafely(const std::string &path, const std::string &text, bool repla
     // The new file goes beside the old one, so that the rename stays within one file system.
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.parent_path();
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Named after the file where the name leaves room for the mark and the random letters.
+    const std::string name = target.filename().string();
+    std::string temp
+        = (folder / ("." + (name.size() <= 200 ? name : std::string("ratemesh-save")) + ".XXXXXX"))
+              .string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         cannotSave(path, errno);

@@ -427,12 +427,12 @@ Options parseOptions(const std::vector<std::string_view> &args)
                 o.loanOption = std::string(name);
         }
         o.given.emplace(name);
-        if (arg == "--compare" || name == "--compare")
-            ; // a kind of run of its own
-        else if (name != "--format" && name != "--help" && name != "--version"
-                 && !name.ends_with("-currency-pattern") && name != "--currency-symbol"
-                 && name != "--thousands-separator" && name != "--decimal-point"
-                 && !o.compareClash)
+        // Loans side by side take only the output format and the number format.
+        const bool comparing = name == "--compare" || name == "--format" || name == "--help"
+            || name == "--version" || name == "--currency-symbol"
+            || name == "--positive-currency-pattern" || name == "--negative-currency-pattern"
+            || name == "--thousands-separator" || name == "--decimal-point";
+        if (!comparing && !o.compareClash)
             o.compareClash = std::string(name);
         if (name == "--open" || name == "--save" || name == "--name" || arg == "--force") {
             if (!o.scheduleOnlyOption)

@@ -517,6 +517,11 @@
         <translation>ein Objekt</translation>
     </message>
     <message>
+        <source>line %1, column %2</source>
+        <comment>where a damaged file goes wrong</comment>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
         <source>is damaged at %1: the text is not valid UTF-8</source>
         <translation>ist beschädigt bei %1: der Text ist kein gültiges UTF-8</translation>
     </message>

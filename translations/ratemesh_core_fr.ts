@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Years</source>
-        <translation>Années</translation>
+        <translation>Ans</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -515,6 +515,11 @@
     <message>
         <source>an object</source>
         <translation>un objet</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <comment>where a damaged file goes wrong</comment>
+        <translation>la ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>is damaged at %1: the text is not valid UTF-8</source>

@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>and download our other free calculators.</source>
-        <translation>mit unseren anderen kostenlosen Rechnern.</translation>
+        <translation>– samt unseren kostenlosen Rechnern.</translation>
     </message>
     <message>
         <source>Our clients put these calculators on their own web sites and in their offices, so that the people they</source>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <source>While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or applicability of this information to your particular financial situation.</source>
-        <translation>Obwohl diese Berechnungen mit Sorgfalt erstellt wurden, gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder Anwendbarkeit dieser Angaben auf Ihre persönliche finanzielle Lage.</translation>
+        <translation>Diese Berechnungen wurden sorgfältig erstellt, doch OHNE GEWÄHR, ausdrücklich oder stillschweigend, für ihre Richtigkeit oder Eignung für Ihre finanzielle Lage.</translation>
     </message>
     <message>
         <source>Please consult your own financial advisor before making any financial decisions based upon this information</source>

@@ -10,6 +10,7 @@
 #include "InfoMessage.h"
 #include "Preview.h"
 #include "QuickReport.h"
+#include "UserDateFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,19 @@ TEST_F(CompareWindowTest, TableHasTheLoansTheirFiguresAndTheDifference)
     EXPECT_EQ(cell(7, 1), QStringLiteral("$82,424.73"));
     EXPECT_EQ(cell(7, 2), QStringLiteral("($100,788.24)"));
     EXPECT_EQ(cell(6, 2), QStringLiteral("14 years and 7 months sooner"));
+}
+
+// The payoff dates read as the schedule windows show the same loans' last payments: in the
+// user's short date form, not the files' ISO form.
+TEST_F(CompareWindowTest, PayoffDatesReadAsInTheScheduleWindow)
+{
+    EXPECT_EQ(caption(6), QStringLiteral("Payoff"));
+    EXPECT_EQ(cell(6, 0), QString::fromStdString(FormatDate({2056, 12, 1}, UserDateFormat())));
+    EXPECT_EQ(cell(6, 0), QStringLiteral("12/1/2056"));
+    EXPECT_EQ(cell(6, 1), QStringLiteral("5/1/2042"));
+    m_window->btnCopyClick();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(
+        QStringLiteral("<td>5/1/2042</td>")));
 }
 
 TEST_F(CompareWindowTest, EveryCellShowsWhole)
@@ -194,7 +208,7 @@ TEST_F(CompareWindowTest, PrintedPageReadsAsTheWindow)
 {
     for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
         TQRCompare report;
-        report.setLoans(m_window->loans(), NumberFormat::unitedStates());
+        report.setLoans(m_window->loans(), NumberFormat::unitedStates(), UserDateFormat());
         TQRPrinter store;
         report.prepare(store, QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
         ASSERT_EQ(store.pageCount(), 1);

@@ -6,6 +6,7 @@
 #include "CoreText.h"
 #include "HelpViewer.h"
 #include "Resources.h"
+#include "Translations.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,36 @@ QStringList matches(const QString &text, const QString &pattern)
         found << m.captured(1);
     found.sort();
     return found;
+}
+
+// The German and French menu pages name every command as the translated menus do.
+TEST_F(HelpPagesTest, TranslatedMenuPagesNameEveryCommandOfTheTranslatedMenus)
+{
+    for (const char *language : {"de", "fr"}) {
+        ASSERT_TRUE(InstallTranslations(QString::fromLatin1(language)))
+            << language << " "
+            << QDir(QStringLiteral(":/translations")).entryList().join(u' ').toStdString();
+        window = std::make_unique<TfrmMain>();
+        const QString page
+            = pageIn(RatemeshResources::helpRootFor(QString::fromLatin1(language)),
+                     QStringLiteral("commands.html"));
+        ASSERT_FALSE(page.isEmpty()) << language;
+        for (QMenu *menu : {window->File1, window->Internet1, window->Help1, window->mnuPop}) {
+            for (const QAction *action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                // The page writes "’" and no-break spaces as entities or as they are.
+                QString caption = boldCaption(action);
+                QString shown = page;
+                shown.replace(QLatin1String("&nbsp;"), QString(QChar(0xA0)));
+                EXPECT_TRUE(shown.contains(caption))
+                    << language << " " << menu->objectName().toStdString() << ": "
+                    << caption.toStdString();
+            }
+        }
+        window.reset();
+    }
+    InstallTranslations(QStringLiteral("en"));
 }
 
 // The German and French help: the same pages as the English, linked the same way, each saying

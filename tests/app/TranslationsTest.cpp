@@ -534,6 +534,15 @@ QStringList cutTexts(QWidget *window)
             if (label->wordWrap()) {
                 if (label->heightForWidth(label->width()) > label->height())
                     found << where + QStringLiteral(": wraps onto more lines than it has room for");
+                // Its lines fill its box: no other text may stand there.
+                for (QObject *sibling : label->parentWidget()->children()) {
+                    auto *other = qobject_cast<QLabel *>(sibling);
+                    if (other && other != label && other->isVisibleTo(window)
+                        && !drawnText(other).trimmed().isEmpty()
+                        && label->geometry().intersects(other->wordWrap() ? other->geometry()
+                                                                          : textRect(other)))
+                        found << where + QStringLiteral(": runs into ") + nameOf(other);
+                }
                 continue;
             }
             const QRect at = textRect(label);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,27 @@ TEST(RatemeshLanguage, HelpAndBadUsageSpeakTheLanguage)
             EXPECT_EQ(shown.substr(0, std::string(expected).size()), expected) << shown;
         }
     }
+}
+
+// Where a damaged loan file goes wrong is told in the user's words too, not only the reason.
+TEST(RatemeshLanguage, TheLineAndColumnOfADamagedFileAreInTheLanguage)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("ratemesh-language-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "cut.ratemesh").string();
+    std::ofstream(file) << "{\n  \"format\": ";
+    const std::pair<std::vector<std::string>, std::string> runs[] = {
+        {{}, "is damaged at line 2, column 13: the text ends before the loan does\n"},
+        {{"LANGUAGE=de_DE"}, "ist beschädigt bei Zeile 2, Spalte 13: der Text endet vor dem Darlehen\n"},
+        {{"LANGUAGE=fr"}, "est endommagé à la ligne 2, colonne 13\u00a0: le texte finit avant le prêt\n"},
+    };
+    for (const auto &[env, reason] : runs) {
+        const ToolRun run = runTool({"--schedule", "--open", file}, "en_US.UTF-8", env);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "ratemesh-table: \u201C" + file + "\u201D " + reason);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RatemeshLanguage, WhatScriptsReadIsTheSameInEveryLanguage)

@@ -211,6 +211,29 @@ TEST_F(LoanFileTool, OptionsGivenWithTheFileReplaceItsValues)
     EXPECT_EQ(file.Name, "Broker, 25 years \u2013 fixed");
 }
 
+// What a later minor version adds, at the top and inside a change, survives an open and a save
+// with options given as well, and the file keeps its version.
+TEST_F(LoanFileTool, MembersOfALaterMinorVersionSurviveOpenAndSave)
+{
+    writeBytes(path("later.ratemesh"), R"({
+  "format": "ratemesh-loan", "version": "1.4", "name": "Later", "amount_cents": 10000000,
+  "rate_percent": "8.75", "term_years": 30, "payment_cents": 78670,
+  "first_payment": "2027-01-01", "broker": {"id": 17},
+  "changes": [{"date": "2030-06-15", "kind": "lump-sum", "amount_cents": 500000,
+               "source": "bonus"}]
+})");
+    const ToolRun run = runTool({"--schedule", "--open", path("later.ratemesh"), "--extra", "100",
+                                 "--save", path("saved.ratemesh")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const LoanFile saved = OpenLoanFile(path("saved.ratemesh"));
+    EXPECT_EQ(saved.MinorVersion, 4);
+    EXPECT_EQ(saved.Loan.Extra, 100'00);
+    EXPECT_EQ(saved.Unknown, R"({"broker":{"id":17}})");
+    ASSERT_EQ(saved.ChangeUnknown.size(), 1u);
+    EXPECT_EQ(saved.ChangeUnknown[0].Unknown, R"({"source":"bonus"})");
+    EXPECT_EQ(saved.Loan.Changes.List, OpenLoanFile(path("later.ratemesh")).Loan.Changes.List);
+}
+
 // A change of the file that touches no payment is named in the warning by the file.
 TEST_F(LoanFileTool, AFilesChangeThatChangesNothingIsNamedByTheFile)
 {
@@ -398,6 +421,13 @@ TEST_F(LoanFileTool, ASaveReplacesOnlyARegularFileAndOnlyWithForce)
     EXPECT_EQ(OpenLoanFile(target).Loan.Amount, 500'000);
     EXPECT_EQ(namesIn(m_dir),
               (std::vector<std::string> {"folder", "link.ratemesh", "offer.ratemesh"}));
+
+    // A name with no room left beside it for the new file's mark is saved all the same.
+    const std::string longName = std::string(240, 'l') + ".ratemesh";
+    const ToolRun longSave = runTool(with(save, {path(longName)}));
+    EXPECT_EQ(longSave.status, 0) << longSave.err;
+    EXPECT_EQ(OpenLoanFile(path(longName)).Loan.Amount, 500'000);
+    EXPECT_EQ(namesIn(m_dir).size(), 4u);
 }
 
 // ---- loans side by side
