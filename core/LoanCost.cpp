@@ -3,6 +3,7 @@
 // European APRC, over one advance and the payments that repay it.
 #include "LoanCost.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 
 #include <algorithm>
@@ -71,32 +72,33 @@ struct Payment
 std::vector<Payment> validated(const PaymentStream &stream)
 {
     if (stream.Advance <= 0)
-        throw std::invalid_argument("the advance must be above 0");
+        throw std::invalid_argument(CoreText("LoanCost", "the advance must be above 0"));
     if (!IsValidDate(stream.AdvanceDate))
-        throw std::invalid_argument("the advance date is not a valid date");
+        throw std::invalid_argument(CoreText("LoanCost", "the advance date is not a valid date"));
     std::vector<Payment> payments;
     payments.reserve(stream.Payments.size());
     const StreamPayment *previous = nullptr;
     for (const StreamPayment &p : stream.Payments) {
         if (p.Amount < 0)
-            throw std::invalid_argument("a payment is below 0");
+            throw std::invalid_argument(CoreText("LoanCost", "a payment is below 0"));
         if (!IsValidDate(p.Date))
-            throw std::invalid_argument("a payment date is not a valid date");
+            throw std::invalid_argument(CoreText("LoanCost", "a payment date is not a valid date"));
         if (dayNumber(p.Date) < dayNumber(stream.AdvanceDate))
-            throw std::invalid_argument("a payment comes before the advance");
+            throw std::invalid_argument(CoreText("LoanCost", "a payment comes before the advance"));
         if (previous && dayNumber(p.Date) < dayNumber(previous->Date))
-            throw std::invalid_argument("the payments are not in date order");
+            throw std::invalid_argument(CoreText("LoanCost", "the payments are not in date order"));
         if (p.DayOfMonth != 0
             && (p.DayOfMonth < p.Date.Day || p.DayOfMonth > 31
                 || (p.DayOfMonth > p.Date.Day && !isLastDayOfMonth(p.Date))))
-            throw std::invalid_argument("a payment's day of the month does not fit its date");
+            throw std::invalid_argument(
+                CoreText("LoanCost", "a payment's day of the month does not fit its date"));
         previous = &p;
         if (p.Amount > 0)
-            payments.push_back(
-                {p.Amount, p.Date, p.DayOfMonth != 0 ? p.DayOfMonth : p.Date.Day, p.DayOfMonth != 0});
+            payments.push_back({p.Amount, p.Date, p.DayOfMonth != 0 ? p.DayOfMonth : p.Date.Day,
+                                p.DayOfMonth != 0});
     }
     if (payments.empty())
-        throw std::invalid_argument("there is no payment above 0");
+        throw std::invalid_argument(CoreText("LoanCost", "there is no payment above 0"));
     // A series on the last day of each month: months run from month's end to month's end.
     for (std::size_t k = 0; k < payments.size(); ++k) {
         Payment &p = payments[k];
@@ -396,9 +398,11 @@ std::optional<long double> solveRate(const std::vector<Term> &terms, long double
 std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
 {
     if (group.Count < 1 || (group.Frequency == StreamFrequency::Single && group.Count != 1))
-        throw std::invalid_argument("a group holds one payment or more (a single payment one)");
+        throw std::invalid_argument(
+            CoreText("LoanCost", "a group holds one payment or more (a single payment one)"));
     if (!IsValidDate(group.First))
-        throw std::invalid_argument("the first date of a group is not a valid date");
+        throw std::invalid_argument(
+            CoreText("LoanCost", "the first date of a group is not a valid date"));
     const long long firstMonth = monthIndex(group.First);
     const long long firstDay = dayNumber(group.First);
     // The last date first, so that a count beyond the calendar allocates nothing.
@@ -429,7 +433,8 @@ std::vector<StreamPayment> GroupPayments(const PaymentGroup &group)
         return false;
     }();
     if (beyond)
-        throw std::invalid_argument("a payment date lies beyond the year 9999");
+        throw std::invalid_argument(
+            CoreText("LoanCost", "a payment date lies beyond the year 9999"));
     std::vector<StreamPayment> payments;
     payments.reserve(static_cast<std::size_t>(group.Count));
     for (int k = 0; k < group.Count; ++k) {

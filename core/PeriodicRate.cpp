@@ -3,6 +3,7 @@
 // significant digits where compounding takes a root.
 #include "PeriodicRate.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 
 #include <quadmath.h>
@@ -238,14 +239,16 @@ PeriodicRate::PeriodicRate(NanoPercent rate, int paymentsPerYear, InterestCompou
     : m_rate(rate)
 {
     if (IsDaily(compounding))
-        throw std::invalid_argument("interest by the day has no periodic rate");
+        throw std::invalid_argument(
+            CoreText("PeriodicRate", "interest by the day has no periodic rate"));
     if (paymentsPerYear < 1)
         throw std::invalid_argument("a loan needs at least one payment a year");
     const int m = compounding == InterestCompounding::PerPayment ? paymentsPerYear
                                                                  : CompoundingsPerYear(compounding);
     const std::int64_t base = NanoPerUnit * m;
     if (rate <= -base)
-        throw std::invalid_argument("the rate must be above -100 % of a compounding period");
+        throw std::invalid_argument(
+            CoreText("PeriodicRate", "the rate must be above -100 % of a compounding period"));
     if (m % paymentsPerYear == 0 && m / paymentsPerYear == 1) {
         m_kind = Kind::Simple;
         m_divisor = base;

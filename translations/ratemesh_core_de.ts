@@ -427,6 +427,53 @@
     </message>
 </context>
 <context>
+    <name>LoanCost</name>
+    <message>
+        <source>the advance must be above 0</source>
+        <translation>die Auszahlung muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>the advance date is not a valid date</source>
+        <translation>das Auszahlungsdatum ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>the payments are not in date order</source>
+        <translation>die Zahlungen sind nicht nach Datum geordnet</translation>
+    </message>
+    <message>
+        <source>there is no payment above 0</source>
+        <translation>es gibt keine Zahlung über 0</translation>
+    </message>
+    <message>
+        <source>the first date of a group is not a valid date</source>
+        <translation>das erste Datum einer Gruppe ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>a payment is below 0</source>
+        <translation>eine Zahlung liegt unter 0</translation>
+    </message>
+    <message>
+        <source>a payment date is not a valid date</source>
+        <translation>ein Zahlungsdatum ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>a payment comes before the advance</source>
+        <translation>eine Zahlung liegt vor der Auszahlung</translation>
+    </message>
+    <message>
+        <source>a payment&apos;s day of the month does not fit its date</source>
+        <translation>der Monatstag einer Zahlung passt nicht zu ihrem Datum</translation>
+    </message>
+    <message>
+        <source>a group holds one payment or more (a single payment one)</source>
+        <translation>eine Gruppe umfasst eine Zahlung oder mehr (eine einzelne Zahlung genau eine)</translation>
+    </message>
+    <message>
+        <source>a payment date lies beyond the year 9999</source>
+        <translation>ein Zahlungsdatum liegt nach dem Jahr 9999</translation>
+    </message>
+</context>
+<context>
     <name>LoanFile</name>
     <message>
         <source>gives a %1 with a control character or a line break, which a name cannot hold</source>
@@ -794,6 +841,17 @@
             <numerusform>die Raten von %n Jahr ab %1 reichten über den %2 hinaus: die erste Rate kann spätestens am %3 sein</numerusform>
             <numerusform>die Raten von %n Jahren ab %1 reichten über den %2 hinaus: die erste Rate kann spätestens am %3 sein</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicRate</name>
+    <message>
+        <source>interest by the day has no periodic rate</source>
+        <translation>taggenaue Zinsen haben keinen Periodenzinssatz</translation>
+    </message>
+    <message>
+        <source>the rate must be above -100 % of a compounding period</source>
+        <translation>der Zinssatz muss über -100 % einer Verrechnungsperiode liegen</translation>
     </message>
 </context>
 <context>

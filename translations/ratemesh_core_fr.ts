@@ -427,6 +427,53 @@
     </message>
 </context>
 <context>
+    <name>LoanCost</name>
+    <message>
+        <source>the advance must be above 0</source>
+        <translation>le versement des fonds doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the advance date is not a valid date</source>
+        <translation>la date du versement des fonds n’est pas une date valide</translation>
+    </message>
+    <message>
+        <source>the payments are not in date order</source>
+        <translation>les paiements ne sont pas dans l’ordre des dates</translation>
+    </message>
+    <message>
+        <source>there is no payment above 0</source>
+        <translation>il n’y a aucun paiement supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the first date of a group is not a valid date</source>
+        <translation>la première date d’un groupe n’est pas une date valide</translation>
+    </message>
+    <message>
+        <source>a payment is below 0</source>
+        <translation>un paiement est inférieur à 0</translation>
+    </message>
+    <message>
+        <source>a payment date is not a valid date</source>
+        <translation>une date de paiement n’est pas une date valide</translation>
+    </message>
+    <message>
+        <source>a payment comes before the advance</source>
+        <translation>un paiement précède le versement des fonds</translation>
+    </message>
+    <message>
+        <source>a payment&apos;s day of the month does not fit its date</source>
+        <translation>le jour du mois d’un paiement ne correspond pas à sa date</translation>
+    </message>
+    <message>
+        <source>a group holds one payment or more (a single payment one)</source>
+        <translation>un groupe compte un paiement ou plus (un paiement unique, un seul)</translation>
+    </message>
+    <message>
+        <source>a payment date lies beyond the year 9999</source>
+        <translation>une date de paiement dépasse l’an 9999</translation>
+    </message>
+</context>
+<context>
     <name>LoanFile</name>
     <message>
         <source>gives a %1 with a control character or a line break, which a name cannot hold</source>
@@ -794,6 +841,17 @@
             <numerusform>les échéances de %n an à partir du %1 iraient au-delà du %2&#xa0;: la première échéance peut être au plus tard le %3</numerusform>
             <numerusform>les échéances de %n ans à partir du %1 iraient au-delà du %2&#xa0;: la première échéance peut être au plus tard le %3</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicRate</name>
+    <message>
+        <source>interest by the day has no periodic rate</source>
+        <translation>des intérêts au jour le jour n’ont pas de taux périodique</translation>
+    </message>
+    <message>
+        <source>the rate must be above -100 % of a compounding period</source>
+        <translation>le taux doit être supérieur à -100 % d’une période de capitalisation</translation>
     </message>
 </context>
 <context>
