@@ -349,24 +349,24 @@ QRect HelpViewer::placeBeside(const QRect &owner, QSize size, const QRect &scree
 // Each time the viewer opens it comes up beside the window it helps with, so that the user
 // can read the help and use the window at once; left to itself the window system put it at the
 // screen's left edge, over the window.
-void HelpViewer::placeBesideOwner()
+void HelpViewer::placeBesideWindow(QWidget *window)
 {
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible())
+    if (!window || !window->isVisible() || !window->screen())
         return;
-    const QRect available = owner->screen()->availableGeometry();
-    // The viewer has no frame before it is first shown; the owner's shows what the window
+    const QRect available = window->screen()->availableGeometry();
+    // The viewer has no frame before it is first shown; the window's shows what the window
     // system will add.
-    const QSize frameMargins = owner->frameGeometry().size() - owner->geometry().size();
-    const QRect frame = placeBeside(owner->frameGeometry(), size() + frameMargins, available);
+    const QSize frameMargins = window->frameGeometry().size() - window->geometry().size();
+    const QRect frame = placeBeside(window->frameGeometry(), size() + frameMargins, available);
     resize(frame.size() - frameMargins);
     move(frame.topLeft());
 }
 
-void HelpViewer::bringUp()
+void HelpViewer::bringUp(QWidget *beside)
 {
     if (!isVisible())
-        placeBesideOwner();
+        placeBesideWindow(beside ? beside->window()
+                                 : parentWidget() ? parentWidget()->window() : nullptr);
     show();
     raise();
     activateWindow();
@@ -396,9 +396,9 @@ void HelpViewer::showHowToUse()
     showPage(QString::fromLatin1(HowToUsePage));
 }
 
-void HelpViewer::showPage(const QString &file)
+void HelpViewer::showPage(const QString &file, QWidget *beside)
 {
     openPage(file);
-    bringUp();
+    bringUp(beside);
     m_browser->setFocus();
 }

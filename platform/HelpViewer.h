@@ -54,8 +54,9 @@ public:
     void showContents();
     void showSearch(const QString &keyword);
     void showHowToUse();
-    /// Opens `file` with the focus in the page, beside the owner where the viewer was closed.
-    void showPage(const QString &file);
+    /// Opens `file` with the focus in the page; a viewer that was closed comes up beside
+    /// `beside` (one of the owner's own windows, a schedule say), or beside the owner.
+    void showPage(const QString &file, QWidget *beside = nullptr);
 
     // Shows one page, by file name within the root.
     void openPage(const QString &file);
@@ -93,8 +94,8 @@ private:
     void filterIndex(const QString &text);
     void openIndexItem(QListWidgetItem *item);
     void openFirstMatch();
-    void bringUp();
-    void placeBesideOwner();
+    void bringUp(QWidget *beside = nullptr);
+    void placeBesideWindow(QWidget *window);
     QString pageUrl(const QString &file) const;
 
     QString m_root;

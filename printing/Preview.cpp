@@ -4,6 +4,7 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "BusyCursor.h"
 #include "ExplorerButton.h"
 #include "PreviewPictures.h"
 #include "QRPreview.h"
@@ -317,14 +318,10 @@ void TfrmPreview::bbZoomWClick()
 
 void TfrmPreview::bbPrintClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        BusyCursor busy;
         QRPrinter().print();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     close();
 }
 

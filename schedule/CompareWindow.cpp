@@ -4,6 +4,7 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
+#include "BusyCursor.h"
 #include "CompareReport.h"
 #include "ExceptionGuard.h"
 #include "PdfFile.h"
@@ -173,14 +174,10 @@ void TfrmCompare::btnPrintClick()
         m_report = new TQRCompare(this);
     m_report->setLoans(m_loans, m_format, m_dates);
     PdfFileOfCommand file(CurrentPrinter(), tr("Compared Loans"), QStringLiteral("comparison"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        BusyCursor busy;
         m_report->prepare(QRPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     m_report->Rep->preview([this] {
         TfrmPreview preview(this);
         preview.setOnException(&HandleException);

@@ -443,19 +443,10 @@ void TfrmRefinance::btnCopyClick()
 void TfrmRefinance::btnHelpClick()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : this;
-    HelpViewer *viewer = HelpViewer::forWindow(owner, RatemeshResources::helpRoot());
-    viewer->openPage(QStringLiteral("refinance.html"));
-    if (!viewer->isVisible() && screen()) {
-        const QSize frameMargins = frameGeometry().size() - geometry().size();
-        const QRect frame = HelpViewer::placeBeside(frameGeometry(), viewer->size() + frameMargins,
-                                                    screen()->availableGeometry());
-        viewer->resize(frame.size() - frameMargins);
-        viewer->move(frame.topLeft());
-    }
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
-    viewer->browser()->setFocus();
+    // The viewer belongs to the owner's window; it opens beside this one (or centred on it where
+    // neither side has room), and once open it stays where the user put it.
+    HelpViewer::forWindow(owner, RatemeshResources::helpRoot())
+        ->showPage(QStringLiteral("refinance.html"), this);
 }
 
 void TfrmRefinance::btnCloseClick()

@@ -5,6 +5,7 @@
 #include "AccessibleParts.h"
 #include "AccessibleTreeView.h"
 #include "ArialFont.h"
+#include "BusyCursor.h"
 #include "ChangesList.h"
 #include "CostText.h"
 #include "DateEdit.h"
@@ -663,14 +664,10 @@ void TfrmSchedule::btnPrintClick()
     // Without a printer, and until Print Setup names a file, the schedule goes to a new file of
     // its own, never over an existing one (the chart's included), and the user is told where.
     PdfFileOfCommand file(CurrentPrinter(), tr("Loan Schedule"), QStringLiteral("schedule"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        BusyCursor busy;
         m_report->prepare(QRPrinter());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     // The preview belongs to this window: closing it returns here, and the user is told over
     // this window where the schedule went.
     m_report->Rep->preview([this] {
@@ -710,23 +707,10 @@ void TfrmSchedule::btnCopyClick()
 void TfrmSchedule::btnHelpClick()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : this;
-    HelpViewer *viewer = HelpViewer::forWindow(owner, RatemeshResources::helpRoot());
-    viewer->openPage(QStringLiteral("schedule.html"));
-    // The viewer opens beside this window (or centred on it where neither side has room), as
-    // it opens beside the main window from there; once open it stays where the user put it.
-    if (!viewer->isVisible() && screen()) {
-        // The viewer has no frame before it is first shown; this window's shows what the
-        // window system will add.
-        const QSize frameMargins = frameGeometry().size() - geometry().size();
-        const QRect frame = HelpViewer::placeBeside(frameGeometry(), viewer->size() + frameMargins,
-                                                    screen()->availableGeometry());
-        viewer->resize(frame.size() - frameMargins);
-        viewer->move(frame.topLeft());
-    }
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
-    viewer->browser()->setFocus();
+    // The viewer belongs to the owner's window; it opens beside this one (or centred on it where
+    // neither side has room), and once open it stays where the user put it.
+    HelpViewer::forWindow(owner, RatemeshResources::helpRoot())
+        ->showPage(QStringLiteral("schedule.html"), this);
 }
 
 void TfrmSchedule::btnCloseClick()
