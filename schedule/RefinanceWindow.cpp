@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
@@ -36,6 +37,13 @@ namespace {
 QString text(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// A caption before its figure, with the colon as the language writes it ("Durée\u00a0:").
+QString withColon(const QString &caption)
+{
+    return QCoreApplication::translate("TfrmSchedule", "%1:", "a caption before its figure")
+        .arg(caption);
 }
 
 template<class T> T *named(T *object, const QString &name)
@@ -213,7 +221,7 @@ void TfrmRefinance::createComponents()
     Refinancing any;
     any.NewLoan = m_loan;
     for (const RefinanceSummaryItem &item : RefinanceSummary(any, m_format, m_dates)) {
-        auto *caption = named(new QLabel(text(item.Caption) + QLatin1Char(':'), results),
+        auto *caption = named(new QLabel(withColon(text(item.Caption)), results),
                               QStringLiteral("lbl") + text(item.Name) + QStringLiteral("Caption"));
         auto *value = named(new QLabel(results), QStringLiteral("lbl") + text(item.Name));
         value->setFont(bold);
@@ -364,7 +372,7 @@ void TfrmRefinance::showFigures()
         items = RefinanceSummary(*m_refinancing, m_format, m_dates);
     for (const RefinanceSummaryItem &item : items) {
         auto [caption, value] = m_figures.at(item.Name);
-        caption->setText(text(item.Caption) + QLatin1Char(':'));
+        caption->setText(withColon(text(item.Caption)));
         value->setText(text(item.Value));
         // Heard as caption and figure together; renaming tells a screen reader of the change.
         const QString spoken = text(item.Caption) + QStringLiteral(": ") + text(item.Value);

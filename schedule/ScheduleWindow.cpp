@@ -28,6 +28,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QClipboard>
 #include <QDate>
@@ -80,6 +81,13 @@ TfrmSchedule::FileChooser &fileChooser()
 QString text(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// A caption before its figure, with the colon as the language writes it ("Durée\u00a0:").
+QString withColon(const QString &caption)
+{
+    return QCoreApplication::translate("TfrmSchedule", "%1:", "a caption before its figure")
+        .arg(caption);
 }
 
 } // namespace
@@ -377,7 +385,7 @@ void TfrmSchedule::showDocument()
     for (const ScheduleSummaryItem &item : ScheduleSummary(d)) {
         if (const auto field = m_fieldCaptions.find(item.Id); field != m_fieldCaptions.end()) {
             // A field holds its own value; its words follow the plan, its Alt key stays.
-            QString caption = text(item.Caption) + QLatin1Char(':');
+            QString caption = withColon(text(item.Caption));
             const QString old = field->second->text();
             const qsizetype key = old.indexOf(QLatin1Char('&'));
             if (key >= 0 && key + 1 < old.size()) {
@@ -395,7 +403,7 @@ void TfrmSchedule::showDocument()
         if (labels == m_summaryLabels.end())
             continue; // a term the terms panel shows, or the fees or the points field
         auto [caption, figure] = labels->second;
-        caption->setText(text(item.Caption) + QLatin1Char(':'));
+        caption->setText(withColon(text(item.Caption)));
         figure->setText(text(item.Value));
         // Heard as caption and figure together: "Total interest: $183,212.97"; the figure
         // alone is the text. Renaming tells a screen reader that the figure changed.

@@ -45,6 +45,13 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+// A caption before its figure, with the colon as the language writes it ("Durée\u00a0:").
+QString withColon(const QString &caption)
+{
+    return QCoreApplication::translate("TfrmSchedule", "%1:", "a caption before its figure")
+        .arg(caption);
+}
+
 // The caption of a summary item with its colon, and for the two fields the letter that moves
 // the focus there with Alt.
 QString captionOf(const ScheduleSummaryItem &item)
@@ -77,7 +84,7 @@ QString captionOf(const ScheduleSummaryItem &item)
         if (const qsizetype at = letter.isEmpty() ? -1 : caption.indexOf(letter); at >= 0)
             caption.insert(at, QLatin1Char('&'));
     }
-    return caption + QLatin1Char(':');
+    return withColon(caption);
 }
 
 // The figures of the disclosure, which its box shows apart from the rest of the summary.

@@ -1462,6 +1462,11 @@
         <comment>Alt letter in the points&apos; caption</comment>
         <translation>o</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a caption before its figure</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

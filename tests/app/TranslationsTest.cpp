@@ -235,6 +235,33 @@ TEST_F(TranslatedWindowTest, GermanWindowKeepsTheNumbersOfTheLocale)
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
 }
 
+// The summary's captions write their colon as the language does, as the window's other
+// captions and the tool's report do: "Durée\u00a0:" in French, "Laufzeit:" in German.
+TEST_F(TranslatedWindowTest, SummaryCaptionsTakeTheLanguagesColon)
+{
+    struct Case
+    {
+        const char *language;
+        const char *term;
+        const char *fees;
+    };
+    for (const Case &c : {Case {"fr", "Durée\u00a0:", "F&rais au départ\u00a0:"},
+                          Case {"de", "Laufzeit:", "Gebüh&ren zu Beginn:"},
+                          Case {"en", "Term:", "Fees at the sta&rt:"}}) {
+        LanguageScope language(QLatin1String(c.language));
+        ASSERT_TRUE(language.installed());
+        // A schedule window takes its words when it opens.
+        std::unique_ptr<TfrmSchedule> s(centreSchedule());
+        ASSERT_NE(s, nullptr);
+        QLabel *term = s->findChild<QLabel *>(QStringLiteral("lblTermCaption"));
+        ASSERT_NE(term, nullptr);
+        EXPECT_EQ(term->text(), QString::fromUtf8(c.term)) << c.language;
+        EXPECT_EQ(s->findChild<QLabel *>(QStringLiteral("lblFeesCaption"))->text(),
+                  QString::fromUtf8(c.fees))
+            << c.language;
+    }
+}
+
 TEST_F(TranslatedWindowTest, EnglishPluralsComeFromTheEnglishTranslation)
 {
     LanguageScope english(QStringLiteral("en"));
