@@ -10,9 +10,20 @@
 
 namespace {
 
-const std::array<const char *, 12> kMonthNames {"January",   "February", "March",    "April",
-                                                "May",       "June",     "July",     "August",
-                                                "September", "October",  "November", "December"};
+// The English names, which the field always reads; its messages name a month in the reader's
+// language.
+const std::array<const char *, 12> kMonthNames {QT_TRANSLATE_NOOP("DateTextRules", "January"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "February"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "March"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "April"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "May"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "June"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "July"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "August"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "September"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "October"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "November"),
+                                                QT_TRANSLATE_NOOP("DateTextRules", "December")};
 
 bool isSeparator(QChar c)
 {
@@ -153,7 +164,7 @@ DateTextRules::Reading DateTextRules::read(const QString &text) const
     const int days = DaysInMonth(year, month);
     if (day < 1 || day > days)
         return refused(tr("%1 %2 has %3 days: there is no day %4.")
-                           .arg(QLatin1String(kMonthNames[month - 1]))
+                           .arg(tr(kMonthNames[month - 1]))
                            .arg(year)
                            .arg(days)
                            .arg(day));

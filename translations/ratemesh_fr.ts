@@ -217,11 +217,59 @@
     </message>
     <message>
         <source>%1 %2 has %3 days: there is no day %4.</source>
-        <translation>%1 %2 compte %3 jours&#xa0;: il n’y a pas de jour %4.</translation>
+        <translation>Le mois de %1 %2 compte %3 jours&#xa0;: il n’y a pas de jour %4.</translation>
     </message>
     <message>
         <source>%1 is too late here: the latest date is %2.</source>
         <translation>%1 est trop tard ici&#xa0;: la date la plus tardive est le %2.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
     </message>
 </context>
 <context>

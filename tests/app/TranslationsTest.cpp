@@ -11,6 +11,7 @@
 #include "ChangeDialog.h"
 #include "ChangesList.h"
 #include "CompareWindow.h"
+#include "DateTextRules.h"
 #include "HelpViewer.h"
 #include "PaymentPlansPanel.h"
 #include "Preview.h"
@@ -268,6 +269,19 @@ TEST_F(TranslatedWindowTest, EnglishPluralsComeFromTheEnglishTranslation)
     EXPECT_EQ(TQRPaymentChart::tr("%1 years", "term of the loan", 1).arg(1), QStringLiteral("1 year"));
     EXPECT_EQ(TQRPaymentChart::tr("%1 years", "term of the loan", 30).arg(30),
               QStringLiteral("30 years"));
+}
+
+TEST_F(TranslatedWindowTest, DateMessagesNameTheMonthInTheReadersLanguage)
+{
+    const DateTextRules rules(QStringLiteral("M/d/yyyy"));
+    EXPECT_EQ(rules.read(QStringLiteral("2/30/2027")).reason,
+              QStringLiteral("February 2027 has 28 days: there is no day 30."));
+    LanguageScope german(QStringLiteral("de"));
+    ASSERT_TRUE(german.installed());
+    // The field still reads the English names.
+    EXPECT_TRUE(rules.read(QStringLiteral("February 3, 2027")).reason.isEmpty());
+    EXPECT_EQ(rules.read(QStringLiteral("2/30/2027")).reason,
+              QStringLiteral("Februar 2027 hat 28 Tage: Es gibt keinen Tag 30."));
 }
 
 TEST_F(TranslatedWindowTest, UnknownLanguageLeavesEnglish)
