@@ -176,11 +176,15 @@ std::optional<std::string> aprReport(const PaymentStream &stream, const Options 
             const long long days = DaysBetween(stream.AdvanceDate, stream.Payments.front().Date);
             const std::string years = FormatPlainDecimal(days / 365.0L, 4);
             if (text) {
+                // In the text the years take the locale's decimal point, as the rate does.
+                std::string shownYears = years;
+                if (const std::size_t point = shownYears.find('.'); point != std::string::npos)
+                    shownYears.replace(point, 1, format.DecimalPoint);
                 out += line(CoreText("Tool", "Time"),
                             CoreText("Tool", "days from the advance over 365"));
                 out += line(CoreText("Tool", "First payment", "apr"),
                             FillText(CoreText("Tool", "%1 days, %2 years", "days, fractional years"),
-                                     {std::to_string(days), years}));
+                                     {std::to_string(days), shownYears}));
             } else {
                 out += line("Days a year", "365");
                 out += line("First payment days", std::to_string(days));

@@ -148,6 +148,28 @@ TEST(RatemeshLanguage, TheLineAndColumnOfADamagedFileAreInTheLanguage)
     std::filesystem::remove_all(folder);
 }
 
+// The explained European rate writes every number of its text as the locale does: the years of
+// the first payment with the same decimal comma as the rate above them.
+TEST(RatemeshLanguage, TheExplainedRateWritesItsYearsAsTheLocaleDoes)
+{
+    const std::vector<std::string> args = {"--apr", "--advance", "1000", "--advance-date",
+                                           "1994-01-01", "--payments", "1:1200:single:1995-07-01",
+                                           "--method", "eu", "--explain"};
+    const ToolRun german = runTool(args, "de_DE.UTF-8");
+    ASSERT_EQ(german.status, 0) << german.err;
+    EXPECT_EQ(german.out, "Effektiver Jahreszins (EU): 13,0%\n"
+                          "Zeit: Tage ab der Auszahlung durch 365\n"
+                          "Erste Zahlung: 546 Tage, 1,4959 Jahre\n");
+    const ToolRun english = runTool(args);
+    EXPECT_NE(english.out.find("First payment: 546 days, 1.4959 years\n"), std::string::npos)
+        << english.out;
+    // What scripts read keeps the plain decimal point.
+    std::vector<std::string> tsv = args;
+    tsv.insert(tsv.end(), {"--format", "tsv"});
+    EXPECT_NE(runTool(tsv, "de_DE.UTF-8").out.find("First payment years\t1.4959\n"),
+              std::string::npos);
+}
+
 TEST(RatemeshLanguage, WhatScriptsReadIsTheSameInEveryLanguage)
 {
     const std::vector<std::vector<std::string>> runs = {
