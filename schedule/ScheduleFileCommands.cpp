@@ -80,7 +80,8 @@ TfrmSchedule *TfrmSchedule::openFile(const QString &path, const NumberFormat &fo
         RecentLoans::remember(path);
         return window;
     } catch (const LoanFileError &e) {
-        ShowInfoMessage(LoanFileMessage(e), owner);
+        // A file that cannot be opened is a failure, told as a warning.
+        ShowWarningMessage(LoanFileMessage(e), owner);
         if (e.problem() == LoanFileProblem::Unreadable && !QFileInfo::exists(path))
             RecentLoans::forget(path);
     } catch (const EMathError &) {
@@ -203,7 +204,7 @@ bool TfrmSchedule::saveIn(const QString &path)
     try {
         SaveLoanFileAt(path, file);
     } catch (const LoanFileError &e) {
-        ShowInfoMessage(LoanFileMessage(e), this);
+        ShowWarningMessage(LoanFileMessage(e), this);
         return false;
     } catch (const std::invalid_argument &) {
         // A file name with a control character as the loan's name: the file keeps none.

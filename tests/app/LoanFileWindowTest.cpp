@@ -7,6 +7,7 @@
 #include "CompareWindow.h"
 #include "DateEdit.h"
 #include "FnpNumericEdit.h"
+#include "InfoMessage.h"
 #include "LoanFiles.h"
 #include "ScheduleWindow.h"
 
@@ -14,9 +15,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -235,6 +238,54 @@ TEST_F(LoanFileWindowTest, AFileThatCannotBeOpenedIsExplainedAndOpensNoWindow)
                   "damaged.ratemesh\u201D is "
                   "damaged at line 4, column 10: the text ends before the loan does.")});
     EXPECT_TRUE(schedules().isEmpty());
+}
+
+// A loan that could not be saved, or a file that could not be opened, is a failure: the real
+// box says so with the warning's title and icon, not as information.
+TEST_F(LoanFileWindowTest, AFailedSaveOrOpenComesAsAWarning)
+{
+    TfrmSchedule *s = gridLoan();
+    ASSERT_NE(s, nullptr);
+    QFile damaged(path("damaged.ratemesh"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytesOf(samplePath).left(60));
+    damaged.close();
+    chosenFile = path("no such folder/offer.ratemesh");
+
+    const InfoMessageHook previous = SetInfoMessageHook({});
+    struct Box
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    QList<Box> boxes;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes.push_back({box->icon(), box->windowTitle(), box->text()});
+            box->accept();
+        }
+    });
+    answer.start();
+    const bool saved = s->mnuFileSaveAsClick();
+    TfrmSchedule *opened = window->openLoanFile(path("damaged.ratemesh"));
+    answer.stop();
+    SetInfoMessageHook(previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(opened, nullptr);
+    ASSERT_EQ(boxes.size(), 2);
+    for (const Box &box : boxes) {
+        EXPECT_EQ(box.icon, QMessageBox::Warning) << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Warning")) << box.text.toStdString();
+    }
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The loan could not be saved: ")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("The loan could not be opened: ")))
+        << boxes[1].text.toStdString();
+    EXPECT_FALSE(QFile::exists(chosenFile));
 }
 
 TEST_F(LoanFileWindowTest, AMissingRecentLoanIsDroppedWithAMessage)
