@@ -129,8 +129,9 @@ TEST_F(CoreTextTest, PluralsFollowEachLanguagesRule)
             << c.language << " " << c.count;
         EXPECT_EQ(ScheduleTermText(c.count), c.count == 0 ? ScheduleDurationText(0) : c.term)
             << c.language << " " << c.count;
-        if (c.count == 0)
+        if (c.count == 0) {
             EXPECT_EQ(ScheduleDurationText(0), c.term) << c.language;
+        }
     }
     SetCoreLanguage("de");
     EXPECT_EQ(ScheduleDurationText(38), "3 Jahre und 2 Monate");

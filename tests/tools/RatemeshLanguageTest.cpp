@@ -64,7 +64,7 @@ TEST(RatemeshLanguage, TheTextReportSpeaksTheLanguageWithTheLocalesNumbers)
         // amount column ends where its heading ends.
         const std::string &heading = lines.at(2);
         std::size_t balanceEnd = 0;
-        for (const std::string &word : {"Balance", "Restschuld", "Capital restant dû"})
+        for (const char *word : {"Balance", "Restschuld", "Capital restant dû"})
             if (const std::size_t at = heading.find(word); at != std::string::npos)
                 balanceEnd = width(heading.substr(0, at)) + width(word);
         ASSERT_GT(balanceEnd, 0u) << l.name << ": " << heading;
