@@ -94,11 +94,13 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
     tblCompare->resizeColumnsToContents();
     tblCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblCompare->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The whole table shows without scrolling where the screen has room for it.
-    int width = tblCompare->verticalHeader()->width() + 2 * tblCompare->frameWidth();
+    // The whole table shows without scrolling where the screen has room for it. The headers
+    // are not laid out yet: their size hints hold the widths of the (translated) captions.
+    int width = tblCompare->verticalHeader()->sizeHint().width() + 2 * tblCompare->frameWidth();
     for (int col = 0; col < tblCompare->columnCount(); ++col)
         width += tblCompare->columnWidth(col);
-    int height = tblCompare->horizontalHeader()->height() + 2 * tblCompare->frameWidth();
+    int height
+        = tblCompare->horizontalHeader()->sizeHint().height() + 2 * tblCompare->frameWidth();
     for (int row = 0; row < tblCompare->rowCount(); ++row)
         height += tblCompare->rowHeight(row);
     const QRect screen

@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTableWidget>
+#include <QScrollBar>
 
 // Test parameters by their text in failure messages.
 void PrintTo(const QString &text, std::ostream *out)
@@ -259,6 +261,39 @@ TEST_F(TranslatedWindowTest, SummaryCaptionsTakeTheLanguagesColon)
         EXPECT_EQ(s->findChild<QLabel *>(QStringLiteral("lblFeesCaption"))->text(),
                   QString::fromUtf8(c.fees))
             << c.language;
+    }
+}
+
+// The compare window opens wide and tall enough for its whole table in each language: German
+// captions are long, and no figure of the Difference column, nor the APR row, is cut off.
+TEST_F(TranslatedWindowTest, CompareWindowShowsItsWholeTableInEachLanguage)
+{
+    ComparedLoan bank;
+    bank.Name = "Bank";
+    bank.Loan.Amount = 10'000'000;
+    bank.Loan.Rate = 8'750'000'000;
+    bank.Loan.Years = 30;
+    bank.Loan.Payment = 78'670;
+    bank.Loan.FirstPayment = {2027, 1, 1};
+    ComparedLoan broker = bank;
+    broker.Name = "Broker";
+    broker.Loan.Years = 25;
+    broker.Loan.Rate = 8'000'000'000;
+    broker.Loan.Payment = 77'182;
+    broker.Loan.Fees = 100'000;
+    for (const char *language : {"en", "de", "fr"}) {
+        LanguageScope scope {QLatin1String(language)};
+        ASSERT_TRUE(scope.installed());
+        TfrmCompare compare({bank, broker}, NumberFormat::unitedStates(), nullptr);
+        compare.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&compare));
+        QTableWidget *table = compare.tblCompare;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << language;
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << language;
+        const int last = table->columnCount() - 1;
+        EXPECT_LE(table->columnViewportPosition(last) + table->columnWidth(last),
+                  table->viewport()->width())
+            << language;
     }
 }
 
