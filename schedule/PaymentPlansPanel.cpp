@@ -5,6 +5,7 @@
 #include "DateEdit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -95,6 +96,7 @@ PaymentPlansPanel::PaymentPlansPanel(QWidget *parent)
     lblPlansExplanation = new QLabel(text(SchedulePlansExplanation()), this);
     lblPlansExplanation->setObjectName(QStringLiteral("lblPlansExplanation"));
     lblPlansExplanation->setWordWrap(true);
+    lblPlansExplanation->installEventFilter(this);
     grid->addWidget(tblPlans, 1, 0, 1, 7);
     grid->addWidget(lblPlansExplanation, 2, 0, 1, 7);
 
@@ -166,4 +168,17 @@ void PaymentPlansPanel::showTerms(const ScheduleDocument &d,
     for (int r = 0; r < tblPlans->rowCount(); ++r)
         height += tblPlans->rowHeight(r);
     tblPlans->setFixedHeight(height);
+}
+
+bool PaymentPlansPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window's least height does not ask its wrapped words how tall they are at its width, so
+    // the words would be drawn over the plans in a window no taller than that: the words' least
+    // height follows the lines they take at the width they are given.
+    if (watched == lblPlansExplanation && event->type() == QEvent::Resize) {
+        const int needed = lblPlansExplanation->heightForWidth(lblPlansExplanation->width());
+        if (needed > 0 && needed != lblPlansExplanation->minimumHeight())
+            lblPlansExplanation->setMinimumHeight(needed);
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -49,6 +49,9 @@ Q_SIGNALS:
     /// The loan date's text was no date.
     void dateRefused(const QString &reason);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void choosePlan(int row);
 

@@ -86,6 +86,27 @@ TEST_F(SchedulePlansTest, PlansPanelShowsWhatTheEngineLaysOut)
         QStringLiteral("13 monthly payments a year instead of 12")));
 }
 
+TEST_F(SchedulePlansTest, TheWordsUnderThePlansStartBelowTheLastPlan)
+{
+    TfrmSchedule *s = openPlans();
+    ASSERT_TRUE(s);
+    QTableWidget *table = s->pnlTerms->tblPlans;
+    QLabel *words = s->pnlTerms->lblPlansExplanation;
+    // Narrow enough that the words take several lines: each width the window takes lays them
+    // out under the last plan, however many lines they need, and the window grows for them.
+    for (int width : {0, s->width(), s->minimumWidth()}) {
+        if (width > 0)
+            s->resize(width, s->minimumHeight());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return words->geometry().top() >= table->geometry().bottom(); }, 2000))
+            << "width " << width << ": words from " << words->geometry().top()
+            << ", plans to " << table->geometry().bottom();
+        EXPECT_GE(words->height(), words->heightForWidth(words->width())) << "width " << width;
+        const QRect last = table->visualRect(table->model()->index(table->rowCount() - 1, 0));
+        EXPECT_LE(last.bottom(), table->viewport()->height()) << "width " << width;
+    }
+}
+
 TEST_F(SchedulePlansTest, EveryPlanLaysTheLoanOutAndNamesItselfInTheTitle)
 {
     TfrmSchedule *s = openPlans();
