@@ -607,7 +607,9 @@ LoanFile readLoan(std::string_view text)
 } // namespace
 
 LoanFileError::LoanFileError(LoanFileProblem problem, std::string fileName, std::string reason)
-    : std::runtime_error("\u201C" + fileName + "\u201D " + reason)
+    // The file's name in the quotation marks of the user's language: „offer.ratemesh“ in German.
+    : std::runtime_error(FillText(CoreText("LoanFile", "\u201C%1\u201D %2", "file name, reason"),
+                                  {fileName, reason}))
     , m_problem(problem)
     , m_fileName(std::move(fileName))
     , m_reason(std::move(reason))

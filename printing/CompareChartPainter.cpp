@@ -156,14 +156,15 @@ void PaintCompareChart(QPainter &painter, const QRectF &bounds,
     painter.restore();
 }
 
-QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const NumberFormat &format)
+QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
+                                const DateFormat &dates)
 {
     QStringList parts;
     for (const ComparedLoan &loan : loans) {
         const LoanFigures figures = FiguresOf(loan.Loan);
         parts << QCoreApplication::translate("CompareChart", "%1 falls from %2 to nothing by %3")
                      .arg(text(loan.Name), text(FormatCurrencyCents(loan.Loan.Amount, format)),
-                          text(FormatIsoDate(figures.Payoff)));
+                          text(FormatDate(figures.Payoff, dates)));
     }
     return QCoreApplication::translate("CompareChart", "The balance of each loan over time: ")
         + parts.join(QStringLiteral("; ")) + QStringLiteral(".");

@@ -21,4 +21,5 @@ void PaintCompareChart(QPainter &painter, const QRectF &bounds,
                        const QFont &font);
 
 /// The chart's content in words, for assistive technology.
-QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const NumberFormat &format);
+QString CompareChartDescription(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
+                                const DateFormat &dates = DateFormat::iso());

@@ -44,7 +44,8 @@ CompareChart::CompareChart(const std::vector<ComparedLoan> &loans, const NumberF
 {
     setObjectName(QStringLiteral("chtCompare"));
     setAccessibleName(tr("Chart of the balances"));
-    setAccessibleDescription(CompareChartDescription(loans, format));
+    // The payoff dates as the table beside it writes them.
+    setAccessibleDescription(CompareChartDescription(loans, format, UserDateFormat()));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -564,6 +564,11 @@
         <translation>ein Objekt</translation>
     </message>
     <message>
+        <source>“%1” %2</source>
+        <comment>file name, reason</comment>
+        <translation>„%1“ %2</translation>
+    </message>
+    <message>
         <source>line %1, column %2</source>
         <comment>where a damaged file goes wrong</comment>
         <translation>Zeile %1, Spalte %2</translation>

@@ -564,6 +564,11 @@
         <translation>un objet</translation>
     </message>
     <message>
+        <source>“%1” %2</source>
+        <comment>file name, reason</comment>
+        <translation>«&#xa0;%1&#xa0;» %2</translation>
+    </message>
+    <message>
         <source>line %1, column %2</source>
         <comment>where a damaged file goes wrong</comment>
         <translation>la ligne %1, colonne %2</translation>

@@ -141,8 +141,8 @@ TEST_F(CompareWindowTest, ChartDrawsALineForEachLoanAndSaysSoInWords)
     EXPECT_GT(red, 50);
     EXPECT_EQ(m_window->chtCompare->accessibleDescription(),
               QStringLiteral("The balance of each loan over time: Bank falls from $100,000.00 to "
-                             "nothing by 2056-12-01; Bank and 200 falls from $100,000.00 to "
-                             "nothing by 2042-05-01."));
+                             "nothing by 12/1/2056; Bank and 200 falls from $100,000.00 to "
+                             "nothing by 5/1/2042."));
 }
 
 // A window of its own to a screen reader, a frame named by its title, not a filler.

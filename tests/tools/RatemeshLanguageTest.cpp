@@ -112,8 +112,8 @@ TEST(RatemeshLanguage, HelpAndBadUsageSpeakTheLanguage)
         // A loan file's reason, from the core.
         {{"--schedule", "--open", "/nonexistent/offer.ratemesh"}, 1,
          "ratemesh-table: \u201C/nonexistent/offer.ratemesh\u201D does not exist\n",
-         "ratemesh-table: \u201C/nonexistent/offer.ratemesh\u201D existiert nicht\n",
-         "ratemesh-table: \u201C/nonexistent/offer.ratemesh\u201D n\u2019existe pas\n"},
+         "ratemesh-table: \u201E/nonexistent/offer.ratemesh\u201C existiert nicht\n",
+         "ratemesh-table: \u00AB\u00A0/nonexistent/offer.ratemesh\u00A0\u00BB n\u2019existe pas\n"},
     };
     for (const Case &c : cases) {
         const std::pair<const char *, std::vector<std::string>> runs[] = {
@@ -135,15 +135,16 @@ TEST(RatemeshLanguage, TheLineAndColumnOfADamagedFileAreInTheLanguage)
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "cut.ratemesh").string();
     std::ofstream(file) << "{\n  \"format\": ";
+    // Each language quotes the file's name with its own marks.
     const std::pair<std::vector<std::string>, std::string> runs[] = {
-        {{}, "is damaged at line 2, column 13: the text ends before the loan does\n"},
-        {{"LANGUAGE=de_DE"}, "ist beschädigt bei Zeile 2, Spalte 13: der Text endet vor dem Darlehen\n"},
-        {{"LANGUAGE=fr"}, "est endommagé à la ligne 2, colonne 13\u00a0: le texte finit avant le prêt\n"},
+        {{}, "\u201C" + file + "\u201D is damaged at line 2, column 13: the text ends before the loan does\n"},
+        {{"LANGUAGE=de_DE"}, "\u201E" + file + "\u201C ist beschädigt bei Zeile 2, Spalte 13: der Text endet vor dem Darlehen\n"},
+        {{"LANGUAGE=fr"}, "\u00AB\u00A0" + file + "\u00A0\u00BB est endommagé à la ligne 2, colonne 13\u00a0: le texte finit avant le prêt\n"},
     };
     for (const auto &[env, reason] : runs) {
         const ToolRun run = runTool({"--schedule", "--open", file}, "en_US.UTF-8", env);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "ratemesh-table: \u201C" + file + "\u201D " + reason);
+        EXPECT_EQ(run.err, "ratemesh-table: " + reason);
     }
     std::filesystem::remove_all(folder);
 }
