@@ -142,8 +142,9 @@ TEST_P(TsFileTest, PluralMessagesHaveEveryFormOfTheLanguage)
     const TsFile ts = read(GetParam());
     // German, French and English each have one singular and one plural form.
     for (const Message &m : ts.messages) {
-        if (m.numerus)
+        if (m.numerus) {
             EXPECT_EQ(m.forms.size(), 2) << describe(m).toStdString();
+        }
     }
 }
 
@@ -157,8 +158,8 @@ TEST_P(TsFileTest, EnglishFileHoldsOnlyPluralForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, TsFileTest, testing::ValuesIn(tsFiles().toVector()),
-                         [](const testing::TestParamInfo<QString> &info) {
-                             QString name = info.param;
+                         [](const testing::TestParamInfo<QString> &test) {
+                             QString name = test.param;
                              return name.remove(QStringLiteral(".ts")).toStdString();
                          });
 
@@ -199,8 +200,8 @@ TEST_P(UiLanguageTest, FollowsTheVariablesInGettextsOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, UiLanguageTest, testing::ValuesIn(languageCases),
-                         [](const testing::TestParamInfo<LanguageCase> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LanguageCase> &test) {
+                             return std::string(test.param.name);
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -534,8 +535,8 @@ TEST_P(AcceleratorTest, NoMenuOrWindowUsesALetterTwice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AcceleratorTest, testing::Values("en", "de", "fr"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char *> &test) {
+                             return std::string(test.param);
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -714,8 +715,8 @@ TEST_P(TranslatedLayoutTest, NoTextIsCutOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLayoutTest, testing::Values("en", "de", "fr"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char *> &test) {
+                             return std::string(test.param);
                          });
 
 } // namespace
