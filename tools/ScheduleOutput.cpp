@@ -10,6 +10,7 @@
 #include "Real6.h"
 #include "ScheduleDocument.h"
 #include "ScheduleText.h"
+#include "ShortCopy.h"
 #include "SpreadTable.h"
 
 #include <algorithm>
@@ -186,24 +187,6 @@ struct CellTable
     }
 };
 
-// A cell's bytes: most are 16 or fewer, copied without a call into the C library.
-inline void copyShort(char *to, const char *from, std::size_t count)
-{
-    if (count >= 8 && count <= 16) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + count - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + count - 8, &tail, 8);
-    } else if (count < 8) {
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] = from[i];
-    } else {
-        std::memcpy(to, from, count);
-    }
-}
-
 // How many characters the cells show: their bytes where the text is plain ASCII; otherwise
 // the bytes less those that continue a character (10xxxxxx), kept for each cell.
 class CellWidths
@@ -282,11 +265,11 @@ void appendAlignedTable(std::string &out, const CellTable &table,
             if (c > 0)
                 at += 2;
             if (left[c]) {
-                copyShort(at, text + start, length);
+                CopyShort(at, text + start, length);
                 at += length + pad;
             } else {
                 at += pad;
-                copyShort(at, text + start, length);
+                CopyShort(at, text + start, length);
                 at += length;
             }
             start = end;
