@@ -440,11 +440,8 @@ Options parseOptions(const std::vector<std::string_view> &args)
             || name == "--version" || isNumberFormatOption(name);
         if (!comparing && !o.compareClash)
             o.compareClash = std::string(name);
-        if (name == "--open" || name == "--save" || name == "--name" || arg == "--force") {
-            if (!o.scheduleOnlyOption)
-                o.scheduleOnlyOption = std::string(name);
-        }
-        if (name == "--extra" || name == "--first-payment" || arg == "--by-year"
+        if (name == "--open" || name == "--save" || name == "--name" || arg == "--force"
+            || name == "--extra" || name == "--first-payment" || arg == "--by-year"
             || arg == "--by-calendar-year" || arg == "--plans" || name == "--frequency"
             || name == "--compounding" || name == "--loan-date"
             || name == "--fees" || name == "--points" || arg == "--disclosure"
