@@ -58,13 +58,8 @@ Options withLoanFile(const Options &options, const LoanFile &file, const std::st
 LoanFile loanFileOf(const Options &options, const ScheduleDocument &document,
                     const std::optional<LoanFile> &opened)
 {
-    LoanFile file;
-    if (opened) {
-        file.MinorVersion = opened->MinorVersion;
-        file.Unknown = opened->Unknown;
-        file.ChangeUnknown = opened->ChangeUnknown;
-        file.Name = opened->Name;
-    }
+    // What the opened file keeps (its name, version and unknown members), the loan replaced.
+    LoanFile file = opened.value_or(LoanFile {});
     if (options.nameText)
         file.Name = *options.nameText;
     file.Loan = document.Inputs;
