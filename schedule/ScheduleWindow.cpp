@@ -676,20 +676,13 @@ void TfrmSchedule::btnPrintClick()
         BusyCursor busy;
         m_report->prepare(QRPrinter());
     }
-    // The preview belongs to this window: closing it returns here, and the user is told over
-    // this window where the schedule went.
+    // The preview belongs to this window: closing it gives the keyboard back here, before the
+    // user is told over this window where the schedule went.
     m_report->Rep->preview([this] {
         TfrmPreview preview(this);
         preview.setOnException(&HandleException);
         preview.exec();
     });
-    // Without a window manager the keyboard goes nowhere as the preview closes, and one may
-    // give it to another of the program's windows first: it comes back here, where the user
-    // was, before anything else is told.
-    if (isVisible()) {
-        raise();
-        activateWindow();
-    }
     file.tellWhereItWent(this);
 }
 
