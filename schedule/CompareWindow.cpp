@@ -37,15 +37,14 @@ QString text(const std::string &s)
 } // namespace
 
 CompareChart::CompareChart(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
-                           QWidget *parent)
+                           const DateFormat &dates, QWidget *parent)
     : QWidget(parent)
     , m_loans(loans)
     , m_format(format)
 {
     setObjectName(QStringLiteral("chtCompare"));
     setAccessibleName(tr("Chart of the balances"));
-    // The payoff dates as the table beside it writes them.
-    setAccessibleDescription(CompareChartDescription(loans, format, UserDateFormat()));
+    setAccessibleDescription(CompareChartDescription(loans, format, dates));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -109,7 +108,7 @@ TfrmCompare::TfrmCompare(std::vector<ComparedLoan> loans, const NumberFormat &fo
     tblCompare->setMinimumSize(std::min(width, screen.width() * 9 / 10 - 24),
                                std::min(height, screen.height() / 2));
 
-    chtCompare = new CompareChart(m_loans, m_format, this);
+    chtCompare = new CompareChart(m_loans, m_format, m_dates, this);
     btnPrint = new QPushButton(tr("&Print Preview..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnPrint->setToolTip(tr("Shows the printed comparison and its chart (Ctrl+P)"));

@@ -59,8 +59,9 @@ class CompareChart : public QWidget
     Q_OBJECT
 
 public:
+    /// `dates` writes the payoff dates of its description, as the table beside it does.
     CompareChart(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
-                 QWidget *parent);
+                 const DateFormat &dates, QWidget *parent);
 
     QSize sizeHint() const override { return {480, 260}; }
     QSize minimumSizeHint() const override { return {240, 160}; }
