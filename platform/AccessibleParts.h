@@ -20,6 +20,26 @@ inline void DropEarlyAccessibleInterface(QObject *object, QAccessible::Role want
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+inline constexpr const char *kWidgetRole = "ratemeshWidgetRole";
+
+/// Tells `widget` to assistive technology as a plain widget with `role` (a named group, a
+/// chart) in place of the filler Qt makes of a plain widget.
+inline void MarkWidgetRole(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            auto *w = qobject_cast<QWidget *>(object);
+            if (!w || !w->property(kWidgetRole).isValid())
+                return nullptr;
+            return new QAccessibleWidget(w, QAccessible::Role(w->property(kWidgetRole).toInt()));
+        });
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(kWidgetRole, int(role));
+    DropEarlyAccessibleInterface(widget, role);
+}
+
 /// A label that works as a link or a button, as assistive technology meets it: a link named by
 /// its caption where it has no name of its own, with the press action while it is enabled. The
 /// press is carried out by `queuePress()`, which lets the caller have its answer first.

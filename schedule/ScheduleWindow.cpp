@@ -26,7 +26,6 @@
 #include "UserDateFormat.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -198,29 +197,8 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
 
 TfrmSchedule::~TfrmSchedule() = default;
 
-namespace {
-
-constexpr const char *kScheduleRole = "ratemeshScheduleRole";
-
-// The summary is a named group; the chart a chart. The window is a frame of its own, as the
-// main window is (WindowAccessible).
-QAccessibleInterface *scheduleFactory(const QString &, QObject *object)
-{
-    auto *w = qobject_cast<QWidget *>(object);
-    if (!w || !w->property(kScheduleRole).isValid())
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Role(w->property(kScheduleRole).toInt()));
-}
-
-} // namespace
-
 void TfrmSchedule::setUpAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(scheduleFactory);
-        return true;
-    }();
-    (void)installed;
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(tr("Summary"));
@@ -229,10 +207,10 @@ void TfrmSchedule::setUpAccessibility()
     const std::pair<QWidget *, QAccessible::Role> roles[] = {{summary, QAccessible::Grouping},
                                                              {pnlDisclosure, QAccessible::Grouping},
                                                              {chtSchedule, QAccessible::Chart}};
-    for (const auto &[w, role] : roles) {
-        w->setProperty(kScheduleRole, int(role));
-        DropEarlyAccessibleInterface(w, role);
-    }
+    // The summary is a named group; the chart a chart. The window is a frame of its own, as the
+    // main window is (WindowAccessible).
+    for (const auto &[w, role] : roles)
+        MarkWidgetRole(w, role);
     for (const auto &[id, labels] : m_summaryLabels)
         MarkLabelAsText(labels.second, labels.second->accessibleName());
     // The notice is named by what it says, and shows as an alert.
