@@ -20,6 +20,16 @@ inline void DropEarlyAccessibleInterface(QObject *object, QAccessible::Role want
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+/// The interface Qt made for `object` before it was marked for one of kind `Kind` (which may
+/// have the same role) is dropped by its kind, so that the next request gets the marked one.
+template <typename Kind>
+inline void DropAccessibleInterfaceUnless(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && !dynamic_cast<Kind *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 inline constexpr const char *kWidgetRole = "ratemeshWidgetRole";
 
 /// Tells `widget` to assistive technology as a plain widget with `role` (a named group, a
@@ -144,9 +154,7 @@ inline void MarkLabelAsText(QLabel *label, const QString &name,
     label->setAccessibleName(name);
     label->setProperty(kLabelTextRole, int(role));
     // A plain label's interface, made before the mark, has the same role: dropped by its kind.
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
-    if (iface && !dynamic_cast<LabelTextAccessible *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    DropAccessibleInterfaceUnless<LabelTextAccessible>(label);
 }
 
 /// Installs, once, the factory that makes LabelTextAccessible for marked labels.
@@ -206,7 +214,5 @@ inline void MarkWindowAccessible(QWidget *window, QAccessible::Role role)
     (void)installed;
     window->setProperty(kWindowRole, int(role));
     // Qt's own interface, made before the mark (setting a name asks for one), is dropped.
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
-    if (iface && !dynamic_cast<WindowAccessible *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    DropAccessibleInterfaceUnless<WindowAccessible>(window);
 }

@@ -3,6 +3,8 @@
 // and close.
 #include "AccessibleTreeView.h"
 
+#include "AccessibleParts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -720,9 +722,7 @@ void InstallAccessibleTreeView(QTreeView *view)
     view->setProperty(kAccessibleTree, true);
     // An interface Qt made for the view before it was marked is Qt's own: dropped, so that the
     // next request gets this one.
-    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(view);
-    if (early && !dynamic_cast<TreeTableAccessible *>(early))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    DropAccessibleInterfaceUnless<TreeTableAccessible>(view);
     QObject::connect(view, &QTreeView::expanded, view,
                      [view](const QModelIndex &row) { tellOpened(view, row, true); });
     QObject::connect(view, &QTreeView::collapsed, view,
