@@ -147,6 +147,17 @@ int columnCountOf(const QTreeView *view)
     return view->model() ? view->model()->columnCount(view->rootIndex()) : 0;
 }
 
+// Selecting (`on`) or clearing a row or a cell of `view`: selecting one clears the rest where
+// the view selects one at a time.
+QItemSelectionModel::SelectionFlags selectingFlags(const QTreeView *view, bool on)
+{
+    if (!on)
+        return QItemSelectionModel::Deselect;
+    return view->selectionMode() == QAbstractItemView::SingleSelection
+        ? QItemSelectionModel::ClearAndSelect
+        : QItemSelectionModel::Select;
+}
+
 QAccessibleInterface *cellOf(QTreeView *view, const QModelIndex &index);
 QAccessibleInterface *headerOf(QTreeView *view, int column);
 
@@ -339,10 +350,7 @@ private:
     }
     QItemSelectionModel::SelectionFlags selectionFlags(bool on) const
     {
-        QItemSelectionModel::SelectionFlags flags
-            = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (on && m_view->selectionMode() == QAbstractItemView::SingleSelection)
-            flags = QItemSelectionModel::ClearAndSelect;
+        QItemSelectionModel::SelectionFlags flags = selectingFlags(m_view, on);
         if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
             flags |= QItemSelectionModel::Rows;
         return flags;
@@ -643,11 +651,7 @@ private:
         if (!selection || !first.isValid() || v->selectionMode() == QAbstractItemView::NoSelection
             || v->selectionBehavior() == QAbstractItemView::SelectColumns)
             return false;
-        QItemSelectionModel::SelectionFlags flags
-            = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (on && v->selectionMode() == QAbstractItemView::SingleSelection)
-            flags = QItemSelectionModel::ClearAndSelect;
-        selection->select(first, flags | QItemSelectionModel::Rows);
+        selection->select(first, selectingFlags(v, on) | QItemSelectionModel::Rows);
         return true;
     }
 
