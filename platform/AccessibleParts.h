@@ -157,6 +157,18 @@ inline void MarkLabelAsText(QLabel *label, const QString &name,
     DropAccessibleInterfaceUnless<LabelTextAccessible>(label);
 }
 
+/// Shows `text` in `label` (marked as an alert message) and tells it as an alert. The label is
+/// shown anew, so that a screen reader announces the alert even where its text is the same as
+/// the last one.
+inline void ShowAlert(QLabel *label, const QString &text)
+{
+    label->hide();
+    label->setText(text);
+    label->show();
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 /// Installs, once, the factory that makes LabelTextAccessible for marked labels.
 inline void InstallLabelTextAccessible()
 {

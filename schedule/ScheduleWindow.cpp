@@ -344,13 +344,7 @@ void TfrmSchedule::showTerms()
 
 void TfrmSchedule::tellRefusal(const QString &reason)
 {
-    // Shown anew, so that a screen reader announces the alert even where its text is the same
-    // as the last one.
-    lblNotice->hide();
-    lblNotice->setText(reason);
-    lblNotice->show();
-    QAccessibleEvent alert(lblNotice, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    ShowAlert(lblNotice, reason);
 }
 
 void TfrmSchedule::showDocument()
