@@ -115,8 +115,4 @@ void TfrmMain::MyPreview()
         TApplication::handleException(sender, error);
     });
     frmPreview->exec();
-    // Without a window manager the keyboard goes nowhere as the preview closes: it comes back
-    // here, where the user was.
-    raise();
-    activateWindow();
 }

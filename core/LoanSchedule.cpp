@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -337,25 +338,6 @@ struct ThreeDigits
 };
 constexpr ThreeDigits kThreeDigits;
 
-// The text put together piece by piece in its string: for symbols and separators too long for
-// the fast way.
-std::string FormatCurrencyCentsSlowly(Cents cents, const NumberFormat &format)
-{
-    const std::uint64_t magnitude = magnitudeOf(cents);
-    const std::string whole = std::to_string(magnitude / 100);
-    std::string number;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            number += format.ThousandsSeparator;
-        number += whole[i];
-    }
-    const auto fraction = static_cast<unsigned>(magnitude % 100);
-    number += format.DecimalPoint;
-    number += static_cast<char>('0' + fraction / 10);
-    number += static_cast<char>('0' + fraction % 10);
-    return PlaceCurrency(number, cents < 0, format);
-}
-
 } // namespace
 
 void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format)
@@ -366,13 +348,16 @@ void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &form
     // The text is put together in one buffer and added to `out` at once: the number from its
     // last digit leftwards, what the layout puts before it further left, what it puts after it
     // to the right. Room for brackets, a sign and a space, the symbol on either side, 20 digits
-    // with 6 separators, the point and two decimals.
-    char text[192];
-    constexpr std::size_t numberEnd = 128;
-    if (4 + symbol.size() + 20 + 6 * separator.size() + point.size() + 2 > numberEnd
-        || 4 + symbol.size() > sizeof text - numberEnd) {
-        out += FormatCurrencyCentsSlowly(cents, format);
-        return;
+    // with 6 separators, the point and two decimals. The stack holds it for every usual format;
+    // a symbol or separator of unusual length takes its room from the heap.
+    const std::size_t numberEnd = 4 + symbol.size() + 20 + 6 * separator.size() + point.size() + 2;
+    const std::size_t room = numberEnd + 4 + symbol.size();
+    char onStack[192];
+    std::unique_ptr<char[]> onHeap;
+    char *text = onStack;
+    if (room > sizeof onStack) {
+        onHeap = std::make_unique<char[]>(room);
+        text = onHeap.get();
     }
     const std::uint64_t magnitude = magnitudeOf(cents);
     const auto fraction = static_cast<unsigned>(magnitude % 100);

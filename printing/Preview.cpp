@@ -330,6 +330,17 @@ void TfrmPreview::bbCloseClick()
     close();
 }
 
+int TfrmPreview::exec()
+{
+    const int result = QDialog::exec();
+    if (QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+    return result;
+}
+
 void TfrmPreview::done(int result)
 {
     FormClose();

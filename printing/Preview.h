@@ -34,6 +34,10 @@ public:
     /// Without a handler a failure propagates out of the click, to the application's last net.
     void setOnException(ExceptionHandler handler) { m_onException = std::move(handler); }
 
+    /// Shows the preview until it closes, then gives the keyboard back to the window it belongs
+    /// to: without a window manager it would go nowhere, or to another of the program's windows.
+    int exec() override;
+
     QWidget *Panel1;
     QLabel *Label1;
     TExplorerButton *bbPrev;

@@ -146,12 +146,7 @@ void TfrmSchedule::placeOnScreen()
     size = size.boundedTo(area.size() - QSize(40, 60));
     // Large amounts make the summary's rows of three too wide for a small screen: rows of two.
     const QMargins margins = layout()->contentsMargins();
-    m_summaryGrid->invalidate();
-    if (m_summaryGrid->minimumSize().width() + m_summaryOuter->contentsMargins().left()
-            + m_summaryOuter->contentsMargins().right()
-            + 2 * findChild<QFrame *>(QStringLiteral("pnlSummary"))->frameWidth()
-            + margins.left() + margins.right()
-        > size.width())
+    if (summaryFiguresWidth() > size.width())
         arrangeSummary(2);
     // On a small screen (or at a large scale) the window's least size fits it too: the table
     // then scrolls sideways and the chart goes below it. Where even that is larger than the
@@ -559,11 +554,20 @@ void TfrmSchedule::placeDisclosure(bool beside)
         m_summaryOuter->addWidget(pnlDisclosure, 1, 0, 1, 2, Qt::AlignLeft);
 }
 
+int TfrmSchedule::summaryFiguresWidth() const
+{
+    // The figures' least width, and the margins of the summary and the window around them.
+    m_summaryGrid->invalidate(); // a figure's new text tells only the summary's own layout
+    const QMargins window = layout()->contentsMargins();
+    const QMargins summary = m_summaryOuter->contentsMargins();
+    return window.left() + window.right() + summary.left() + summary.right()
+        + 2 * findChild<QFrame *>(QStringLiteral("pnlSummary"))->frameWidth()
+        + m_summaryGrid->minimumSize().width();
+}
+
 int TfrmSchedule::disclosureBesideWidth() const
 {
-    // The figures' least width, the box's with its pairs one below the other, and the margins
-    // of the summary and the window around them.
-    m_summaryGrid->invalidate(); // a figure's new text tells only the summary's own layout
+    // The figures and, beside them, the box with its pairs one below the other.
     int captions = 0;
     int values = 0;
     for (const auto &[caption, value] : m_disclosurePairs) {
@@ -571,11 +575,7 @@ int TfrmSchedule::disclosureBesideWidth() const
         values = std::max({values, value->minimumSizeHint().width(), value->minimumWidth()});
     }
     const QMargins box = m_disclosureGrid->contentsMargins();
-    const QMargins window = layout()->contentsMargins();
-    const QMargins summary = m_summaryOuter->contentsMargins();
-    return window.left() + window.right() + summary.left() + summary.right()
-        + 2 * findChild<QFrame *>(QStringLiteral("pnlSummary"))->frameWidth()
-        + m_summaryGrid->minimumSize().width() + m_summaryOuter->horizontalSpacing() + captions
+    return summaryFiguresWidth() + m_summaryOuter->horizontalSpacing() + captions
         + m_disclosureGrid->horizontalSpacing() + values + box.left() + box.right()
         + 2 * pnlDisclosure->frameWidth();
 }
@@ -648,20 +648,13 @@ void TfrmSchedule::btnPrintClick()
         BusyCursor busy;
         m_report->prepare(QRPrinter());
     }
-    // The preview belongs to this window: closing it returns here, and the user is told over
-    // this window where the schedule went.
+    // The preview belongs to this window: closing it gives the keyboard back here, before the
+    // user is told over this window where the schedule went.
     m_report->Rep->preview([this] {
         TfrmPreview preview(this);
         preview.setOnException(&HandleException);
         preview.exec();
     });
-    // Without a window manager the keyboard goes nowhere as the preview closes, and one may
-    // give it to another of the program's windows first: it comes back here, where the user
-    // was, before anything else is told.
-    if (isVisible()) {
-        raise();
-        activateWindow();
-    }
     file.tellWhereItWent(this);
 }
 

@@ -203,6 +203,7 @@ private:
     /// both, below them where it is not.
     void arrangeDisclosure();
     /// The width the window needs for the disclosure beside the summary's figures.
+    int summaryFiguresWidth() const;
     int disclosureBesideWidth() const;
     void placeDisclosure(bool beside);
 

@@ -4,8 +4,8 @@
 
 #include "CoreText.h"
 #include "Errors.h"
-#include "GridOutput.h"
 #include "LoanComparison.h"
+#include "ScheduleOutput.h"
 #include "ScheduleText.h"
 #include "ToolMessages.h"
 
@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -59,13 +58,8 @@ Options withLoanFile(const Options &options, const LoanFile &file, const std::st
 LoanFile loanFileOf(const Options &options, const ScheduleDocument &document,
                     const std::optional<LoanFile> &opened)
 {
-    LoanFile file;
-    if (opened) {
-        file.MinorVersion = opened->MinorVersion;
-        file.Unknown = opened->Unknown;
-        file.ChangeUnknown = opened->ChangeUnknown;
-        file.Name = opened->Name;
-    }
+    // What the opened file keeps (its name, version and unknown members), the loan replaced.
+    LoanFile file = opened.value_or(LoanFile {});
     if (options.nameText)
         file.Name = *options.nameText;
     file.Loan = document.Inputs;
@@ -198,31 +192,11 @@ int saveLoan(const Options &options, const ScheduleDocument &document,
 
 std::string CompareTextReport(const std::vector<std::vector<std::string>> &table)
 {
-    std::vector<std::size_t> widths;
-    for (const auto &row : table)
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (widths.size() <= c)
-                widths.push_back(0);
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
-        }
-    std::string out;
-    for (const auto &row : table) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::size_t pad = widths[c] - displayWidth(row[c]);
-            if (c == 0) {
-                line += row[c];
-                line.append(pad, ' ');
-            } else {
-                line.append(2 + pad, ' ');
-                line += row[c];
-            }
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + '\n';
-    }
-    return out;
+    // The captions flush left, the loans' figures flush right.
+    std::vector<bool> left(table.empty() ? 0 : table.front().size(), false);
+    if (!left.empty())
+        left.front() = true;
+    return alignedTable(table, left);
 }
 
 int runCompare(const Options &options, const NumberFormat &format)

@@ -282,20 +282,6 @@ void appendAlignedTable(std::string &out, const CellTable &table,
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
-std::string alignedTable(const std::vector<std::vector<std::string>> &table,
-                         const std::vector<bool> &leftAligned)
-{
-    CellTable cells;
-    for (const auto &row : table)
-        for (const std::string &cell : row)
-            cells.add(cell);
-    std::string out;
-    appendAlignedTable(out, cells, leftAligned);
-    return out;
-}
-
-// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
-// it applies), then the choices; nothing for a loan without changes.
 std::string changesBlock(const ScheduleDocument &d)
 {
     const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d);
@@ -321,6 +307,20 @@ std::string changesBlock(const ScheduleDocument &d)
 
 } // namespace
 
+std::string alignedTable(const std::vector<std::vector<std::string>> &table,
+                         const std::vector<bool> &leftAligned)
+{
+    CellTable cells;
+    for (const auto &row : table)
+        for (const std::string &cell : row)
+            cells.add(cell);
+    std::string out;
+    appendAlignedTable(out, cells, leftAligned);
+    return out;
+}
+
+// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
+// it applies), then the choices; nothing for a loan without changes.
 std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
     const std::vector<ScheduleColumn> columns = ScheduleColumns(d);

@@ -18,6 +18,12 @@ struct NoDefaultPayment
 /// is worked out); NoDefaultPayment where the payment that the grid would show cannot be used.
 ScheduleInputs scheduleInputs(const Options &options);
 
+/// `table` as aligned lines two spaces apart: the columns where `leftAligned` says so flush
+/// left (dates, words), the others (numbers, amounts) flush right; spaces at the ends of lines
+/// dropped. Every row holds one cell for each column.
+std::string alignedTable(const std::vector<std::vector<std::string>> &table,
+                         const std::vector<bool> &leftAligned);
+
 /// The text report: the title, an aligned table of the lines of `set` with the number and the
 /// amounts right-aligned, then the summary and the notices, worded as in the window.
 std::string ScheduleTextReport(const ScheduleDocument &document, ScheduleLineSet set);

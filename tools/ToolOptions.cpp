@@ -378,6 +378,14 @@ void checkNumberFormat(const NumberFormat &format, const Options &options)
     }
 }
 
+// The options that replace a setting of the user's number format.
+bool isNumberFormatOption(std::string_view name)
+{
+    return name == "--currency-symbol" || name == "--positive-currency-pattern"
+        || name == "--negative-currency-pattern" || name == "--thousands-separator"
+        || name == "--decimal-point";
+}
+
 } // namespace
 
 std::string HelpText()
@@ -429,16 +437,11 @@ Options parseOptions(const std::vector<std::string_view> &args)
         o.given.emplace(name);
         // Loans side by side take only the output format and the number format.
         const bool comparing = name == "--compare" || name == "--format" || name == "--help"
-            || name == "--version" || name == "--currency-symbol"
-            || name == "--positive-currency-pattern" || name == "--negative-currency-pattern"
-            || name == "--thousands-separator" || name == "--decimal-point";
+            || name == "--version" || isNumberFormatOption(name);
         if (!comparing && !o.compareClash)
             o.compareClash = std::string(name);
-        if (name == "--open" || name == "--save" || name == "--name" || arg == "--force") {
-            if (!o.scheduleOnlyOption)
-                o.scheduleOnlyOption = std::string(name);
-        }
-        if (name == "--extra" || name == "--first-payment" || arg == "--by-year"
+        if (name == "--open" || name == "--save" || name == "--name" || arg == "--force"
+            || name == "--extra" || name == "--first-payment" || arg == "--by-year"
             || arg == "--by-calendar-year" || arg == "--plans" || name == "--frequency"
             || name == "--compounding" || name == "--loan-date"
             || name == "--fees" || name == "--points" || arg == "--disclosure"
@@ -447,9 +450,7 @@ Options parseOptions(const std::vector<std::string_view> &args)
                 o.scheduleOnlyOption = std::string(name);
         }
 
-        if (name == "--currency-symbol" || name == "--positive-currency-pattern"
-            || name == "--negative-currency-pattern" || name == "--thousands-separator"
-            || name == "--decimal-point") {
+        if (isNumberFormatOption(name)) {
             if (!o.numberFormatOption)
                 o.numberFormatOption = std::string(name);
         }

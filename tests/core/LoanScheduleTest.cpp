@@ -519,6 +519,16 @@ TEST(LoanScheduleNumbers, CurrencyAmountsExactToTheCent)
     de.DecimalPoint = ",";
     EXPECT_EQ(FormatCurrencyCents(123'450, de), "1.234,50 \xE2\x82\xAC");
     EXPECT_EQ(FormatCurrencyCents(-123'450, de), "-1.234,50 \xE2\x82\xAC");
+    // A symbol and a separator of unusual length, as a locale may give them, are written whole.
+    NumberFormat odd = de;
+    odd.CurrencySymbol = std::string(200, 'X');
+    odd.ThousandsSeparator = std::string(40, '_');
+    const std::string group(40, '_');
+    EXPECT_EQ(FormatCurrencyCents(123'456'789, odd),
+              "1" + group + "234" + group + "567,89 " + odd.CurrencySymbol);
+    EXPECT_EQ(FormatCurrencyCents(std::numeric_limits<Cents>::min(), odd),
+              "-92" + group + "233" + group + "720" + group + "368" + group + "547" + group
+                  + "758,08 " + odd.CurrencySymbol);
 
     EXPECT_EQ(FormatRatePercent(8'750'000'000, us), "8.75%");
     EXPECT_EQ(FormatRatePercent(-500'000'000, us), "-0.5%");
