@@ -47,7 +47,6 @@ QString TQRCompare::cellName(std::size_t row, std::size_t column)
 
 TQRCompare::TQRCompare(QObject *parent)
     : QObject(parent)
-    , m_format(NumberFormat::unitedStates())
 {
     setObjectName(QStringLiteral("QRCompare"));
     Rep = new TQuickReport(this);
@@ -65,9 +64,7 @@ TQRCompare::~TQRCompare() = default;
 void TQRCompare::setLoans(const std::vector<ComparedLoan> &loans, const NumberFormat &format,
                           const DateFormat &dates)
 {
-    m_rows = ComparisonTable(loans, &format, dates);
-    m_loans = loans;
-    m_format = format;
+    const std::vector<std::vector<std::string>> rows = ComparisonTable(loans, &format, dates);
     Rep->setOrientation(loans.size() > 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     for (TQRBand *band : {Title, PageFooter})
         for (TQRPrintable *p : band->printables())
@@ -80,19 +77,19 @@ void TQRCompare::setLoans(const std::vector<ComparedLoan> &loans, const NumberFo
     // Each column as wide as its widest text, the captions left, the figures right.
     const QFont body = ArialFont(11);
     const QFont bold = ArialFont(11, true);
-    const std::size_t columns = m_rows.front().size();
+    const std::size_t columns = rows.front().size();
     std::vector<double> widths(columns, 0);
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
+    for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns; ++c) {
             const QFontMetricsF metrics(r == 0 || c == 0 ? bold : body);
             widths[c]
-                = std::max(widths[c], metrics.horizontalAdvance(text(m_rows[r][c])) + CellPadding);
+                = std::max(widths[c], metrics.horizontalAdvance(text(rows[r][c])) + CellPadding);
         }
     double tableWidth = 0;
     for (double w : widths)
         tableWidth += w;
     m_designWidth = std::max<double>(DesignWidth, tableWidth);
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         double x = Left;
         for (std::size_t c = 0; c < columns; ++c) {
             auto *cell = label(Title, cellName(r, c), r == 0 || c == 0 ? bold : body,
@@ -100,20 +97,20 @@ void TQRCompare::setLoans(const std::vector<ComparedLoan> &loans, const NumberFo
             cell->setAutoSize(false);
             const int y = TableTop + int(r) * RowHeight;
             cell->setGeometry(QRect(int(x), y, int(widths[c] - CellPadding / 2), CellHeight));
-            cell->setCaption(text(m_rows[r][c]));
+            cell->setCaption(text(rows[r][c]));
             x += widths[c];
         }
     }
-    const int tableBottom = TableTop + int(m_rows.size()) * RowHeight;
+    const int tableBottom = TableTop + int(rows.size()) * RowHeight;
     auto *rule = new TQRShape(Title);
     rule->setObjectName(QStringLiteral("HeadingRule"));
     rule->setShape(TQRShapeType::qrsHorLine);
     rule->setGeometry(QRect(Left, TableTop + RowHeight - 2, int(tableWidth), 2));
 
-    m_chart = new TQRDrawing(Title);
-    m_chart->setObjectName(QStringLiteral("Chart"));
-    m_chart->setGeometry(QRect(Left, tableBottom + 16, int(m_designWidth), ChartHeight));
-    m_chart->paint = [loans = m_loans, format = m_format](QPainter &p, const QRectF &rect) {
+    auto *chart = new TQRDrawing(Title);
+    chart->setObjectName(QStringLiteral("Chart"));
+    chart->setGeometry(QRect(Left, tableBottom + 16, int(m_designWidth), ChartHeight));
+    chart->paint = [loans, format](QPainter &p, const QRectF &rect) {
         PaintCompareChart(p, rect, loans, format, ArialFont(11));
     };
     Title->setHeight(tableBottom + 16 + ChartHeight + 8);
@@ -125,9 +122,9 @@ void TQRCompare::setLoans(const std::vector<ComparedLoan> &loans, const NumberFo
     auto *program = label(PageFooter, QStringLiteral("lblProgram"), ArialFont(11));
     program->setGeometry(QRect(Left, 10, 0, 0));
     program->setCaption(text(ProgramTitle()));
-    m_pageNumber = label(PageFooter, QStringLiteral("lblPage"), ArialFont(11), Qt::AlignRight);
-    m_pageNumber->setGeometry(QRect(int(m_designWidth), 10, 0, 0));
-    m_pageNumber->setCaption(tr("Page %1 of %2").arg(1).arg(1));
+    auto *pageNumber = label(PageFooter, QStringLiteral("lblPage"), ArialFont(11), Qt::AlignRight);
+    pageNumber->setGeometry(QRect(int(m_designWidth), 10, 0, 0));
+    pageNumber->setCaption(tr("Page %1 of %2").arg(1).arg(1));
 }
 
 void TQRCompare::prepare(TQRPrinter &store)

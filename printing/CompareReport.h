@@ -47,10 +47,5 @@ public:
     TQRBand *PageFooter;
 
 private:
-    std::vector<ComparedLoan> m_loans;
-    NumberFormat m_format;
-    std::vector<std::vector<std::string>> m_rows;
     double m_designWidth = 0;
-    TQRDrawing *m_chart = nullptr;
-    TQRLabel *m_pageNumber = nullptr;
 };
