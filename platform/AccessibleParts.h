@@ -20,6 +20,36 @@ inline void DropEarlyAccessibleInterface(QObject *object, QAccessible::Role want
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+/// The interface Qt made for `object` before it was marked for one of kind `Kind` (which may
+/// have the same role) is dropped by its kind, so that the next request gets the marked one.
+template <typename Kind>
+inline void DropAccessibleInterfaceUnless(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && !dynamic_cast<Kind *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+inline constexpr const char *kWidgetRole = "ratemeshWidgetRole";
+
+/// Tells `widget` to assistive technology as a plain widget with `role` (a named group, a
+/// chart) in place of the filler Qt makes of a plain widget.
+inline void MarkWidgetRole(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            auto *w = qobject_cast<QWidget *>(object);
+            if (!w || !w->property(kWidgetRole).isValid())
+                return nullptr;
+            return new QAccessibleWidget(w, QAccessible::Role(w->property(kWidgetRole).toInt()));
+        });
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(kWidgetRole, int(role));
+    DropEarlyAccessibleInterface(widget, role);
+}
+
 /// A label that works as a link or a button, as assistive technology meets it: a link named by
 /// its caption where it has no name of its own, with the press action while it is enabled. The
 /// press is carried out by `queuePress()`, which lets the caller have its answer first.
@@ -124,9 +154,19 @@ inline void MarkLabelAsText(QLabel *label, const QString &name,
     label->setAccessibleName(name);
     label->setProperty(kLabelTextRole, int(role));
     // A plain label's interface, made before the mark, has the same role: dropped by its kind.
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
-    if (iface && !dynamic_cast<LabelTextAccessible *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    DropAccessibleInterfaceUnless<LabelTextAccessible>(label);
+}
+
+/// Shows `text` in `label` (marked as an alert message) and tells it as an alert. The label is
+/// shown anew, so that a screen reader announces the alert even where its text is the same as
+/// the last one.
+inline void ShowAlert(QLabel *label, const QString &text)
+{
+    label->hide();
+    label->setText(text);
+    label->show();
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 /// Installs, once, the factory that makes LabelTextAccessible for marked labels.
@@ -186,7 +226,5 @@ inline void MarkWindowAccessible(QWidget *window, QAccessible::Role role)
     (void)installed;
     window->setProperty(kWindowRole, int(role));
     // Qt's own interface, made before the mark (setting a name asks for one), is dropped.
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
-    if (iface && !dynamic_cast<WindowAccessible *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    DropAccessibleInterfaceUnless<WindowAccessible>(window);
 }

@@ -3,6 +3,8 @@
 // and close.
 #include "AccessibleTreeView.h"
 
+#include "AccessibleParts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -143,6 +145,17 @@ bool headerShown(const QTreeView *view)
 int columnCountOf(const QTreeView *view)
 {
     return view->model() ? view->model()->columnCount(view->rootIndex()) : 0;
+}
+
+// Selecting (`on`) or clearing a row or a cell of `view`: selecting one clears the rest where
+// the view selects one at a time.
+QItemSelectionModel::SelectionFlags selectingFlags(const QTreeView *view, bool on)
+{
+    if (!on)
+        return QItemSelectionModel::Deselect;
+    return view->selectionMode() == QAbstractItemView::SingleSelection
+        ? QItemSelectionModel::ClearAndSelect
+        : QItemSelectionModel::Select;
 }
 
 QAccessibleInterface *cellOf(QTreeView *view, const QModelIndex &index);
@@ -337,10 +350,7 @@ private:
     }
     QItemSelectionModel::SelectionFlags selectionFlags(bool on) const
     {
-        QItemSelectionModel::SelectionFlags flags
-            = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (on && m_view->selectionMode() == QAbstractItemView::SingleSelection)
-            flags = QItemSelectionModel::ClearAndSelect;
+        QItemSelectionModel::SelectionFlags flags = selectingFlags(m_view, on);
         if (m_view->selectionBehavior() == QAbstractItemView::SelectRows)
             flags |= QItemSelectionModel::Rows;
         return flags;
@@ -641,11 +651,7 @@ private:
         if (!selection || !first.isValid() || v->selectionMode() == QAbstractItemView::NoSelection
             || v->selectionBehavior() == QAbstractItemView::SelectColumns)
             return false;
-        QItemSelectionModel::SelectionFlags flags
-            = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (on && v->selectionMode() == QAbstractItemView::SingleSelection)
-            flags = QItemSelectionModel::ClearAndSelect;
-        selection->select(first, flags | QItemSelectionModel::Rows);
+        selection->select(first, selectingFlags(v, on) | QItemSelectionModel::Rows);
         return true;
     }
 
@@ -720,9 +726,7 @@ void InstallAccessibleTreeView(QTreeView *view)
     view->setProperty(kAccessibleTree, true);
     // An interface Qt made for the view before it was marked is Qt's own: dropped, so that the
     // next request gets this one.
-    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(view);
-    if (early && !dynamic_cast<TreeTableAccessible *>(early))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    DropAccessibleInterfaceUnless<TreeTableAccessible>(view);
     QObject::connect(view, &QTreeView::expanded, view,
                      [view](const QModelIndex &row) { tellOpened(view, row, true); });
     QObject::connect(view, &QTreeView::collapsed, view,

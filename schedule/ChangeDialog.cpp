@@ -186,11 +186,5 @@ void ChangeDialog::accept()
 
 void ChangeDialog::tellProblem(const QString &text)
 {
-    // Shown anew, so that a screen reader announces the alert even where its text is the same
-    // as the last one.
-    lblChangeProblem->hide();
-    lblChangeProblem->setText(text);
-    lblChangeProblem->show();
-    QAccessibleEvent alert(lblChangeProblem, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    ShowAlert(lblChangeProblem, text);
 }

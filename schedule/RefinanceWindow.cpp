@@ -15,7 +15,6 @@
 #include "ScheduleText.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QClipboard>
@@ -74,17 +73,6 @@ const char *const RateCaption = "New rate";
 const char *const YearsCaption = "New term";
 const char *const FeesCaption = "Fees";
 
-constexpr const char *kRefinanceRole = "ratemeshRefinanceRole";
-
-// The terms and the figures are named groups, as the schedule window's summary is.
-QAccessibleInterface *refinanceFactory(const QString &, QObject *object)
-{
-    auto *w = qobject_cast<QWidget *>(object);
-    if (!w || !w->property(kRefinanceRole).isValid())
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Role(w->property(kRefinanceRole).toInt()));
-}
-
 } // namespace
 
 TfrmRefinance::TfrmRefinance(const ScheduleInputs &loan, const NumberFormat &format,
@@ -99,17 +87,10 @@ TfrmRefinance::TfrmRefinance(const ScheduleInputs &loan, const NumberFormat &for
     setFont(ArialFont(12));
     setWindowTitle(tr("Refinance - ") + text(ScheduleLoanText(m_loan, m_format)));
     createComponents();
-    static const bool installed = [] {
-        QAccessible::installFactory(refinanceFactory);
-        return true;
-    }();
-    (void)installed;
     MarkWindowAccessible(this, QAccessible::Window);
-    for (const char *name : {"pnlTerms", "pnlResults"}) {
-        auto *panel = findChild<QWidget *>(QLatin1String(name));
-        panel->setProperty(kRefinanceRole, int(QAccessible::Grouping));
-        DropEarlyAccessibleInterface(panel, QAccessible::Grouping);
-    }
+    // The terms and the figures are named groups, as the schedule window's summary is.
+    for (const char *name : {"pnlTerms", "pnlResults"})
+        MarkWidgetRole(findChild<QWidget *>(QLatin1String(name)), QAccessible::Grouping);
     reserveWidths();
     Recalculate();
     placeOnScreen();

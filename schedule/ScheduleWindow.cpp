@@ -26,7 +26,6 @@
 #include "UserDateFormat.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -193,29 +192,8 @@ bool TfrmSchedule::eventFilter(QObject *watched, QEvent *event)
 
 TfrmSchedule::~TfrmSchedule() = default;
 
-namespace {
-
-constexpr const char *kScheduleRole = "ratemeshScheduleRole";
-
-// The summary is a named group; the chart a chart. The window is a frame of its own, as the
-// main window is (WindowAccessible).
-QAccessibleInterface *scheduleFactory(const QString &, QObject *object)
-{
-    auto *w = qobject_cast<QWidget *>(object);
-    if (!w || !w->property(kScheduleRole).isValid())
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Role(w->property(kScheduleRole).toInt()));
-}
-
-} // namespace
-
 void TfrmSchedule::setUpAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(scheduleFactory);
-        return true;
-    }();
-    (void)installed;
     InstallLabelTextAccessible();
     auto *summary = findChild<QWidget *>(QStringLiteral("pnlSummary"));
     summary->setAccessibleName(tr("Summary"));
@@ -224,10 +202,10 @@ void TfrmSchedule::setUpAccessibility()
     const std::pair<QWidget *, QAccessible::Role> roles[] = {{summary, QAccessible::Grouping},
                                                              {pnlDisclosure, QAccessible::Grouping},
                                                              {chtSchedule, QAccessible::Chart}};
-    for (const auto &[w, role] : roles) {
-        w->setProperty(kScheduleRole, int(role));
-        DropEarlyAccessibleInterface(w, role);
-    }
+    // The summary is a named group; the chart a chart. The window is a frame of its own, as the
+    // main window is (WindowAccessible).
+    for (const auto &[w, role] : roles)
+        MarkWidgetRole(w, role);
     for (const auto &[id, labels] : m_summaryLabels)
         MarkLabelAsText(labels.second, labels.second->accessibleName());
     // The notice is named by what it says, and shows as an alert.
@@ -361,13 +339,7 @@ void TfrmSchedule::showTerms()
 
 void TfrmSchedule::tellRefusal(const QString &reason)
 {
-    // Shown anew, so that a screen reader announces the alert even where its text is the same
-    // as the last one.
-    lblNotice->hide();
-    lblNotice->setText(reason);
-    lblNotice->show();
-    QAccessibleEvent alert(lblNotice, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    ShowAlert(lblNotice, reason);
 }
 
 void TfrmSchedule::showDocument()
