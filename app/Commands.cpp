@@ -120,21 +120,25 @@ void TfrmMain::mnuHelpHowClick(QObject *)
 
 void TfrmMain::mnuInternetWebHomeClick(QObject *)
 {
+    createHiddenLinks();
     UrlMillbranch->Click();
 }
 
 void TfrmMain::mnuInternetWebSuggestClick(QObject *)
 {
+    createHiddenLinks();
     UrlSuggest->Click();
 }
 
 void TfrmMain::mnuInternetEmailSupportClick(QObject *)
 {
+    createHiddenLinks();
     UrlEmailSupport->Click();
 }
 
 void TfrmMain::mnuInternetEmailSuggestClick(QObject *)
 {
+    createHiddenLinks();
     UrlEmailSuggest->Click();
 }
 

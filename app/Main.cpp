@@ -275,8 +275,15 @@ void TfrmMain::createToolbar(QWidget *client)
     btnDisclaim = makeToolButton(Panel2, "btnDisclaim", Picture::Disclaimer, tr("Disclaimer"), 445);
     btnHelp = makeToolButton(Panel2, "btnHelp", Picture::Help, tr("Help"), 488);
     btnExit = makeToolButton(Panel2, "btnExit", Picture::Exit, tr("Exit"), 532);
+}
 
-    // Never shown: the internet commands use their click action.
+void TfrmMain::createHiddenLinks()
+{
+    if (UrlMillbranch)
+        return;
+    // Never shown: the internet commands use their click action. A link label lays its text
+    // out through a text document of its own, which costs more than the rest of the toolbar, so
+    // the four are made by the first internet command rather than for every start.
     auto hiddenLink = [this](const char *name, const QString &url) {
         auto *u = named(new TUrlLabel(url, Panel2), name);
         u->setURL(url);

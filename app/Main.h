@@ -67,6 +67,7 @@ public:
     TExplorerButton *btnDisclaim = nullptr;
     TExplorerButton *btnHelp = nullptr;
     TExplorerButton *btnExit = nullptr;
+    // The hidden links the internet commands click, made by the first of them.
     TUrlLabel *UrlMillbranch = nullptr;
     TUrlLabel *UrlSuggest = nullptr;
     TUrlLabel *UrlEmailSupport = nullptr;
@@ -221,6 +222,7 @@ private:
 
     void createComponents();
     void createToolbar(QWidget *client);
+    void createHiddenLinks();
     void createInputPanel(QWidget *client);
     void createDisclaimer();
     void createGridAndStatusLine(QWidget *client);

@@ -32,6 +32,11 @@ TStringAlignGrid::TStringAlignGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new TStringAlignGridModel(5, 5, this))
 {
+    // The grid draws its own fixed rows and columns; Qt's headers never show. Hidden before the
+    // model arrives, they are never measured: a header sizes its sections in a bold font, one
+    // more font to load that nothing on the screen uses.
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()})
+        header->hide();
     setModel(m_model);
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,7 +55,6 @@ TStringAlignGrid::TStringAlignGrid(QWidget *parent)
     setMouseTracking(false);
 
     for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
-        header->hide();
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setHighlightSections(false);
