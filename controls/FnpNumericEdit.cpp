@@ -106,14 +106,16 @@ char16_t charCodeOf(const QKeyEvent *event)
 TFnpNumericEdit::TFnpNumericEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    resize(DefaultWidth, QLineEdit::sizeHint().height());
+    // Measured once: the line edit's size hint lays out a sample text in the field's font, and
+    // nothing below changes its height.
+    m_designHeight = QLineEdit::sizeHint().height();
+    resize(DefaultWidth, m_designHeight);
     QLineEdit::setAlignment(toQt(m_alignment));
     // Text must never arrive except through the editing rules: no drops, no composition.
     setAcceptDrops(false);
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     m_designFont = font();
-    m_designHeight = QLineEdit::sizeHint().height();
     connect(this, &QLineEdit::textChanged, this, &TFnpNumericEdit::onForeignTextChange);
     // After the repair of a foreign edit, so that the text measured is the one that stays.
     connect(this, &QLineEdit::textChanged, this, &TFnpNumericEdit::fitText);
