@@ -185,23 +185,31 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     const auto &columns = steps.Columns;
     const auto &rows = steps.Rows;
 
-    auto write = [&](int col, int row, std::string_view lead, std::string &&number,
-                     std::string_view trail = {}) {
-        number.insert(0, lead);
-        number.append(trail);
-        grid.setCell(col, row, number);
+    // One text, its storage reused from cell to cell: the lead, the number, the trail.
+    std::string text;
+    auto write = [&](int col, int row, std::string_view trail = {}) {
+        text.append(trail);
+        grid.setCell(col, row, text);
+    };
+    auto currency = [&](std::string_view lead, long double value, int decimals) {
+        text.assign(lead);
+        AppendCurrency(text, value, 10, decimals, format);
     };
 
     for (int c = 1; c <= ColumnOffsets; ++c) {
         const Real6 v = columns[static_cast<std::size_t>(c - 1)];
-        if (ratesInColumns)
-            write(c, 0, "  ", FormatGeneral(v, 5, format), "%");
-        else
-            write(c, 0, "  ", FormatCurrency(v, 10, 2, format));
+        if (ratesInColumns) {
+            text.assign("  ");
+            text += FormatGeneral(v, 5, format);
+            write(c, 0, "%");
+        } else {
+            currency("  ", v, 2);
+            write(c, 0);
+        }
     }
     for (int r = 1; r <= RowOffsets; ++r) {
-        const Real6 v = rows[static_cast<std::size_t>(r - 1)];
-        write(0, r, " ", FormatCurrency(v, 10, mode == CalcMode::Loans ? 2 : 0, format));
+        currency(" ", rows[static_cast<std::size_t>(r - 1)], mode == CalcMode::Loans ? 2 : 0);
+        write(0, r);
     }
 
     // Each inner cell is computed just before it is written. The cells of a column share their
@@ -212,26 +220,28 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         switch (mode) {
         case CalcMode::Payments: {
             PaymentAtRate payment(monthlyRate(columnValue), months);
-            for (int r = 1; r <= RowOffsets; ++r)
-                write(
-                    c, r, " ",
-                    FormatCurrency(payment(rows[static_cast<std::size_t>(r - 1)]), 10, 2, format));
+            for (int r = 1; r <= RowOffsets; ++r) {
+                currency(" ", payment(rows[static_cast<std::size_t>(r - 1)]), 2);
+                write(c, r);
+            }
             break;
         }
         case CalcMode::Loans: {
             PresentValueAtRate amount(Real6(), columnValue, months);
-            for (int r = 1; r <= RowOffsets; ++r)
-                write(c, r, " ",
-                      FormatCurrency(amount(rows[static_cast<std::size_t>(r - 1)]), 10, 0, format));
+            for (int r = 1; r <= RowOffsets; ++r) {
+                currency(" ", amount(rows[static_cast<std::size_t>(r - 1)]), 0);
+                write(c, r);
+            }
             break;
         }
         case CalcMode::Rates:
-            for (int r = 1; r <= RowOffsets; ++r)
-                write(c, r, " ",
-                      FormatFixed(CalcIR(rows[static_cast<std::size_t>(r - 1)], Real6(),
-                                         columnValue, months),
-                                  10, 3, format),
-                      "%");
+            for (int r = 1; r <= RowOffsets; ++r) {
+                const Real6 rate
+                    = CalcIR(rows[static_cast<std::size_t>(r - 1)], Real6(), columnValue, months);
+                text.assign(" ");
+                AppendFixed(text, rate, 10, 3, format);
+                write(c, r, "%");
+            }
             break;
         }
     }
