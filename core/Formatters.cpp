@@ -455,24 +455,23 @@ bool roundToUnits(long double value, int P, int D, std::uint64_t &units, bool &n
     return true;
 }
 
-// The longest magnitude text of the fast path: 12 digits, 3 separators, the point, 6 decimals.
-constexpr std::size_t kFastSeparatorMax = 8;
-constexpr std::size_t kFastPointMax = 8;
-constexpr std::size_t kFastMagnitudeMax = 12 + 3 * kFastSeparatorMax + kFastPointMax + 6;
-
 // Writes units / 10^D with exactly D decimals, the integer part grouped by threes when
-// `separator` is given, so that it ends at `end`; gives its first byte.
-char *writeUnits(char *end, std::uint64_t units, int D, const std::string *separator,
-                 const std::string &point)
+// `separator` is given, so that it ends just before `end`.
+void writeUnits(char *end, std::uint64_t units, int D, const std::string *separator,
+                const std::string &point)
 {
     char *p = end;
     if (D > 0) {
         std::uint64_t decimals = units % kPow10u64[D];
         units /= kPow10u64[D];
-        for (int i = 0; i < D; ++i) {
-            *--p = char('0' + decimals % 10);
-            decimals /= 10;
+        int left = D;
+        for (; left >= 2; left -= 2) {
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * (decimals % 100), 2);
+            decimals /= 100;
         }
+        if (left)
+            *--p = char('0' + decimals);
         p -= point.size();
         CopyShort(p, point.data(), point.size());
     }
@@ -496,60 +495,56 @@ char *writeUnits(char *end, std::uint64_t units, int D, const std::string *separ
             ++inGroup;
         }
     } while (units != 0);
-    return p;
 }
 
-bool fitsFastPath(const NumberFormat &format, bool currency)
+// The length of what writeUnits writes.
+std::size_t unitsLength(std::uint64_t units, int D, const std::string *separator,
+                        const std::string &point)
 {
-    return format.ThousandsSeparator.size() <= kFastSeparatorMax
-        && format.DecimalPoint.size() <= kFastPointMax
-        && (!currency || format.CurrencySymbol.size() <= 64);
+    int digits = 1;
+    while (digits < 20 && units >= kPow10u64[digits])
+        ++digits;
+    const int integerDigits = std::max(digits - D, 1);
+    std::size_t length = std::size_t(integerDigits);
+    if (separator)
+        length += std::size_t((integerDigits - 1) / 3) * separator->size();
+    if (D > 0)
+        length += point.size() + std::size_t(D);
+    return length;
 }
 
-// FormatFixed's text by the fast path, appended to `text`; false where it does not apply.
-bool appendFixedFast(std::string &text, long double value, int P, int D,
-                     const NumberFormat &format)
-{
-    std::uint64_t units;
-    bool negative;
-    if (!fitsFastPath(format, false) || !roundToUnits(value, P, D, units, negative))
-        return false;
-    char buffer[kFastMagnitudeMax + 1];
-    char *end = buffer + sizeof buffer;
-    char *begin = writeUnits(end, units, D, nullptr, format.DecimalPoint);
-    if (negative)
-        *--begin = '-';
-    text.append(begin, static_cast<std::size_t>(end - begin));
-    return true;
-}
-
-// FormatCurrency's text by the fast path, appended to `text`; false where it does not apply.
-bool appendCurrencyFast(std::string &text, long double value, int P, int D,
-                        const NumberFormat &format)
+// FormatFixed's text (`currency` false) or FormatCurrency's by the fast path, with `lead`
+// before it and `trail` after it, in `text`; false (and `text` unchanged) where the fast path
+// does not apply.
+bool frameFast(std::string &text, std::string_view lead, long double value, int P, int D,
+               const NumberFormat &format, std::string_view trail, bool currency)
 {
     std::uint64_t units;
     bool negative;
-    if (!fitsFastPath(format, true) || !roundToUnits(value, P, D, units, negative))
+    if (!roundToUnits(value, P, D, units, negative))
         return false;
-    char number[kFastMagnitudeMax];
-    char *numberEnd = number + sizeof number;
-    const char *numberBegin
-        = writeUnits(numberEnd, units, D, &format.ThousandsSeparator, format.DecimalPoint);
-    const std::size_t numberLength = static_cast<std::size_t>(numberEnd - numberBegin);
-    char buffer[kFastMagnitudeMax + 64 + 8];
-    char *out = buffer;
-    for (const char *p = currencyLayout(negative, format); *p; ++p) {
+    const std::string *separator = currency ? &format.ThousandsSeparator : nullptr;
+    const std::size_t numberLength = unitsLength(units, D, separator, format.DecimalPoint);
+    const char *layout = currency ? currencyLayout(negative, format) : negative ? "-1" : "1";
+    std::size_t length = lead.size() + trail.size();
+    for (const char *p = layout; *p; ++p)
+        length += *p == '$' ? format.CurrencySymbol.size() : *p == '1' ? numberLength : 1;
+    text.resize(length);
+    char *out = text.data();
+    CopyShort(out, lead.data(), lead.size());
+    out += lead.size();
+    for (const char *p = layout; *p; ++p) {
         if (*p == '$') {
             CopyShort(out, format.CurrencySymbol.data(), format.CurrencySymbol.size());
             out += format.CurrencySymbol.size();
         } else if (*p == '1') {
-            CopyShort(out, numberBegin, numberLength);
             out += numberLength;
+            writeUnits(out, units, D, separator, format.DecimalPoint);
         } else {
             *out++ = *p;
         }
     }
-    text.append(buffer, static_cast<std::size_t>(out - buffer));
+    CopyShort(out, trail.data(), trail.size());
     return true;
 }
 
@@ -599,15 +594,19 @@ std::string FormatGeneral(long double value, int P, const NumberFormat &format)
 std::string FormatFixed(long double value, int P, int D, const NumberFormat &format)
 {
     std::string text;
-    if (appendFixedFast(text, value, limitPrecision(P), std::max(D, 0), format))
+    if (frameFast(text, {}, value, limitPrecision(P), std::max(D, 0), format, {}, false))
         return text;
     return formatFixedGeneral(value, P, D, format);
 }
 
-void AppendFixed(std::string &text, long double value, int P, int D, const NumberFormat &format)
+void FrameFixed(std::string &text, std::string_view lead, long double value, int P, int D,
+                const NumberFormat &format, std::string_view trail)
 {
-    if (!appendFixedFast(text, value, limitPrecision(P), std::max(D, 0), format))
-        text += formatFixedGeneral(value, P, D, format);
+    if (frameFast(text, lead, value, limitPrecision(P), std::max(D, 0), format, trail, false))
+        return;
+    text.assign(lead);
+    text += formatFixedGeneral(value, P, D, format);
+    text.append(trail);
 }
 
 namespace {
@@ -667,16 +666,19 @@ std::string PlaceCurrency(std::string_view number, bool negative, const NumberFo
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format)
 {
     std::string text;
-    if (appendCurrencyFast(text, value, limitPrecision(P), std::max(D, 0), format))
+    if (frameFast(text, {}, value, limitPrecision(P), std::max(D, 0), format, {}, true))
         return text;
     return formatCurrencyGeneral(value, P, D, format);
 }
 
-void AppendCurrency(std::string &text, long double value, int P, int D,
-                    const NumberFormat &format)
+void FrameCurrency(std::string &text, std::string_view lead, long double value, int P, int D,
+                   const NumberFormat &format, std::string_view trail)
 {
-    if (!appendCurrencyFast(text, value, limitPrecision(P), std::max(D, 0), format))
-        text += formatCurrencyGeneral(value, P, D, format);
+    if (frameFast(text, lead, value, limitPrecision(P), std::max(D, 0), format, trail, true))
+        return;
+    text.assign(lead);
+    text += formatCurrencyGeneral(value, P, D, format);
+    text.append(trail);
 }
 
 namespace {

@@ -225,15 +225,11 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     const auto &columns = steps.Columns;
     const auto &rows = steps.Rows;
 
-    // One text, its storage reused from cell to cell: the lead, the number, the trail.
+    // One text, its storage reused from cell to cell.
     std::string text;
-    auto write = [&](int col, int row, std::string_view trail = {}) {
-        text.append(trail);
+    auto currency = [&](int col, int row, std::string_view lead, long double value, int decimals) {
+        FrameCurrency(text, lead, value, 10, decimals, format);
         grid.setCell(col, row, text);
-    };
-    auto currency = [&](std::string_view lead, long double value, int decimals) {
-        text.assign(lead);
-        AppendCurrency(text, value, 10, decimals, format);
     };
 
     for (int c = 1; c <= ColumnOffsets; ++c) {
@@ -241,16 +237,14 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         if (ratesInColumns) {
             text.assign("  ");
             text += FormatGeneral(v, 5, format);
-            write(c, 0, "%");
+            text += '%';
+            grid.setCell(c, 0, text);
         } else {
-            currency("  ", v, 2);
-            write(c, 0);
+            currency(c, 0, "  ", v, 2);
         }
     }
-    for (int r = 1; r <= RowOffsets; ++r) {
-        currency(" ", rows[static_cast<std::size_t>(r - 1)], mode == CalcMode::Loans ? 2 : 0);
-        write(0, r);
-    }
+    for (int r = 1; r <= RowOffsets; ++r)
+        currency(0, r, " ", rows[static_cast<std::size_t>(r - 1)], mode == CalcMode::Loans ? 2 : 0);
 
     // Each inner cell is computed just before it is written. The cells of a column share their
     // rate and term, so the Payments and Loans formulas take the part that depends on those
@@ -272,18 +266,14 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
         switch (mode) {
         case CalcMode::Payments: {
             PaymentAtRate payment(monthlyRate(columnValue), months);
-            for (int r = 1; r <= RowOffsets; ++r) {
-                currency(" ", payment(rows[static_cast<std::size_t>(r - 1)]), 2);
-                write(c, r);
-            }
+            for (int r = 1; r <= RowOffsets; ++r)
+                currency(c, r, " ", payment(rows[static_cast<std::size_t>(r - 1)]), 2);
             break;
         }
         case CalcMode::Loans: {
             PresentValueAtRate amount(Real6(), columnValue, months);
-            for (int r = 1; r <= RowOffsets; ++r) {
-                currency(" ", amount(rows[static_cast<std::size_t>(r - 1)]), 0);
-                write(c, r);
-            }
+            for (int r = 1; r <= RowOffsets; ++r)
+                currency(c, r, " ", amount(rows[static_cast<std::size_t>(r - 1)]), 0);
             break;
         }
         case CalcMode::Rates:
@@ -296,9 +286,8 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
                     rate = CalcIR(amount, Real6(), columnValue, months);
                 if (r == 1)
                     above = firstOfColumn;
-                text.assign(" ");
-                AppendFixed(text, rate, 10, 3, format);
-                write(c, r, "%");
+                FrameFixed(text, " ", rate, 10, 3, format, "%");
+                grid.setCell(c, r, text);
             }
             break;
         }
