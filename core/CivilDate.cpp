@@ -101,6 +101,27 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text)
     return date;
 }
 
+namespace {
+
+// AppendPaddedNumber for a width of at most 4, written from `to` (room for 11 characters);
+// returns the end.
+char *writePaddedNumber(char *to, int value, std::size_t width)
+{
+    // A minus sign stands before the zeros that pad the digits to `width`.
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    char digits[24];
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    if (value < 0)
+        *to++ = '-';
+    for (std::size_t i = count; i < width; ++i)
+        *to++ = '0';
+    return std::copy(digits, digits + count, to);
+}
+
+} // namespace
+
 void AppendPaddedNumber(std::string &out, int value, std::size_t width)
 {
     // A minus sign stands before the zeros that pad the digits to `width`.
@@ -116,24 +137,37 @@ void AppendPaddedNumber(std::string &out, int value, std::size_t width)
     out.append(digits, count);
 }
 
-void AppendIsoDate(std::string &out, const CivilDate &date)
+char *WriteIsoDate(char *to, const CivilDate &date)
 {
     if (date.Year >= 0 && date.Year <= 9999 && date.Month >= 0 && date.Month <= 99
         && date.Day >= 0 && date.Day <= 99) {
-        // The dates of every schedule: ten characters, written at once.
-        const char text[10] = {char('0' + date.Year / 1000),      char('0' + date.Year / 100 % 10),
-                               char('0' + date.Year / 10 % 10),   char('0' + date.Year % 10),
-                               '-',                               char('0' + date.Month / 10),
-                               char('0' + date.Month % 10),       '-',
-                               char('0' + date.Day / 10),         char('0' + date.Day % 10)};
-        out.append(text, sizeof text);
-        return;
+        // The dates of every schedule: ten characters.
+        const auto year = static_cast<unsigned>(date.Year);
+        const auto month = static_cast<unsigned>(date.Month);
+        const auto day = static_cast<unsigned>(date.Day);
+        to[0] = char('0' + year / 1000);
+        to[1] = char('0' + year / 100 % 10);
+        to[2] = char('0' + year / 10 % 10);
+        to[3] = char('0' + year % 10);
+        to[4] = '-';
+        to[5] = char('0' + month / 10);
+        to[6] = char('0' + month % 10);
+        to[7] = '-';
+        to[8] = char('0' + day / 10);
+        to[9] = char('0' + day % 10);
+        return to + 10;
     }
-    AppendPaddedNumber(out, date.Year, 4);
-    out += '-';
-    AppendPaddedNumber(out, date.Month, 2);
-    out += '-';
-    AppendPaddedNumber(out, date.Day, 2);
+    to = writePaddedNumber(to, date.Year, 4);
+    *to++ = '-';
+    to = writePaddedNumber(to, date.Month, 2);
+    *to++ = '-';
+    return writePaddedNumber(to, date.Day, 2);
+}
+
+void AppendIsoDate(std::string &out, const CivilDate &date)
+{
+    char text[IsoDateRoom];
+    out.append(text, WriteIsoDate(text, date));
 }
 
 std::string FormatIsoDate(const CivilDate &date)
