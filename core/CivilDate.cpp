@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -103,6 +104,21 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text)
 
 namespace {
 
+// "00" to "99", two characters each.
+struct TwoDigits
+{
+    char text[200];
+    constexpr TwoDigits()
+        : text()
+    {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr TwoDigits kTwoDigits;
+
 // AppendPaddedNumber for a width of at most 4, written from `to` (room for 11 characters);
 // returns the end.
 char *writePaddedNumber(char *to, int value, std::size_t width)
@@ -141,20 +157,14 @@ char *WriteIsoDate(char *to, const CivilDate &date)
 {
     if (date.Year >= 0 && date.Year <= 9999 && date.Month >= 0 && date.Month <= 99
         && date.Day >= 0 && date.Day <= 99) {
-        // The dates of every schedule: ten characters.
+        // The dates of every schedule: ten characters, two digits at a time.
         const auto year = static_cast<unsigned>(date.Year);
-        const auto month = static_cast<unsigned>(date.Month);
-        const auto day = static_cast<unsigned>(date.Day);
-        to[0] = char('0' + year / 1000);
-        to[1] = char('0' + year / 100 % 10);
-        to[2] = char('0' + year / 10 % 10);
-        to[3] = char('0' + year % 10);
+        std::memcpy(to, kTwoDigits.text + 2 * (year / 100), 2);
+        std::memcpy(to + 2, kTwoDigits.text + 2 * (year % 100), 2);
         to[4] = '-';
-        to[5] = char('0' + month / 10);
-        to[6] = char('0' + month % 10);
+        std::memcpy(to + 5, kTwoDigits.text + 2 * date.Month, 2);
         to[7] = '-';
-        to[8] = char('0' + day / 10);
-        to[9] = char('0' + day % 10);
+        std::memcpy(to + 8, kTwoDigits.text + 2 * date.Day, 2);
         return to + 10;
     }
     to = writePaddedNumber(to, date.Year, 4);

@@ -390,10 +390,18 @@ CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
     // those after it after the number, '$' as the symbol.
     const std::size_t symbolShown = shownOf(m_symbol);
     const auto piece = [&](const char *begin, const char *end) {
-        Piece p {begin, end, 0, 0};
+        Piece p;
+        p.Begin = begin;
+        p.End = end;
         for (const char *c = begin; c != end; ++c) {
             p.Bytes += *c == '$' ? m_symbol.size() : 1;
             p.Shown += *c == '$' ? symbolShown : 1;
+        }
+        p.Held = p.Bytes <= sizeof p.Text;
+        if (p.Held) {
+            p.Held = false;
+            writePiece(p.Text, p);
+            p.Held = true;
         }
         return p;
     };
@@ -411,17 +419,29 @@ CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
     m_room = std::max(m_fixedBytes[0], m_fixedBytes[1]) + 17 + 5 * m_separator.size();
 }
 
+CurrencyCentsWriter::Parts CurrencyCentsWriter::partsOf(Cents cents) const
+{
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    const std::size_t digits = digitCount(magnitude / 100);
+    return {cents < 0, magnitude, digits, (digits - 1) / 3};
+}
+
 CurrencyCentsWriter::Size CurrencyCentsWriter::size(Cents cents) const
 {
-    const int sign = cents < 0;
-    const std::size_t digits = digitCount(magnitudeOf(cents) / 100);
-    const std::size_t separators = (digits - 1) / 3;
-    return {m_fixedBytes[sign] + digits + separators * m_separator.size(),
-            m_fixedShown[sign] + digits + separators * m_separatorShown};
+    const Parts p = partsOf(cents);
+    return {m_fixedBytes[p.Sign] + p.Digits + p.Separators * m_separator.size(),
+            m_fixedShown[p.Sign] + p.Digits + p.Separators * m_separatorShown};
 }
 
 char *CurrencyCentsWriter::writePiece(char *to, const Piece &piece) const
 {
+    if (piece.Held) {
+        if (piece.Bytes == 1)
+            *to = piece.Text[0];
+        else
+            CopyShort(to, piece.Text, piece.Bytes);
+        return to + piece.Bytes;
+    }
     for (const char *c = piece.Begin; c != piece.End; ++c) {
         if (*c == '$')
             to = put(to, m_symbol);
@@ -431,18 +451,15 @@ char *CurrencyCentsWriter::writePiece(char *to, const Piece &piece) const
     return to;
 }
 
-char *CurrencyCentsWriter::write(char *to, Cents cents) const
+char *CurrencyCentsWriter::writeParts(char *to, const Parts &parts) const
 {
-    const int sign = cents < 0;
-    const std::uint64_t magnitude = magnitudeOf(cents);
-    const auto fraction = static_cast<unsigned>(magnitude % 100);
-    std::uint64_t whole = magnitude / 100;
-    const std::size_t digits = digitCount(whole);
-    const std::size_t separators = (digits - 1) / 3;
-    to = writePiece(to, m_before[sign]);
+    const auto fraction = static_cast<unsigned>(parts.Magnitude % 100);
+    std::uint64_t whole = parts.Magnitude / 100;
+    to = writePiece(to, m_before[parts.Sign]);
     // The number from its last digit leftwards: the decimals, the point, the groups of three
     // each with the separator before it, then the first group of one to three digits.
-    char *const end = to + digits + separators * m_separator.size() + m_point.size() + 2;
+    char *const end
+        = to + parts.Digits + parts.Separators * m_separator.size() + m_point.size() + 2;
     char *at = end;
     *--at = static_cast<char>('0' + fraction % 10);
     *--at = static_cast<char>('0' + fraction / 10);
@@ -456,9 +473,32 @@ char *CurrencyCentsWriter::write(char *to, Cents cents) const
         at -= m_separator.size();
         put(at, m_separator);
     }
-    const std::size_t firstDigits = digits - 3 * separators;
-    std::memcpy(to, kThreeDigits.text + 3 * whole + (3 - firstDigits), firstDigits);
-    return writePiece(end, m_after[sign]);
+    // The first group: 1 to 3 digits, ending where the next begins.
+    const char *group = kThreeDigits.text + 3 * whole;
+    switch (parts.Digits - 3 * parts.Separators) {
+    case 3:
+        std::memcpy(to, group, 3);
+        break;
+    case 2:
+        std::memcpy(to, group + 1, 2);
+        break;
+    default:
+        *to = group[2];
+        break;
+    }
+    return writePiece(end, m_after[parts.Sign]);
+}
+
+char *CurrencyCentsWriter::write(char *to, Cents cents) const
+{
+    return writeParts(to, partsOf(cents));
+}
+
+char *CurrencyCentsWriter::writeRight(char *to, std::size_t width, Cents cents) const
+{
+    const Parts p = partsOf(cents);
+    const std::size_t shown = m_fixedShown[p.Sign] + p.Digits + p.Separators * m_separatorShown;
+    return writeParts(to + (width - shown), p);
 }
 
 void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format)

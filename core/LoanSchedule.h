@@ -79,23 +79,40 @@ public:
     /// FormatCurrencyCents(cents, format) written from `to`, which has room for size(cents).Bytes
     /// characters (room() for any amount); returns the end of the text.
     char *write(char *to, Cents cents) const;
+    /// The same text flush right in `width` characters (at least size(cents).Shown): `to` is
+    /// moved on by the characters it lacks, which are left as they are, and the text written
+    /// after them; returns its end.
+    char *writeRight(char *to, std::size_t width, Cents cents) const;
 
 private:
-    // A run of the layout: the characters before or after the number, '$' for the symbol.
+    // The characters of a layout before or after the number, the symbol in place of its '$';
+    // held here where they are few (every usual format), otherwise written from the layout.
     struct Piece
     {
         const char *Begin = nullptr;
         const char *End = nullptr;
         std::size_t Bytes = 0;
         std::size_t Shown = 0;
+        bool Held = false;
+        char Text[22] = {};
     };
+    // An amount taken apart: its sign (1 below 0), magnitude, whole digits and separators.
+    struct Parts
+    {
+        int Sign;
+        std::uint64_t Magnitude;
+        std::size_t Digits;
+        std::size_t Separators;
+    };
+    Parts partsOf(Cents cents) const;
     char *writePiece(char *to, const Piece &piece) const;
+    char *writeParts(char *to, const Parts &parts) const;
 
     std::string_view m_symbol;
     std::string_view m_separator;
     std::string_view m_point;
     std::size_t m_separatorShown = 0;
-    std::size_t m_fixedBytes[2] = {}; // by sign (0, 1 below 0): the pieces, the point, 2 decimals
+    std::size_t m_fixedBytes[2] = {}; // by sign: the pieces, the point, the two decimals
     std::size_t m_fixedShown[2] = {};
     Piece m_before[2];
     Piece m_after[2];

@@ -255,28 +255,6 @@ std::vector<ScheduleLine> ScheduleLines(const ScheduleDocument &d, ScheduleLineS
     return lines;
 }
 
-Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row)
-{
-    switch (column) {
-    case ScheduleColumnId::Payment:
-        return row.Payment;
-    case ScheduleColumnId::Interest:
-        return row.Interest;
-    case ScheduleColumnId::Principal:
-        return row.Principal;
-    case ScheduleColumnId::Extra:
-        return row.Extra;
-    case ScheduleColumnId::Balance:
-        return row.Balance;
-    case ScheduleColumnId::Number:
-    case ScheduleColumnId::Date:
-    case ScheduleColumnId::Rate:
-    case ScheduleColumnId::Note:
-        break;
-    }
-    return 0;
-}
-
 std::string ScheduleDateText(const ScheduleDocument &d, const CivilDate &date)
 {
     return FormatDate(date, d.Dates);

@@ -357,11 +357,14 @@ CellKind cellKind(const ScheduleDocument &d, ScheduleColumnId column, ScheduleLi
     return CellKind::Words;
 }
 
+// The characters of `number`'s decimal text, its sign included.
 std::size_t digitsOf(int number)
 {
-    char digits[16];
-    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr
-                                     - digits);
+    std::size_t digits = number < 0 ? 2 : 1;
+    for (auto rest = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+         rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
 }
 
 // The report's table: the headings, then the lines, in columns two spaces apart as wide as
@@ -538,12 +541,13 @@ void appendScheduleTable(std::string &out, const ScheduleDocument &d,
             }
             case CellKind::Amount: {
                 const Cents amount = ScheduleCellAmount(columns[c].Id, row);
-                const std::size_t pad = widths[c] - money.size(amount).Shown;
-                if (!left[c])
-                    at += pad;
-                at = money.write(at, amount);
-                if (left[c])
-                    at += pad;
+                if (left[c]) {
+                    char *const start = at;
+                    at = money.write(at, amount);
+                    at = start + widths[c] + (at - start) - money.size(amount).Shown;
+                } else {
+                    at = money.writeRight(at, widths[c], amount);
+                }
                 break;
             }
             case CellKind::Words:
