@@ -356,11 +356,13 @@ std::size_t shownOf(std::string_view text)
 // The decimal digits of `value`, 1 for 0.
 std::size_t digitCount(std::uint64_t value)
 {
-    static constexpr std::uint64_t powers[20]
-        = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
-           100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
-           10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-           100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+    constexpr auto powers = [] {
+        std::array<std::uint64_t, 20> p {};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
     // log10 from log2 (1233 / 4096 is just above log10 2), then one comparison.
     value |= 1; // as many digits as 1
     const auto estimate = static_cast<std::size_t>(std::bit_width(value) * 1233) >> 12;
@@ -419,7 +421,8 @@ CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
     m_room = std::max(m_fixedBytes[0], m_fixedBytes[1]) + 17 + 5 * m_separator.size();
 }
 
-CurrencyCentsWriter::Parts CurrencyCentsWriter::partsOf(Cents cents) const
+[[gnu::always_inline]] inline CurrencyCentsWriter::Parts
+CurrencyCentsWriter::partsOf(Cents cents) const
 {
     const std::uint64_t magnitude = magnitudeOf(cents);
     const std::size_t digits = digitCount(magnitude / 100);
@@ -433,7 +436,8 @@ CurrencyCentsWriter::Size CurrencyCentsWriter::size(Cents cents) const
             m_fixedShown[p.Sign] + p.Digits + p.Separators * m_separatorShown};
 }
 
-char *CurrencyCentsWriter::writePiece(char *to, const Piece &piece) const
+[[gnu::always_inline]] inline char *CurrencyCentsWriter::writePiece(char *to,
+                                                                    const Piece &piece) const
 {
     if (piece.Held) {
         if (piece.Bytes == 1)
@@ -490,7 +494,8 @@ namespace {
 
 } // namespace
 
-char *CurrencyCentsWriter::writeParts(char *to, const Parts &parts) const
+[[gnu::always_inline]] inline char *CurrencyCentsWriter::writeParts(char *to,
+                                                                    const Parts &parts) const
 {
     to = writePiece(to, m_before[parts.Sign]);
     char *const end
