@@ -464,19 +464,19 @@ int main(int argc, char **argv)
 
     // The window lays each schedule out again on every edit: a 999-year monthly loan within
     // 2 ms, a 999-year weekly one within 10 ms, the six plans of a 30-year loan within 20 ms.
-    bool within = bench::withinBudgets(reporter,
-                                       {
-                                           {"Schedule999Years", 2000},
-                                           {"Schedule999YearsWithExtra", 2000},
-                                           {"Schedule999YearsWeekly", 10'000},
-                                           {"Schedule999YearsWeeklyCompoundedMonthly", 10'000},
-                                           {"Schedule999YearsWeeklyByTheDay", 10'000},
-                                           {"SixPlans30Years", 20'000},
-                                       },
-                                       {"ScheduleWideBalloon", "ScheduleByYear999Years",
-                                        "ToolScheduleText999Years", "ToolScheduleTsv999Years",
-                                        "Floor/ScheduleLines999Years",
-                                        "Floor/ScheduleTextLines999Years"});
+    bool within
+        = bench::withinBudgets(reporter,
+                               {
+                                   {"Schedule999Years", 2000},
+                                   {"Schedule999YearsWithExtra", 2000},
+                                   {"Schedule999YearsWeekly", 10'000},
+                                   {"Schedule999YearsWeeklyCompoundedMonthly", 10'000},
+                                   {"Schedule999YearsWeeklyByTheDay", 10'000},
+                                   {"SixPlans30Years", 20'000},
+                               },
+                               {"ScheduleWideBalloon", "ScheduleByYear999Years",
+                                "ToolScheduleText999Years", "ToolScheduleTsv999Years",
+                                "Floor/ScheduleLines999Years", "Floor/ScheduleTextLines999Years"});
     // The tool's schedule against the plain loops: each of its texts at most 1.5 times the time
     // of the loop that prints the same lines. The text report against the tab-separated loop is
     // shown as well, held to nothing: what aligning the columns and grouping the digits costs.

@@ -356,11 +356,13 @@ std::size_t shownOf(std::string_view text)
 // The decimal digits of `value`, 1 for 0.
 std::size_t digitCount(std::uint64_t value)
 {
-    static constexpr std::uint64_t powers[20]
-        = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
-           100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
-           10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-           100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+    constexpr auto powers = [] {
+        std::array<std::uint64_t, 20> p {};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
     // log10 from log2 (1233 / 4096 is just above log10 2), then one comparison.
     value |= 1; // as many digits as 1
     const auto estimate = static_cast<std::size_t>(std::bit_width(value) * 1233) >> 12;
@@ -419,7 +421,8 @@ CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
     m_room = std::max(m_fixedBytes[0], m_fixedBytes[1]) + 17 + 5 * m_separator.size();
 }
 
-CurrencyCentsWriter::Parts CurrencyCentsWriter::partsOf(Cents cents) const
+[[gnu::always_inline]] inline CurrencyCentsWriter::Parts
+CurrencyCentsWriter::partsOf(Cents cents) const
 {
     const std::uint64_t magnitude = magnitudeOf(cents);
     const std::size_t digits = digitCount(magnitude / 100);
@@ -433,7 +436,8 @@ CurrencyCentsWriter::Size CurrencyCentsWriter::size(Cents cents) const
             m_fixedShown[p.Sign] + p.Digits + p.Separators * m_separatorShown};
 }
 
-char *CurrencyCentsWriter::writePiece(char *to, const Piece &piece) const
+[[gnu::always_inline]] inline char *CurrencyCentsWriter::writePiece(char *to,
+                                                                    const Piece &piece) const
 {
     if (piece.Held) {
         if (piece.Bytes == 1)
@@ -451,41 +455,52 @@ char *CurrencyCentsWriter::writePiece(char *to, const Piece &piece) const
     return to;
 }
 
-char *CurrencyCentsWriter::writeParts(char *to, const Parts &parts) const
+namespace {
+
+// The number of an amount of `magnitude` cents written leftwards from `end`: the decimals, the
+// point, the groups of three each with the separator before it, then the first group of one to
+// three digits. Returns where it begins.
+[[gnu::always_inline]] inline char *writeNumberBefore(char *end, std::uint64_t magnitude,
+                                                      std::string_view separator,
+                                                      std::string_view point)
 {
-    const auto fraction = static_cast<unsigned>(parts.Magnitude % 100);
-    std::uint64_t whole = parts.Magnitude / 100;
-    to = writePiece(to, m_before[parts.Sign]);
-    // The number from its last digit leftwards: the decimals, the point, the groups of three
-    // each with the separator before it, then the first group of one to three digits.
-    char *const end
-        = to + parts.Digits + parts.Separators * m_separator.size() + m_point.size() + 2;
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    std::uint64_t whole = magnitude / 100;
     char *at = end;
     *--at = static_cast<char>('0' + fraction % 10);
     *--at = static_cast<char>('0' + fraction / 10);
-    at -= m_point.size();
-    put(at, m_point);
+    at -= point.size();
+    put(at, point);
     while (whole >= 1000) {
         const auto group = static_cast<unsigned>(whole % 1000);
         whole /= 1000;
         at -= 3;
         std::memcpy(at, kThreeDigits.text + 3 * group, 3);
-        at -= m_separator.size();
-        put(at, m_separator);
+        at -= separator.size();
+        put(at, separator);
     }
-    // The first group: 1 to 3 digits, ending where the next begins.
     const char *group = kThreeDigits.text + 3 * whole;
-    switch (parts.Digits - 3 * parts.Separators) {
-    case 3:
-        std::memcpy(to, group, 3);
-        break;
-    case 2:
-        std::memcpy(to, group + 1, 2);
-        break;
-    default:
-        *to = group[2];
-        break;
+    if (whole >= 100) {
+        at -= 3;
+        std::memcpy(at, group, 3);
+    } else if (whole >= 10) {
+        at -= 2;
+        std::memcpy(at, group + 1, 2);
+    } else {
+        *--at = group[2];
     }
+    return at;
+}
+
+} // namespace
+
+[[gnu::always_inline]] inline char *CurrencyCentsWriter::writeParts(char *to,
+                                                                    const Parts &parts) const
+{
+    to = writePiece(to, m_before[parts.Sign]);
+    char *const end
+        = to + parts.Digits + parts.Separators * m_separator.size() + m_point.size() + 2;
+    writeNumberBefore(end, parts.Magnitude, m_separator, m_point);
     return writePiece(end, m_after[parts.Sign]);
 }
 
@@ -503,10 +518,44 @@ char *CurrencyCentsWriter::writeRight(char *to, std::size_t width, Cents cents) 
 
 void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format)
 {
-    const CurrencyCentsWriter writer(format);
-    const std::size_t start = out.size();
-    out.resize(start + writer.size(cents).Bytes);
-    writer.write(out.data() + start, cents);
+    // One amount, which needs no CurrencyCentsWriter to hold the format's pieces: the text is
+    // put together in one buffer and added to `out` at once, the number from its last digit
+    // leftwards, what the layout puts before it further left, what it puts after it to the
+    // right. Room for brackets, a sign and a space, the symbol on either side, 17 digits with 5
+    // separators, the point and two decimals. The stack holds it for every usual format; a
+    // symbol or separator of unusual length takes its room from the heap.
+    const std::string &symbol = format.CurrencySymbol;
+    const std::string &separator = format.ThousandsSeparator;
+    const std::string &point = format.DecimalPoint;
+    const std::size_t numberEnd = 4 + symbol.size() + 17 + 5 * separator.size() + point.size() + 2;
+    const std::size_t room = numberEnd + 4 + symbol.size();
+    char onStack[192];
+    std::unique_ptr<char[]> onHeap;
+    char *text = onStack;
+    if (room > sizeof onStack) {
+        onHeap = std::make_unique<char[]>(room);
+        text = onHeap.get();
+    }
+    char *at = writeNumberBefore(text + numberEnd, magnitudeOf(cents), separator, point);
+    // The layout: the characters before the '1' go leftwards from the number in reverse
+    // order, those after it rightwards.
+    const char *layout = CurrencyLayout(cents < 0, format);
+    const char *number = layout;
+    while (*number != '1')
+        ++number;
+    for (const char *p = number; p != layout;) {
+        --p;
+        if (*p == '$') {
+            at -= symbol.size();
+            put(at, symbol);
+        } else {
+            *--at = *p;
+        }
+    }
+    char *after = text + numberEnd;
+    for (const char *p = number + 1; *p; ++p)
+        after = *p == '$' ? put(after, symbol) : (*after = *p, after + 1);
+    out.append(at, static_cast<std::size_t>(after - at));
 }
 
 std::string FormatCurrencyCents(Cents cents, const NumberFormat &format)

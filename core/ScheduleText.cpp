@@ -914,9 +914,8 @@ std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set
         appendDelimitedField(out, columns[i].Name, separator);
     }
     out += lineEnd;
-    const auto quoted = [separator](char ch) {
-        return ch == separator || ch == '"' || ch == '\r' || ch == '\n';
-    };
+    const auto quoted
+        = [separator](char ch) { return ch == separator || ch == '"' || ch == '\r' || ch == '\n'; };
     // The numbers, dates and amounts of the lines hold digits, "-" and "." only: unless the
     // separator is one of those, none needs quotes, and each line's are written into one
     // buffer by pointer and added to the text at once. The other fields (the Total line's

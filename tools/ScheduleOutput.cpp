@@ -361,7 +361,8 @@ CellKind cellKind(const ScheduleDocument &d, ScheduleColumnId column, ScheduleLi
 std::size_t digitsOf(int number)
 {
     std::size_t digits = number < 0 ? 2 : 1;
-    for (auto rest = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    for (auto rest
+         = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
          rest >= 10; rest /= 10)
         ++digits;
     return digits;
@@ -421,7 +422,8 @@ void appendScheduleTable(std::string &out, const ScheduleDocument &d,
                     widths[c] = std::max<std::size_t>(widths[c], 10);
                 } else {
                     char date[IsoDateRoom];
-                    widths[c] = std::max<std::size_t>(widths[c], WriteIsoDate(date, row.Date) - date);
+                    widths[c]
+                        = std::max<std::size_t>(widths[c], WriteIsoDate(date, row.Date) - date);
                 }
                 break;
             case CellKind::Amount: {
@@ -480,7 +482,8 @@ void appendScheduleTable(std::string &out, const ScheduleDocument &d,
     std::size_t wordStart = 0;
     std::vector<char> left(count);
     for (std::size_t c = 0; c < count; ++c)
-        left[c] = columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note;
+        left[c]
+            = columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note;
     // The line is spaces already: padding is only a step.
     const auto putWord = [&](std::size_t c) {
         const std::size_t end = words.ends[word];

@@ -45,9 +45,9 @@ inline std::vector<NamedDocument> textDocuments(const NumberFormat &format,
     std::vector<NamedDocument> documents;
     for (const auto &[name, in] : loans) {
         documents.push_back({name, ScheduleDocument::build(in, format, dates)});
-        documents.push_back({name + ", calendar years",
-                             ScheduleDocument::build(in, format, dates,
-                                                     ScheduleYearGrouping::CalendarYears)});
+        documents.push_back(
+            {name + ", calendar years",
+             ScheduleDocument::build(in, format, dates, ScheduleYearGrouping::CalendarYears)});
     }
     // The rate column without a rate change, as the tool's --with-rate shows it.
     documents.push_back({"with the rate", ScheduleDocument::build(loans[0].second, format, dates)});

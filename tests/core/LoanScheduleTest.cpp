@@ -624,9 +624,12 @@ TEST(LoanScheduleNumbers, PlainCentsAndIsoDatesInPlace)
     }
     // The ten characters of every schedule's dates, and what a date beyond them is written as.
     const std::pair<CivilDate, const char *> dates[] = {
-        {{2027, 1, 31}, "2027-01-31"}, {{1, 1, 1}, "0001-01-01"},
-        {{9999, 12, 31}, "9999-12-31"}, {{0, 0, 0}, "0000-00-00"},
-        {{10000, 1, 1}, "10000-01-01"}, {{-5, 1, 1}, "-0005-01-01"},
+        {{2027, 1, 31}, "2027-01-31"},
+        {{1, 1, 1}, "0001-01-01"},
+        {{9999, 12, 31}, "9999-12-31"},
+        {{0, 0, 0}, "0000-00-00"},
+        {{10000, 1, 1}, "10000-01-01"},
+        {{-5, 1, 1}, "-0005-01-01"},
         {{2027, 100, -7}, "2027-100--07"},
         {{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
           std::numeric_limits<int>::min()},

@@ -312,7 +312,8 @@ std::string delimitedTheLongWay(const ScheduleDocument &d, ScheduleLineSet set, 
     const std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
     std::string out;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        out += (i > 0 ? std::string(1, separator) : "") + DelimitedField(columns[i].Name, separator);
+        out += (i > 0 ? std::string(1, separator) : "")
+            + DelimitedField(columns[i].Name, separator);
     out += lineEnd;
     for (const ScheduleLine &l : ScheduleLines(d, set)) {
         for (std::size_t i = 0; i < columns.size(); ++i)

@@ -52,8 +52,8 @@ std::vector<Formats> formats()
     euro.DecimalPoint = ",";
     DateFormat named;
     named.Pattern = "d. MMMM yyyy";
-    named.LongMonths = {"Januar", "Februar", "M\xC3\xA4rz", "April", "Mai", "Juni", "Juli",
-                        "August", "September", "Oktober", "November", "Dezember"};
+    named.LongMonths = {"Januar", "Februar", "M\xC3\xA4rz", "April",   "Mai",      "Juni",
+                        "Juli",   "August",  "September",   "Oktober", "November", "Dezember"};
     all.push_back({"euro, named months", euro, named});
     all.push_back({"euro, ISO dates", euro, DateFormat::iso()});
     NumberFormat bracketed = NumberFormat::unitedStates();
