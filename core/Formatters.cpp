@@ -435,21 +435,32 @@ bool roundToUnits(long double value, int P, int D, std::uint64_t &units, bool &n
     const int shift = 16383 + 63 - biasedExponent;
     if ((significand >> 63) == 0 || shift < 21 || shift > 120)
         return false;
+    // The whole part, and the first 64 bits of the fraction below it, of significand x 10^D
+    // (below 2^84) shifted right by `shift`; worked on 64-bit halves.
     const Uint128 product = Uint128(significand) * kPow10u64[D];
-    const Uint128 whole = product >> shift;
-    const Uint128 fraction = product & ((Uint128(1) << shift) - 1);
-    const Uint128 half = Uint128(1) << (shift - 1);
-    const Uint128 band = Uint128(1) << (shift - 20);
+    const auto high = std::uint64_t(product >> 64);
+    const auto low = std::uint64_t(product);
+    std::uint64_t whole;
+    std::uint64_t fraction;
+    if (shift >= 64) {
+        const int k = shift - 64;
+        whole = k == 0 ? high : high >> k;
+        fraction = k == 0 ? low : (high << (64 - k)) | (low >> k);
+    } else {
+        whole = (high << (64 - shift)) | (low >> shift);
+        fraction = low << (64 - shift);
+    }
     if (whole == 0 || whole > kPow10u64[P] - 2)
         return false;
-    std::uint64_t n = std::uint64_t(whole);
-    if (fraction > half) {
-        if (fraction - half <= band)
-            return false;
+    // Beyond the band of 2^-20 around one half, with the fraction's bits past the first 64
+    // counted into the band.
+    constexpr std::uint64_t half = std::uint64_t(1) << 63;
+    constexpr std::uint64_t band = std::uint64_t(1) << 44;
+    std::uint64_t n = whole;
+    if (fraction > half + band)
         ++n;
-    } else if (half - fraction <= band) {
+    else if (fraction >= half - band)
         return false;
-    }
     units = n;
     negative = (signAndExponent & 0x8000) != 0;
     return true;
