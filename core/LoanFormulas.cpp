@@ -224,6 +224,7 @@ void PaymentAtRate::prepare()
         // A rate so close to 0 that (1 + r)^-n rounds to 1 has the zero-rate payment as its
         // limit; the closed formula would divide by zero there.
         m_zeroRate = m_discount == 1.0L;
+        m_denominator = ext::sub(1.0L, m_discount); // finite: the discount is a Real6
     } else {
         m_zeroRate = true;
     }
@@ -238,7 +239,7 @@ Real6 PaymentAtRate::operator()(Real6 Amount)
         prepare();
     if (m_zeroRate)
         return R6(ext::div(Amount, static_cast<long double>(m_months)));
-    return R6(ext::div(ext::mul(m_rate, Amount), ext::sub(1.0L, m_discount)));
+    return R6(ext::div(ext::mul(m_rate, Amount), m_denominator));
 }
 
 Real6 CalcPayment(Real6 Amount, Real6 MonthlyRate, std::int32_t Months)
@@ -280,7 +281,10 @@ Real6 PresentValueAtRate::operator()(Real6 Payment)
         return R6(ext::mul(Payment, static_cast<long double>(m_months)));
     if (m_tinyRate)
         return R6(ext::sub(ext::mul(Payment, static_cast<long double>(m_months)), m_futureValue));
-    const long double a = ext::add(ext::mul(m_rate, m_futureValue), Payment);
+    // With no future value, r * 0 + Payment is Payment exactly (a Real6 0 is +0).
+    const long double a = m_futureValue == 0.0L
+        ? Payment.value()
+        : ext::add(ext::mul(m_rate, m_futureValue), Payment);
     const Real6 u = R6(ext::sub(a, ext::mul(Payment, m_growth)));
     return R6(ext::div(-ext::mul(m_discount, u), m_rate));
 }

@@ -46,6 +46,7 @@ private:
     bool m_prepared = false;
     bool m_zeroRate = false;
     Real6 m_discount;
+    long double m_denominator = 1.0L; // 1 - the discount
 };
 
 /// CalcPV for payments that share one future value, rate and term, as a column of the grid does:

@@ -26,6 +26,9 @@ constexpr int ColumnOffsets = 7; // columns 1..7, offsets -3..+3 around column 4
 // 32-bit range is no valid term.
 std::int32_t termInMonths(double years, const NumberFormat &format)
 {
+    // A whole number of years up to a million reads back as itself.
+    if (years >= 0 && years <= 1e6 && years == std::floor(years))
+        return static_cast<std::int32_t>(years) * 12;
     const std::string text = FormatGeneral(years, 15, format);
     const std::int64_t months = std::int64_t {TextToInt(text)} * 12;
     if (months < std::numeric_limits<std::int32_t>::min()
