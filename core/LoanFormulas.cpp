@@ -161,7 +161,55 @@ long double solveMonthlyRate(long double amount, long double payment, long doubl
     return x - (1 + x) * step; // e^(w - step) - 1, to first order in the step
 }
 
+// Halley's steps from `w` (a start near the root) until one moves w by 1e-8 or less, at most
+// `steps` of them; false where they do not settle. The last point is kept for the caller.
+bool settleNear(const AnnuityEquation &g, double &w, AnnuityEquation::Point &p, int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        p = g.at(w);
+        const double dw = 2 * p.value * p.slope / (2 * p.slope * p.slope - p.value * p.curvature);
+        if (!std::isfinite(dw))
+            return false;
+        w -= dw;
+        if (std::fabs(dw) <= 1e-8)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool SolveAnnuityRate(double c, std::int32_t months, AnnuityRoot &root)
+{
+    if (months < 1)
+        return false;
+    AnnuityEquation g;
+    g.n = static_cast<double>(months);
+    g.c = c;
+    g.g0 = -std::log(g.n) - c;
+    double w;
+    if (root.valid && root.months == months && std::fabs(c - root.c) <= 0.25) {
+        // The neighbour's root moved along the curve F(w) = c (F = G + c): dw/dc = 1 / F',
+        // d2w/dc2 = -F'' / F'^3.
+        const double dc = c - root.c;
+        const double s = root.slope;
+        w = root.w + dc / s - root.curvature * dc * dc / (2 * s * s * s);
+    } else {
+        w = solveInDouble(g).w;
+    }
+    AnnuityEquation::Point p {};
+    if (!std::isfinite(w) || !settleNear(g, w, p, 6))
+        return false;
+    const double x = std::expm1(w);
+    root.valid = true;
+    root.months = months;
+    root.c = c;
+    root.w = w;
+    root.x = x;
+    root.slope = p.slope;
+    root.curvature = p.curvature;
+    return true;
+}
 
 PaymentAtRate::PaymentAtRate(Real6 MonthlyRate, std::int32_t Months)
     : m_rate(MonthlyRate)
