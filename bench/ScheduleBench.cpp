@@ -413,8 +413,8 @@ BENCHMARK(ToolScheduleTsv999Years)
 
 // Times a floor, which must print exactly the lines of the tool that it stands for: a floor that
 // writes less than the tool would flatter nothing but the tool.
-void floor(benchmark::State &state, std::string (*lines)(const ScheduleInputs &),
-           OutputFormat format)
+void timeFloor(benchmark::State &state, std::string (*lines)(const ScheduleInputs &),
+               OutputFormat format)
 {
     const ScheduleInputs in = toolLoan();
     const std::size_t months = BuildSchedule(in).Months.size();
@@ -437,7 +437,7 @@ void floor(benchmark::State &state, std::string (*lines)(const ScheduleInputs &)
 // The tab-separated lines, header and Total line included: the whole of the tool's tsv.
 void FloorScheduleLines999Years(benchmark::State &state)
 {
-    floor(state, floorTsvLines, OutputFormat::Tsv);
+    timeFloor(state, floorTsvLines, OutputFormat::Tsv);
 }
 BENCHMARK(FloorScheduleLines999Years)
     ->Name("Floor/ScheduleLines999Years")
@@ -447,7 +447,7 @@ BENCHMARK(FloorScheduleLines999Years)
 // The text report's month lines, aligned as the report aligns them.
 void FloorScheduleTextLines999Years(benchmark::State &state)
 {
-    floor(state, floorTextLines, OutputFormat::Text);
+    timeFloor(state, floorTextLines, OutputFormat::Text);
 }
 BENCHMARK(FloorScheduleTextLines999Years)
     ->Name("Floor/ScheduleTextLines999Years")

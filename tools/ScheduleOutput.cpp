@@ -282,6 +282,8 @@ void appendAlignedTable(std::string &out, const CellTable &table,
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
+// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
+// it applies), then the choices; nothing for a loan without changes.
 std::string changesBlock(const ScheduleDocument &d)
 {
     const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d);
@@ -565,8 +567,6 @@ void appendScheduleTable(std::string &out, const ScheduleDocument &d,
 
 } // namespace
 
-// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
-// it applies), then the choices; nothing for a loan without changes.
 std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
     const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
