@@ -10,6 +10,7 @@
 #include "Preview.h"
 #include "QuickReport.h"
 #include "ScheduleChart.h"
+#include "ScheduleModel.h"
 #include "ScheduleReport.h"
 #include "ScheduleWindow.h"
 #include "StringAlignGrid.h"
@@ -22,6 +23,7 @@
 #include <map>
 #include <string>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -275,6 +277,44 @@ void BM_ScrollPage999Years(benchmark::State &state)
 }
 BENCHMARK(BM_ScrollPage999Years)->Unit(benchmark::kMicrosecond);
 
+// What a screen reader asks of the table when the keyboard moves to a month near the end of the
+// opened 999-year loan: the rows shown, the current cell, its row and its neighbours.
+void BM_ScreenReaderOnALateMonth999Years(benchmark::State &state)
+{
+    TfrmSchedule *s = longLoanWindow(state);
+    if (!s)
+        return;
+    s->btnExpandAll->click();
+    paintNow(s);
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(s->tvSchedule);
+    QAccessibleTableInterface *table = tree ? tree->tableInterface() : nullptr;
+    const QModelIndex lastYear = s->model()->index(s->model()->rowCount() - 1, 0);
+    const QModelIndex lateMonth = s->model()->index(5, 0, lastYear);
+    if (!table || !lateMonth.isValid()) {
+        state.SkipWithError("the table has no table interface or no last year");
+        closeLongLoanWindow(s);
+        return;
+    }
+    s->tvSchedule->setCurrentIndex(lateMonth);
+    for (auto _ : state) {
+        const int rows = table->rowCount();
+        QAccessibleInterface *cell = table->cellAt(rows - 8, 2);
+        QAccessibleTableCellInterface *c = cell ? cell->tableCellInterface() : nullptr;
+        const int row = c ? c->rowIndex() : -1;
+        benchmark::DoNotOptimize(row);
+        for (QAccessibleInterface *selected : table->selectedCells())
+            benchmark::DoNotOptimize(selected->tableCellInterface()->rowIndex());
+        benchmark::DoNotOptimize(table->cellAt(row - 1, 2));
+        benchmark::DoNotOptimize(table->cellAt(row + 1, 2));
+        if (row != rows - 8) {
+            state.SkipWithError("the cell asked for is not in the row asked for");
+            break;
+        }
+    }
+    closeLongLoanWindow(s);
+}
+BENCHMARK(BM_ScreenReaderOnALateMonth999Years)->Unit(benchmark::kMillisecond);
+
 // Each change of the first payment date lays out the 999-year loan again.
 void BM_EditFirstPayment999Years(benchmark::State &state)
 {
@@ -388,6 +428,8 @@ const std::map<std::string, double> BudgetsMs = {
     {"BM_ExpandAll999Years", 16},
     {"BM_CollapseAll999Years", 16},
     {"BM_ScrollPage999Years", 16},
+    // A screen reader's questions on moving to a row answered within a frame.
+    {"BM_ScreenReaderOnALateMonth999Years", 16},
     // Totals, savings, table and chart follow a change within a frame.
     {"BM_EditAChange30YearsFiveChanges", 16},
     {"BM_SchedulePrintPreview30Years", 300},

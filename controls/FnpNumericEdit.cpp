@@ -556,6 +556,16 @@ void TFnpNumericEdit::pasteText(const QString &clip)
             return;
         }
     }
+    // While the characters go in, isPasting() tells the window that more are coming, so that
+    // it can take the paste as one edit (OnPasted) rather than lay out each prefix of it.
+    m_pasting = true;
+    const auto pasted = [this, &self] {
+        if (!self)
+            return false;
+        m_pasting = false;
+        Q_EMIT OnPasted(this);
+        return bool(self);
+    };
     r.deleteSelection(state);
     applyState(before, state, {});
     // Each pasted character is handled as if typed: the window (for a pasted Enter) and the
@@ -563,21 +573,32 @@ void TFnpNumericEdit::pasteText(const QString &clip)
     for (const QChar ch : clip) {
         if (!self)
             return;
+        // What is pasted before an Enter or Escape is in the field when the window sees the key.
+        if (NumericEditRules::isDialogKey(ch.unicode())) {
+            if (!pasted())
+                return;
+            m_pasting = true;
+        }
         const std::optional<char16_t> key = beforeRules(ch.unicode());
         // A pasted Enter may have closed and deleted the window around the field.
-        if (!key || !self)
+        if (!self)
             return;
+        if (!key)
+            break;
         NumericEditRules::State typed = stateOf(*this);
         const NumericEditRules::State previous = typed;
         // keyChar, not handleChar: a Ctrl+V code inside the clipboard must not paste again.
         const NumericEditRules::Effect effect = r.keyChar(typed, *key);
         // The key-press handler may have made the paste longer than the rules alone did.
         if (refusesGrowth(previous.text, typed.text)) {
-            refuseTooLong(false);
+            pasted();
+            if (self)
+                refuseTooLong(false);
             return;
         }
         applyState(previous, typed, effect);
     }
+    pasted();
 }
 
 void TFnpNumericEdit::keyPressEvent(QKeyEvent *event)

@@ -129,6 +129,9 @@ public:
     /// OnChange.
     void setLoading(bool loading) { m_loading = loading; }
     bool isLoading() const { return m_loading; }
+    /// Whether a paste is handing its characters to the editing rules: each changes the text
+    /// and is notified as typed, and OnPasted follows the last.
+    bool isPasting() const { return m_pasting; }
 
     void setOnKeyPress(KeyPressHandler handler) { m_onKeyPress = std::move(handler); }
 
@@ -173,6 +176,10 @@ Q_SIGNALS:
     /// number would not fit the field (see Room above). Raised once per refused edit; for a text
     /// set from outside, after the request that set it has returned.
     void OnTooLong(QObject *sender);
+    /// A paste has handed its characters to the editing rules: raised after the last (also
+    /// where the paste stopped early), and before a pasted Enter or Escape is offered to the
+    /// window. Not raised for a paste refused whole, which changes nothing.
+    void OnPasted(QObject *sender);
     /// The focus arrived (after the text has been selected).
     void OnEnter(QObject *sender);
     /// The focus left (after OnInvalidEntry).
@@ -218,6 +225,7 @@ private:
     bool m_autoSelect = true;
     bool m_loading = false;
     bool m_applying = false;
+    bool m_pasting = false;
     bool m_entered = false;
     bool m_inMenuBar = false;
     QString m_ownText; // the text as the field itself last wrote it

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -101,6 +102,42 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text)
     return date;
 }
 
+namespace {
+
+// "00" to "99", two characters each.
+struct TwoDigits
+{
+    char text[200];
+    constexpr TwoDigits()
+        : text()
+    {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr TwoDigits kTwoDigits;
+
+// AppendPaddedNumber for a width of at most 4, written from `to` (room for 11 characters);
+// returns the end.
+char *writePaddedNumber(char *to, int value, std::size_t width)
+{
+    // A minus sign stands before the zeros that pad the digits to `width`.
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    char digits[24];
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    if (value < 0)
+        *to++ = '-';
+    for (std::size_t i = count; i < width; ++i)
+        *to++ = '0';
+    return std::copy(digits, digits + count, to);
+}
+
+} // namespace
+
 void AppendPaddedNumber(std::string &out, int value, std::size_t width)
 {
     // A minus sign stands before the zeros that pad the digits to `width`.
@@ -116,24 +153,31 @@ void AppendPaddedNumber(std::string &out, int value, std::size_t width)
     out.append(digits, count);
 }
 
-void AppendIsoDate(std::string &out, const CivilDate &date)
+char *WriteIsoDate(char *to, const CivilDate &date)
 {
     if (date.Year >= 0 && date.Year <= 9999 && date.Month >= 0 && date.Month <= 99
         && date.Day >= 0 && date.Day <= 99) {
-        // The dates of every schedule: ten characters, written at once.
-        const char text[10] = {char('0' + date.Year / 1000),      char('0' + date.Year / 100 % 10),
-                               char('0' + date.Year / 10 % 10),   char('0' + date.Year % 10),
-                               '-',                               char('0' + date.Month / 10),
-                               char('0' + date.Month % 10),       '-',
-                               char('0' + date.Day / 10),         char('0' + date.Day % 10)};
-        out.append(text, sizeof text);
-        return;
+        // The dates of every schedule: ten characters, two digits at a time.
+        const auto year = static_cast<unsigned>(date.Year);
+        std::memcpy(to, kTwoDigits.text + 2 * (year / 100), 2);
+        std::memcpy(to + 2, kTwoDigits.text + 2 * (year % 100), 2);
+        to[4] = '-';
+        std::memcpy(to + 5, kTwoDigits.text + 2 * date.Month, 2);
+        to[7] = '-';
+        std::memcpy(to + 8, kTwoDigits.text + 2 * date.Day, 2);
+        return to + 10;
     }
-    AppendPaddedNumber(out, date.Year, 4);
-    out += '-';
-    AppendPaddedNumber(out, date.Month, 2);
-    out += '-';
-    AppendPaddedNumber(out, date.Day, 2);
+    to = writePaddedNumber(to, date.Year, 4);
+    *to++ = '-';
+    to = writePaddedNumber(to, date.Month, 2);
+    *to++ = '-';
+    return writePaddedNumber(to, date.Day, 2);
+}
+
+void AppendIsoDate(std::string &out, const CivilDate &date)
+{
+    char text[IsoDateRoom];
+    out.append(text, WriteIsoDate(text, date));
 }
 
 std::string FormatIsoDate(const CivilDate &date)

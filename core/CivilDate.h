@@ -2,6 +2,7 @@
 // Days of the calendar: month and day arithmetic, and the ISO form the tool and the files use.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,3 +40,9 @@ std::string FormatIsoDate(const CivilDate &date);
 void AppendPaddedNumber(std::string &out, int value, std::size_t width);
 /// FormatIsoDate(date) added to the end of `out`.
 void AppendIsoDate(std::string &out, const CivilDate &date);
+/// The most characters FormatIsoDate writes, for any year, month and day: ten for every date
+/// of years 0..9999.
+inline constexpr std::size_t IsoDateRoom = 35;
+/// FormatIsoDate(date) written from `to`, which has room for IsoDateRoom characters; returns the
+/// end of the text.
+char *WriteIsoDate(char *to, const CivilDate &date);

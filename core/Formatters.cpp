@@ -389,6 +389,176 @@ Rounded roundFixed(const Decimal18 &decimal, int P, int D)
     return cutDigits(decimal, places < 0 ? -1 : static_cast<int>(std::min<long long>(P, places)));
 }
 
+
+const char *currencyLayout(bool negative, const NumberFormat &format);
+std::string formatFixedGeneral(long double value, int P, int D, const NumberFormat &format);
+std::string formatCurrencyGeneral(long double value, int P, int D, const NumberFormat &format);
+
+// The fast path of the fixed formats, for the values the grid and the reports mostly show: a
+// value of at least one unit of the last decimal place and below 10^(P - D), with P <= 12. There
+// the rounding of the formatters (to 18 significant digits, ties to even, then half up on the
+// digit string at decimal place D) is the rounding of |value| x 10^D to a whole number, half
+// up, except where the fraction of |value| x 10^D lies within half a unit of the 18th digit
+// (at most 0.5 x 10^(P - 18) of the last place) of one half: the 18-digit rounding could move it
+// across. That band, widened to 2^-20 of the last place, is left to the general path; so are
+// zero, values below the last place (their sign rules) and values whose rounding reaches
+// 10^P (the scientific form).
+constexpr int kFastMaxPrecision = 12;
+constexpr int kFastMaxDecimals = 6;
+constexpr std::uint64_t kPow10u64[] = {1ULL,
+                                       10ULL,
+                                       100ULL,
+                                       1'000ULL,
+                                       10'000ULL,
+                                       100'000ULL,
+                                       1'000'000ULL,
+                                       10'000'000ULL,
+                                       100'000'000ULL,
+                                       1'000'000'000ULL,
+                                       10'000'000'000ULL,
+                                       100'000'000'000ULL,
+                                       1'000'000'000'000ULL};
+
+// |value| x 10^D rounded as the formatters round it, in `units`; false where the fast path does
+// not apply. P is limited to 2..18 and D >= 0 already.
+bool roundToUnits(long double value, int P, int D, std::uint64_t &units, bool &negative)
+{
+    if (P > kFastMaxPrecision || D > kFastMaxDecimals)
+        return false;
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + 8,
+                sizeof signAndExponent);
+    const int biasedExponent = signAndExponent & 0x7fff;
+    // |value| = significand x 2^-shift; 0, subnormals, infinities and NaN fail the range test.
+    const int shift = 16383 + 63 - biasedExponent;
+    if ((significand >> 63) == 0 || shift < 21 || shift > 120)
+        return false;
+    // The whole part, and the first 64 bits of the fraction below it, of significand x 10^D
+    // (below 2^84) shifted right by `shift`; worked on 64-bit halves.
+    const Uint128 product = Uint128(significand) * kPow10u64[D];
+    const auto high = std::uint64_t(product >> 64);
+    const auto low = std::uint64_t(product);
+    std::uint64_t whole;
+    std::uint64_t fraction;
+    if (shift >= 64) {
+        const int k = shift - 64;
+        whole = k == 0 ? high : high >> k;
+        fraction = k == 0 ? low : (high << (64 - k)) | (low >> k);
+    } else {
+        whole = (high << (64 - shift)) | (low >> shift);
+        fraction = low << (64 - shift);
+    }
+    if (whole == 0 || whole > kPow10u64[P] - 2)
+        return false;
+    // Beyond the band of 2^-20 around one half, with the fraction's bits past the first 64
+    // counted into the band.
+    constexpr std::uint64_t half = std::uint64_t(1) << 63;
+    constexpr std::uint64_t band = std::uint64_t(1) << 44;
+    std::uint64_t n = whole;
+    if (fraction > half + band)
+        ++n;
+    else if (fraction >= half - band)
+        return false;
+    units = n;
+    negative = (signAndExponent & 0x8000) != 0;
+    return true;
+}
+
+// Writes units / 10^D with exactly D decimals, the integer part grouped by threes when
+// `separator` is given, so that it ends just before `end`.
+void writeUnits(char *end, std::uint64_t units, int D, const std::string *separator,
+                const std::string &point)
+{
+    char *p = end;
+    if (D > 0) {
+        std::uint64_t decimals = units % kPow10u64[D];
+        units /= kPow10u64[D];
+        int left = D;
+        for (; left >= 2; left -= 2) {
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * (decimals % 100), 2);
+            decimals /= 100;
+        }
+        if (left)
+            *--p = char('0' + decimals);
+        p -= point.size();
+        CopyShort(p, point.data(), point.size());
+    }
+    int inGroup = 0;
+    do {
+        if (inGroup == 3) {
+            if (separator) {
+                p -= separator->size();
+                CopyShort(p, separator->data(), separator->size());
+            }
+            inGroup = 0;
+        }
+        if (units >= 10 && inGroup <= 1) {
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * (units % 100), 2);
+            units /= 100;
+            inGroup += 2;
+        } else {
+            *--p = char('0' + units % 10);
+            units /= 10;
+            ++inGroup;
+        }
+    } while (units != 0);
+}
+
+// The length of what writeUnits writes.
+std::size_t unitsLength(std::uint64_t units, int D, const std::string *separator,
+                        const std::string &point)
+{
+    int digits = 1;
+    while (digits < 20 && units >= kPow10u64[digits])
+        ++digits;
+    const int integerDigits = std::max(digits - D, 1);
+    std::size_t length = std::size_t(integerDigits);
+    if (separator)
+        length += std::size_t((integerDigits - 1) / 3) * separator->size();
+    if (D > 0)
+        length += point.size() + std::size_t(D);
+    return length;
+}
+
+// FormatFixed's text (`currency` false) or FormatCurrency's by the fast path, with `lead`
+// before it and `trail` after it, in `text`; false (and `text` unchanged) where the fast path
+// does not apply.
+bool frameFast(std::string &text, std::string_view lead, long double value, int P, int D,
+               const NumberFormat &format, std::string_view trail, bool currency)
+{
+    std::uint64_t units;
+    bool negative;
+    if (!roundToUnits(value, P, D, units, negative))
+        return false;
+    const std::string *separator = currency ? &format.ThousandsSeparator : nullptr;
+    const std::size_t numberLength = unitsLength(units, D, separator, format.DecimalPoint);
+    const char *layout = currency ? currencyLayout(negative, format) : negative ? "-1" : "1";
+    std::size_t length = lead.size() + trail.size();
+    for (const char *p = layout; *p; ++p)
+        length += *p == '$' ? format.CurrencySymbol.size() : *p == '1' ? numberLength : 1;
+    text.resize(length);
+    char *out = text.data();
+    CopyShort(out, lead.data(), lead.size());
+    out += lead.size();
+    for (const char *p = layout; *p; ++p) {
+        if (*p == '$') {
+            CopyShort(out, format.CurrencySymbol.data(), format.CurrencySymbol.size());
+            out += format.CurrencySymbol.size();
+        } else if (*p == '1') {
+            out += numberLength;
+            writeUnits(out, units, D, separator, format.DecimalPoint);
+        } else {
+            *out++ = *p;
+        }
+    }
+    CopyShort(out, trail.data(), trail.size());
+    return true;
+}
+
 } // namespace
 
 Decimal18 ToDecimal18(long double value)
@@ -434,6 +604,26 @@ std::string FormatGeneral(long double value, int P, const NumberFormat &format)
 
 std::string FormatFixed(long double value, int P, int D, const NumberFormat &format)
 {
+    std::string text;
+    if (frameFast(text, {}, value, limitPrecision(P), std::max(D, 0), format, {}, false))
+        return text;
+    return formatFixedGeneral(value, P, D, format);
+}
+
+void FrameFixed(std::string &text, std::string_view lead, long double value, int P, int D,
+                const NumberFormat &format, std::string_view trail)
+{
+    if (frameFast(text, lead, value, limitPrecision(P), std::max(D, 0), format, trail, false))
+        return;
+    text.assign(lead);
+    text += formatFixedGeneral(value, P, D, format);
+    text.append(trail);
+}
+
+namespace {
+
+std::string formatFixedGeneral(long double value, int P, int D, const NumberFormat &format)
+{
     const Decimal18 decimal = ToDecimal18(value);
     if (decimal.kind != Decimal18::Kind::Finite)
         return specialText(decimal);
@@ -451,8 +641,6 @@ std::string FormatFixed(long double value, int P, int D, const NumberFormat &for
         },
         bound);
 }
-
-namespace {
 
 // The placements of the regional settings: '$' stands for the symbol, '1' for the number.
 const char *currencyLayout(bool negative, const NumberFormat &format)
@@ -488,6 +676,26 @@ std::string PlaceCurrency(std::string_view number, bool negative, const NumberFo
 
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format)
 {
+    std::string text;
+    if (frameFast(text, {}, value, limitPrecision(P), std::max(D, 0), format, {}, true))
+        return text;
+    return formatCurrencyGeneral(value, P, D, format);
+}
+
+void FrameCurrency(std::string &text, std::string_view lead, long double value, int P, int D,
+                   const NumberFormat &format, std::string_view trail)
+{
+    if (frameFast(text, lead, value, limitPrecision(P), std::max(D, 0), format, trail, true))
+        return;
+    text.assign(lead);
+    text += formatCurrencyGeneral(value, P, D, format);
+    text.append(trail);
+}
+
+namespace {
+
+std::string formatCurrencyGeneral(long double value, int P, int D, const NumberFormat &format)
+{
     const Decimal18 decimal = ToDecimal18(value);
     if (decimal.kind != Decimal18::Kind::Finite)
         return specialText(decimal);
@@ -512,3 +720,5 @@ std::string FormatCurrency(long double value, int P, int D, const NumberFormat &
         },
         bound);
 }
+
+} // namespace

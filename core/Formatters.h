@@ -24,6 +24,13 @@ std::string FormatFixed(long double value, int P, int D, const NumberFormat &for
 /// NegativeCurrencyPattern (value < 0). Too large for P digits: FormatGeneral, without symbol.
 std::string FormatCurrency(long double value, int P, int D, const NumberFormat &format);
 
+/// Replace `text` with FormatFixed's (FormatCurrency's) text between `lead` and `trail`: for
+/// callers that frame many numbers (the grid's cells), reusing one string's storage.
+void FrameFixed(std::string &text, std::string_view lead, long double value, int P, int D,
+                const NumberFormat &format, std::string_view trail = {});
+void FrameCurrency(std::string &text, std::string_view lead, long double value, int P, int D,
+                   const NumberFormat &format, std::string_view trail = {});
+
 /// The placement of a currency amount in `format`: '$' stands for the symbol, '1' for the number,
 /// every other character for itself ("($1)", "1 $").
 const char *CurrencyLayout(bool negative, const NumberFormat &format);

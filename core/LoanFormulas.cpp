@@ -161,7 +161,55 @@ long double solveMonthlyRate(long double amount, long double payment, long doubl
     return x - (1 + x) * step; // e^(w - step) - 1, to first order in the step
 }
 
+// Halley's steps from `w` (a start near the root) until one moves w by 1e-8 or less, at most
+// `steps` of them; false where they do not settle. The last point is kept for the caller.
+bool settleNear(const AnnuityEquation &g, double &w, AnnuityEquation::Point &p, int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        p = g.at(w);
+        const double dw = 2 * p.value * p.slope / (2 * p.slope * p.slope - p.value * p.curvature);
+        if (!std::isfinite(dw))
+            return false;
+        w -= dw;
+        if (std::fabs(dw) <= 1e-8)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool SolveAnnuityRate(double c, std::int32_t months, AnnuityRoot &root)
+{
+    if (months < 1)
+        return false;
+    AnnuityEquation g;
+    g.n = static_cast<double>(months);
+    g.c = c;
+    g.g0 = -std::log(g.n) - c;
+    double w;
+    if (root.valid && root.months == months && std::fabs(c - root.c) <= 0.25) {
+        // The neighbour's root moved along the curve F(w) = c (F = G + c): dw/dc = 1 / F',
+        // d2w/dc2 = -F'' / F'^3.
+        const double dc = c - root.c;
+        const double s = root.slope;
+        w = root.w + dc / s - root.curvature * dc * dc / (2 * s * s * s);
+    } else {
+        w = solveInDouble(g).w;
+    }
+    AnnuityEquation::Point p {};
+    if (!std::isfinite(w) || !settleNear(g, w, p, 6))
+        return false;
+    const double x = std::expm1(w);
+    root.valid = true;
+    root.months = months;
+    root.c = c;
+    root.w = w;
+    root.x = x;
+    root.slope = p.slope;
+    root.curvature = p.curvature;
+    return true;
+}
 
 PaymentAtRate::PaymentAtRate(Real6 MonthlyRate, std::int32_t Months)
     : m_rate(MonthlyRate)
@@ -176,6 +224,7 @@ void PaymentAtRate::prepare()
         // A rate so close to 0 that (1 + r)^-n rounds to 1 has the zero-rate payment as its
         // limit; the closed formula would divide by zero there.
         m_zeroRate = m_discount == 1.0L;
+        m_denominator = ext::sub(1.0L, m_discount); // finite: the discount is a Real6
     } else {
         m_zeroRate = true;
     }
@@ -190,7 +239,7 @@ Real6 PaymentAtRate::operator()(Real6 Amount)
         prepare();
     if (m_zeroRate)
         return R6(ext::div(Amount, static_cast<long double>(m_months)));
-    return R6(ext::div(ext::mul(m_rate, Amount), ext::sub(1.0L, m_discount)));
+    return R6(ext::div(ext::mul(m_rate, Amount), m_denominator));
 }
 
 Real6 CalcPayment(Real6 Amount, Real6 MonthlyRate, std::int32_t Months)
@@ -232,7 +281,10 @@ Real6 PresentValueAtRate::operator()(Real6 Payment)
         return R6(ext::mul(Payment, static_cast<long double>(m_months)));
     if (m_tinyRate)
         return R6(ext::sub(ext::mul(Payment, static_cast<long double>(m_months)), m_futureValue));
-    const long double a = ext::add(ext::mul(m_rate, m_futureValue), Payment);
+    // With no future value, r * 0 + Payment is Payment exactly (a Real6 0 is +0).
+    const long double a = m_futureValue == 0.0L
+        ? Payment.value()
+        : ext::add(ext::mul(m_rate, m_futureValue), Payment);
     const Real6 u = R6(ext::sub(a, ext::mul(Payment, m_growth)));
     return R6(ext::div(-ext::mul(m_discount, u), m_rate));
 }

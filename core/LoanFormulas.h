@@ -46,6 +46,7 @@ private:
     bool m_prepared = false;
     bool m_zeroRate = false;
     Real6 m_discount;
+    long double m_denominator = 1.0L; // 1 - the discount
 };
 
 /// CalcPV for payments that share one future value, rate and term, as a column of the grid does:
@@ -71,3 +72,25 @@ private:
     Real6 m_discount;
     long double m_growth = 0.0L;
 };
+
+/// A root of the annuity equation in double precision, for the grid's Rates cells: the monthly
+/// rate x at which a payment repays an amount over `months` months, with w = ln(1 + x). It
+/// also serves as the start of the solve of a neighbouring cell.
+struct AnnuityRoot
+{
+    bool valid = false;
+    std::int32_t months = 0;
+    double c = 0; ///< ln(payment / amount)
+    double w = 0; ///< ln(1 + x)
+    double x = 0; ///< the monthly rate
+    double slope = 0; ///< dc/dw at the root
+    double curvature = 0; ///< d2c/dw2 at the root
+};
+
+/// Solves for the monthly rate at which a payment repays an amount over `months` (at least 1)
+/// months, c being ln(payment / amount), starting from `root` where it holds the root of a
+/// nearby c for the same months (and from a bracketed solve otherwise), and replaces `root` with
+/// the new root. Good to about 1e-15 in w, settled by Halley's steps until one moves w by no
+/// more than 1e-8; false (and `root` unchanged) where the steps do not settle. This is an
+/// estimate: CalcIR's value is computed otherwise, and callers must allow for the difference.
+bool SolveAnnuityRate(double c, std::int32_t months, AnnuityRoot &root);

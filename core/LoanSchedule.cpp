@@ -8,8 +8,10 @@
 #include "Formatters.h"
 #include "NumberFormat.h"
 #include "PeriodicRate.h"
+#include "ShortCopy.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -285,22 +287,26 @@ std::size_t wholeDigits(std::uint64_t value, char *to)
 
 } // namespace
 
-void AppendPlainCents(std::string &out, Cents cents)
+char *WritePlainCents(char *to, Cents cents)
 {
     const bool negative = cents < 0;
     // The magnitude in unsigned arithmetic: the lowest int64 has no positive counterpart.
     const std::uint64_t magnitude
         = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    char text[24];
-    char *at = text;
     if (negative)
-        *at++ = '-';
-    at += wholeDigits(magnitude / 100, at);
+        *to++ = '-';
+    to += wholeDigits(magnitude / 100, to);
     const auto fraction = static_cast<unsigned>(magnitude % 100);
-    *at++ = '.';
-    *at++ = static_cast<char>('0' + fraction / 10);
-    *at++ = static_cast<char>('0' + fraction % 10);
-    out.append(text, static_cast<std::size_t>(at - text));
+    *to++ = '.';
+    *to++ = static_cast<char>('0' + fraction / 10);
+    *to++ = static_cast<char>('0' + fraction % 10);
+    return to;
+}
+
+void AppendPlainCents(std::string &out, Cents cents)
+{
+    char text[PlainCentsRoom];
+    out.append(text, WritePlainCents(text, cents));
 }
 
 std::string FormatPlainCents(Cents cents)
@@ -338,19 +344,190 @@ struct ThreeDigits
 };
 constexpr ThreeDigits kThreeDigits;
 
+// The characters a UTF-8 text shows: its bytes less those that continue a character.
+std::size_t shownOf(std::string_view text)
+{
+    std::size_t shown = text.size();
+    for (const char c : text)
+        shown -= (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    return shown;
+}
+
+// The decimal digits of `value`, 1 for 0.
+std::size_t digitCount(std::uint64_t value)
+{
+    constexpr auto powers = [] {
+        std::array<std::uint64_t, 20> p {};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    // log10 from log2 (1233 / 4096 is just above log10 2), then one comparison.
+    value |= 1; // as many digits as 1
+    const auto estimate = static_cast<std::size_t>(std::bit_width(value) * 1233) >> 12;
+    return estimate + 1 - (value < powers[estimate]);
+}
+
+// `text` at `to`, one character without a call; returns the end.
+char *put(char *to, std::string_view text)
+{
+    if (text.size() == 1) {
+        *to = text.front();
+        return to + 1;
+    }
+    CopyShort(to, text.data(), text.size());
+    return to + text.size();
+}
+
 } // namespace
+
+CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
+    : m_symbol(format.CurrencySymbol)
+    , m_separator(format.ThousandsSeparator)
+    , m_point(format.DecimalPoint)
+    , m_separatorShown(shownOf(format.ThousandsSeparator))
+{
+    // The layout of each sign: the characters before its '1' are written before the number,
+    // those after it after the number, '$' as the symbol.
+    const std::size_t symbolShown = shownOf(m_symbol);
+    const auto piece = [&](const char *begin, const char *end) {
+        Piece p;
+        p.Begin = begin;
+        p.End = end;
+        for (const char *c = begin; c != end; ++c) {
+            p.Bytes += *c == '$' ? m_symbol.size() : 1;
+            p.Shown += *c == '$' ? symbolShown : 1;
+        }
+        p.Held = p.Bytes <= sizeof p.Text;
+        if (p.Held) {
+            p.Held = false;
+            writePiece(p.Text, p);
+            p.Held = true;
+        }
+        return p;
+    };
+    for (int negative = 0; negative < 2; ++negative) {
+        const char *layout = CurrencyLayout(negative == 1, format);
+        const char *number = std::strchr(layout, '1');
+        m_before[negative] = piece(layout, number);
+        m_after[negative] = piece(number + 1, number + std::strlen(number));
+        m_fixedBytes[negative]
+            = m_before[negative].Bytes + m_after[negative].Bytes + m_point.size() + 2;
+        m_fixedShown[negative]
+            = m_before[negative].Shown + m_after[negative].Shown + shownOf(m_point) + 2;
+    }
+    // 17 digits at most (the largest int64 is 92,233,720,368,547,758.07) in 6 groups.
+    m_room = std::max(m_fixedBytes[0], m_fixedBytes[1]) + 17 + 5 * m_separator.size();
+}
+
+[[gnu::always_inline]] inline CurrencyCentsWriter::Parts
+CurrencyCentsWriter::partsOf(Cents cents) const
+{
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    const std::size_t digits = digitCount(magnitude / 100);
+    return {cents < 0, magnitude, digits, (digits - 1) / 3};
+}
+
+CurrencyCentsWriter::Size CurrencyCentsWriter::size(Cents cents) const
+{
+    const Parts p = partsOf(cents);
+    return {m_fixedBytes[p.Sign] + p.Digits + p.Separators * m_separator.size(),
+            m_fixedShown[p.Sign] + p.Digits + p.Separators * m_separatorShown};
+}
+
+[[gnu::always_inline]] inline char *CurrencyCentsWriter::writePiece(char *to,
+                                                                    const Piece &piece) const
+{
+    if (piece.Held) {
+        if (piece.Bytes == 1)
+            *to = piece.Text[0];
+        else
+            CopyShort(to, piece.Text, piece.Bytes);
+        return to + piece.Bytes;
+    }
+    for (const char *c = piece.Begin; c != piece.End; ++c) {
+        if (*c == '$')
+            to = put(to, m_symbol);
+        else
+            *to++ = *c;
+    }
+    return to;
+}
+
+namespace {
+
+// The number of an amount of `magnitude` cents written leftwards from `end`: the decimals, the
+// point, the groups of three each with the separator before it, then the first group of one to
+// three digits. Returns where it begins.
+[[gnu::always_inline]] inline char *writeNumberBefore(char *end, std::uint64_t magnitude,
+                                                      std::string_view separator,
+                                                      std::string_view point)
+{
+    const auto fraction = static_cast<unsigned>(magnitude % 100);
+    std::uint64_t whole = magnitude / 100;
+    char *at = end;
+    *--at = static_cast<char>('0' + fraction % 10);
+    *--at = static_cast<char>('0' + fraction / 10);
+    at -= point.size();
+    put(at, point);
+    while (whole >= 1000) {
+        const auto group = static_cast<unsigned>(whole % 1000);
+        whole /= 1000;
+        at -= 3;
+        std::memcpy(at, kThreeDigits.text + 3 * group, 3);
+        at -= separator.size();
+        put(at, separator);
+    }
+    const char *group = kThreeDigits.text + 3 * whole;
+    if (whole >= 100) {
+        at -= 3;
+        std::memcpy(at, group, 3);
+    } else if (whole >= 10) {
+        at -= 2;
+        std::memcpy(at, group + 1, 2);
+    } else {
+        *--at = group[2];
+    }
+    return at;
+}
+
+} // namespace
+
+[[gnu::always_inline]] inline char *CurrencyCentsWriter::writeParts(char *to,
+                                                                    const Parts &parts) const
+{
+    to = writePiece(to, m_before[parts.Sign]);
+    char *const end
+        = to + parts.Digits + parts.Separators * m_separator.size() + m_point.size() + 2;
+    writeNumberBefore(end, parts.Magnitude, m_separator, m_point);
+    return writePiece(end, m_after[parts.Sign]);
+}
+
+char *CurrencyCentsWriter::write(char *to, Cents cents) const
+{
+    return writeParts(to, partsOf(cents));
+}
+
+char *CurrencyCentsWriter::writeRight(char *to, std::size_t width, Cents cents) const
+{
+    const Parts p = partsOf(cents);
+    const std::size_t shown = m_fixedShown[p.Sign] + p.Digits + p.Separators * m_separatorShown;
+    return writeParts(to + (width - shown), p);
+}
 
 void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format)
 {
+    // One amount, which needs no CurrencyCentsWriter to hold the format's pieces: the text is
+    // put together in one buffer and added to `out` at once, the number from its last digit
+    // leftwards, what the layout puts before it further left, what it puts after it to the
+    // right. Room for brackets, a sign and a space, the symbol on either side, 17 digits with 5
+    // separators, the point and two decimals. The stack holds it for every usual format; a
+    // symbol or separator of unusual length takes its room from the heap.
     const std::string &symbol = format.CurrencySymbol;
     const std::string &separator = format.ThousandsSeparator;
     const std::string &point = format.DecimalPoint;
-    // The text is put together in one buffer and added to `out` at once: the number from its
-    // last digit leftwards, what the layout puts before it further left, what it puts after it
-    // to the right. Room for brackets, a sign and a space, the symbol on either side, 20 digits
-    // with 6 separators, the point and two decimals. The stack holds it for every usual format;
-    // a symbol or separator of unusual length takes its room from the heap.
-    const std::size_t numberEnd = 4 + symbol.size() + 20 + 6 * separator.size() + point.size() + 2;
+    const std::size_t numberEnd = 4 + symbol.size() + 17 + 5 * separator.size() + point.size() + 2;
     const std::size_t room = numberEnd + 4 + symbol.size();
     char onStack[192];
     std::unique_ptr<char[]> onHeap;
@@ -359,35 +536,7 @@ void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &form
         onHeap = std::make_unique<char[]>(room);
         text = onHeap.get();
     }
-    const std::uint64_t magnitude = magnitudeOf(cents);
-    const auto fraction = static_cast<unsigned>(magnitude % 100);
-    char *at = text + numberEnd;
-    const auto putBefore = [&at](const std::string &piece) {
-        if (piece.size() == 1) {
-            *--at = piece.front();
-            return;
-        }
-        at -= piece.size();
-        std::memcpy(at, piece.data(), piece.size());
-    };
-    *--at = static_cast<char>('0' + fraction % 10);
-    *--at = static_cast<char>('0' + fraction / 10);
-    putBefore(point);
-    // The whole part by groups of three, each with the separator before it, then the first
-    // group of one to three digits.
-    std::uint64_t whole = magnitude / 100;
-    while (whole >= 1000) {
-        const auto group = static_cast<unsigned>(whole % 1000);
-        whole /= 1000;
-        at -= 3;
-        std::memcpy(at, kThreeDigits.text + 3 * group, 3);
-        putBefore(separator);
-    }
-    const auto first = static_cast<unsigned>(whole);
-    const int firstDigits = first >= 100 ? 3 : first >= 10 ? 2 : 1;
-    at -= firstDigits;
-    std::memcpy(at, kThreeDigits.text + 3 * first + (3 - firstDigits),
-                static_cast<std::size_t>(firstDigits));
+    char *at = writeNumberBefore(text + numberEnd, magnitudeOf(cents), separator, point);
     // The layout: the characters before the '1' go leftwards from the number in reverse
     // order, those after it rightwards.
     const char *layout = CurrencyLayout(cents < 0, format);
@@ -396,20 +545,16 @@ void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &form
         ++number;
     for (const char *p = number; p != layout;) {
         --p;
-        if (*p == '$')
-            putBefore(symbol);
-        else
-            *--at = *p;
-    }
-    char *after = text + numberEnd;
-    for (const char *p = number + 1; *p; ++p) {
         if (*p == '$') {
-            for (const char c : symbol)
-                *after++ = c;
+            at -= symbol.size();
+            put(at, symbol);
         } else {
-            *after++ = *p;
+            *--at = *p;
         }
     }
+    char *after = text + numberEnd;
+    for (const char *p = number + 1; *p; ++p)
+        after = *p == '$' ? put(after, symbol) : (*after = *p, after + 1);
     out.append(at, static_cast<std::size_t>(after - at));
 }
 

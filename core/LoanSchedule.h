@@ -46,6 +46,11 @@ std::optional<Cents> ParseCents(std::string_view text);
 std::string FormatPlainCents(Cents cents);
 /// FormatPlainCents(cents) added to the end of `out`.
 void AppendPlainCents(std::string &out, Cents cents);
+/// The most characters FormatPlainCents writes: a sign, 17 digits, the point and two decimals.
+inline constexpr std::size_t PlainCentsRoom = 21;
+/// FormatPlainCents(cents) written from `to`, which has room for PlainCentsRoom characters;
+/// returns the end of the text.
+char *WritePlainCents(char *to, Cents cents);
 
 /// A currency amount in `format`, exact to the cent whatever its size: two decimals, every
 /// thousands group, the symbol placed by the format's patterns ("$1,234.50", "($5.00)",
@@ -53,6 +58,66 @@ void AppendPlainCents(std::string &out, Cents cents);
 std::string FormatCurrencyCents(Cents cents, const NumberFormat &format);
 /// FormatCurrencyCents(cents, format) added to the end of `out`, with no string made on the way.
 void AppendCurrencyCents(std::string &out, Cents cents, const NumberFormat &format);
+
+/// FormatCurrencyCents for many amounts of one format, the format's pieces looked up once: what
+/// an amount takes (in bytes, and in characters shown) before it is written, and the amount
+/// written in place. It keeps views of `format`'s texts, which must outlive it.
+class CurrencyCentsWriter
+{
+public:
+    explicit CurrencyCentsWriter(const NumberFormat &format);
+
+    struct Size
+    {
+        std::size_t Bytes = 0;
+        std::size_t Shown = 0; ///< the characters: the bytes less those continuing a character
+    };
+    /// What FormatCurrencyCents(cents, format) takes.
+    Size size(Cents cents) const;
+    /// The most bytes an amount takes.
+    std::size_t room() const { return m_room; }
+    /// FormatCurrencyCents(cents, format) written from `to`, which has room for size(cents).Bytes
+    /// characters (room() for any amount); returns the end of the text.
+    char *write(char *to, Cents cents) const;
+    /// The same text flush right in `width` characters (at least size(cents).Shown): `to` is
+    /// moved on by the characters it lacks, which are left as they are, and the text written
+    /// after them; returns its end.
+    char *writeRight(char *to, std::size_t width, Cents cents) const;
+
+private:
+    // The characters of a layout before or after the number, the symbol in place of its '$';
+    // held here where they are few (every usual format), otherwise written from the layout.
+    struct Piece
+    {
+        const char *Begin = nullptr;
+        const char *End = nullptr;
+        std::size_t Bytes = 0;
+        std::size_t Shown = 0;
+        bool Held = false;
+        char Text[22] = {};
+    };
+    // An amount taken apart: its sign (1 below 0), magnitude, whole digits and separators.
+    struct Parts
+    {
+        int Sign;
+        std::uint64_t Magnitude;
+        std::size_t Digits;
+        std::size_t Separators;
+    };
+    Parts partsOf(Cents cents) const;
+    char *writePiece(char *to, const Piece &piece) const;
+    char *writeParts(char *to, const Parts &parts) const;
+
+    std::string_view m_symbol;
+    std::string_view m_separator;
+    std::string_view m_point;
+    std::size_t m_separatorShown = 0;
+    std::size_t m_fixedBytes[2] = {}; // by sign: the pieces, the point, the two decimals
+    std::size_t m_fixedShown[2] = {};
+    Piece m_before[2];
+    Piece m_after[2];
+    std::size_t m_room = 0;
+};
 /// An annual rate as the user reads it: the shortest of 0 to 9 decimals that holds it exactly,
 /// with the format's decimal point and a percent sign ("8.75%", "-0.5%", "7%").
 std::string FormatRatePercent(NanoPercent rate, const NumberFormat &format);

@@ -255,28 +255,6 @@ std::vector<ScheduleLine> ScheduleLines(const ScheduleDocument &d, ScheduleLineS
     return lines;
 }
 
-Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row)
-{
-    switch (column) {
-    case ScheduleColumnId::Payment:
-        return row.Payment;
-    case ScheduleColumnId::Interest:
-        return row.Interest;
-    case ScheduleColumnId::Principal:
-        return row.Principal;
-    case ScheduleColumnId::Extra:
-        return row.Extra;
-    case ScheduleColumnId::Balance:
-        return row.Balance;
-    case ScheduleColumnId::Number:
-    case ScheduleColumnId::Date:
-    case ScheduleColumnId::Rate:
-    case ScheduleColumnId::Note:
-        break;
-    }
-    return 0;
-}
-
 std::string ScheduleDateText(const ScheduleDocument &d, const CivilDate &date)
 {
     return FormatDate(date, d.Dates);
@@ -924,38 +902,79 @@ std::string escapeHtml(std::string_view text)
 std::string ScheduleDelimitedText(const ScheduleDocument &d, ScheduleLineSet set, char separator,
                                   std::string_view lineEnd)
 {
-    std::string out;
-    out.reserve((d.Result.Months.size() + 2) * 64);
-    // The lines of forEachPlainLine (English in every language, headed by the columns' names),
-    // each field written into one reused string and from there into the text: no string per
-    // field.
+    // The lines of forEachPlainLine (English in every language, headed by the columns' names).
     const EnglishCoreText english;
     const std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
+    const std::vector<ScheduleLine> lines = ScheduleLines(d, set);
+    std::string out;
+    out.reserve((lines.size() + 1) * (columns.size() * 10 + lineEnd.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += separator;
         appendDelimitedField(out, columns[i].Name, separator);
     }
     out += lineEnd;
-    for (const ScheduleLine &l : ScheduleLines(d, set)) {
+    const auto quoted
+        = [separator](char ch) { return ch == separator || ch == '"' || ch == '\r' || ch == '\n'; };
+    // The numbers, dates and amounts of the lines hold digits, "-" and "." only: unless the
+    // separator is one of those, none needs quotes, and each line's are written into one
+    // buffer by pointer and added to the text at once. The other fields (the Total line's
+    // words, the rates) are written as AppendScheduleCellText writes them and quoted where
+    // they need it.
+    const bool figuresPlain
+        = std::string_view("0123456789-.\"\r\n").find(separator) == std::string_view::npos;
+    // Room for the figures of a line between two flushes (eight of them, a separator before
+    // each), and a line end of one character.
+    char line[8 * (IsoDateRoom + 1) + 1];
+    static_assert(IsoDateRoom >= PlainCentsRoom && IsoDateRoom >= 12);
+    char *const flushAt = line + sizeof line - 1 - (IsoDateRoom + 1);
+    for (const ScheduleLine &l : lines) {
+        char *at = line;
         for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (at > flushAt) {
+                out.append(line, at);
+                at = line;
+            }
             if (i > 0)
-                out += separator;
-            // Written in place; a field that needs quotes (none of the figures does) is taken
-            // out again and written quoted.
+                *at++ = separator;
+            const ScheduleColumnId id = columns[i].Id;
+            if (figuresPlain && l.Kind != ScheduleLineKind::Total) {
+                switch (id) {
+                case ScheduleColumnId::Number:
+                    at = std::to_chars(at, at + 12, l.Row->Number).ptr;
+                    continue;
+                case ScheduleColumnId::Date:
+                    at = WriteIsoDate(at, l.Row->Date);
+                    continue;
+                case ScheduleColumnId::Payment:
+                case ScheduleColumnId::Interest:
+                case ScheduleColumnId::Principal:
+                case ScheduleColumnId::Extra:
+                case ScheduleColumnId::Balance:
+                    at = WritePlainCents(at, ScheduleCellAmount(id, *l.Row));
+                    continue;
+                case ScheduleColumnId::Rate:
+                case ScheduleColumnId::Note:
+                    break;
+                }
+            }
+            out.append(line, at);
+            at = line;
+            // Written in place; a field that needs quotes is taken out again and written
+            // quoted.
             const std::size_t start = out.size();
-            AppendScheduleCellText(out, d, columns[i].Id, l.Kind, *l.Row,
-                                   ScheduleTextKind::Plain);
-            const auto quoted = [separator](char ch) {
-                return ch == separator || ch == '"' || ch == '\r' || ch == '\n';
-            };
+            AppendScheduleCellText(out, d, id, l.Kind, *l.Row, ScheduleTextKind::Plain);
             if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), quoted)) {
                 const std::string field = out.substr(start);
                 out.resize(start);
                 appendDelimitedField(out, field, separator);
             }
         }
-        out += lineEnd;
+        if (lineEnd.size() == 1)
+            *at++ = lineEnd.front();
+        out.append(line, at);
+        if (lineEnd.size() != 1)
+            out += lineEnd;
     }
     return out;
 }

@@ -124,7 +124,27 @@ void AppendScheduleCellText(std::string &out, const ScheduleDocument &document,
                             const ScheduleRow &row,
                             ScheduleTextKind text = ScheduleTextKind::Readable);
 /// The amount behind an amount column of `row`; 0 for the number and date columns.
-Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row);
+inline Cents ScheduleCellAmount(ScheduleColumnId column, const ScheduleRow &row)
+{
+    switch (column) {
+    case ScheduleColumnId::Payment:
+        return row.Payment;
+    case ScheduleColumnId::Interest:
+        return row.Interest;
+    case ScheduleColumnId::Principal:
+        return row.Principal;
+    case ScheduleColumnId::Extra:
+        return row.Extra;
+    case ScheduleColumnId::Balance:
+        return row.Balance;
+    case ScheduleColumnId::Number:
+    case ScheduleColumnId::Date:
+    case ScheduleColumnId::Rate:
+    case ScheduleColumnId::Note:
+        break;
+    }
+    return 0;
+}
 /// The date as people read it, in the document's date format.
 std::string ScheduleDateText(const ScheduleDocument &document, const CivilDate &date);
 

@@ -26,6 +26,9 @@ constexpr int ColumnOffsets = 7; // columns 1..7, offsets -3..+3 around column 4
 // 32-bit range is no valid term.
 std::int32_t termInMonths(double years, const NumberFormat &format)
 {
+    // A whole number of years up to a million reads back as itself.
+    if (years >= 0 && years <= 1e6 && years == std::floor(years))
+        return static_cast<std::int32_t>(years) * 12;
     const std::string text = FormatGeneral(years, 15, format);
     const std::int64_t months = std::int64_t {TextToInt(text)} * 12;
     if (months < std::numeric_limits<std::int32_t>::min()
@@ -108,6 +111,46 @@ std::array<Real6, 9> nearest(const std::array<long double, 9> &values)
     return table;
 }
 
+// The rate of a Rates cell as CalcIR gives it, in annual percent: the monthly rate stored, then
+// scaled to percent and stored again.
+Real6 annualPercent(long double monthly)
+{
+    return R6(ext::mul(ext::mul(R6(monthly), 1200000.0L), 0.001L));
+}
+
+// A Rates cell's text without CalcIR's extended-precision solve, where that is sure to give the
+// same text. The cell shows its rate rounded to 3 decimals, and every step from the monthly rate
+// to that text (the two stores, the scaling, the decimal rounding) is monotone: a rate whose
+// whole interval of uncertainty rounds to one text has that text. The interval allows for the
+// double-precision root here and CalcIR's root (each good to about 1e-15 in w = ln(1 + x),
+// allowed 5e-12 each) and for the stores; only the rates of ordinary loans are taken (|w| from
+// 1e-6 to 1, at most 12000 months, 0.01 % to 10^6 %), where the text rounds to 3 decimals. A
+// rate near a rounding boundary, or one whose solve does not settle, is left to CalcIR.
+bool fastRateText(double lnAmount, double lnPayment, std::int32_t months, AnnuityRoot &root,
+                  Real6 &rate)
+{
+    if (months < 1 || months > 12000)
+        return false;
+    AnnuityRoot next = root;
+    if (!SolveAnnuityRate(lnPayment - lnAmount, months, next))
+        return false;
+    root = next;
+    if (!(std::fabs(next.w) >= 1e-6 && std::fabs(next.w) <= 1))
+        return false;
+    const Real6 value = annualPercent(next.x);
+    const long double magnitude = std::fabs(value.value());
+    if (!(magnitude >= 0.01L && magnitude < 1e6L))
+        return false;
+    const long double x = std::fabs(next.x);
+    const long double spread = 1200 * (1 + x) * 1e-11L + magnitude * 1e-11L;
+    const long double thousandths = magnitude * 1000;
+    const long double fromHalf = std::fabs(thousandths - std::floor(thousandths) - 0.5L);
+    if (!(fromHalf > spread * 1000 + 1e-9L))
+        return false;
+    rate = value;
+    return true;
+}
+
 } // namespace
 
 const std::array<Real6, 9> &LoanIncrements()
@@ -185,53 +228,70 @@ void BuildLoanGrid(const SpreadInputs &inputs, const NumberFormat &format, LoanG
     const auto &columns = steps.Columns;
     const auto &rows = steps.Rows;
 
-    auto write = [&](int col, int row, std::string_view lead, std::string &&number,
-                     std::string_view trail = {}) {
-        number.insert(0, lead);
-        number.append(trail);
-        grid.setCell(col, row, number);
+    // One text, its storage reused from cell to cell.
+    std::string text;
+    auto currency = [&](int col, int row, std::string_view lead, long double value, int decimals) {
+        FrameCurrency(text, lead, value, 10, decimals, format);
+        grid.setCell(col, row, text);
     };
 
     for (int c = 1; c <= ColumnOffsets; ++c) {
         const Real6 v = columns[static_cast<std::size_t>(c - 1)];
-        if (ratesInColumns)
-            write(c, 0, "  ", FormatGeneral(v, 5, format), "%");
-        else
-            write(c, 0, "  ", FormatCurrency(v, 10, 2, format));
+        if (ratesInColumns) {
+            text.assign("  ");
+            text += FormatGeneral(v, 5, format);
+            text += '%';
+            grid.setCell(c, 0, text);
+        } else {
+            currency(c, 0, "  ", v, 2);
+        }
     }
-    for (int r = 1; r <= RowOffsets; ++r) {
-        const Real6 v = rows[static_cast<std::size_t>(r - 1)];
-        write(0, r, " ", FormatCurrency(v, 10, mode == CalcMode::Loans ? 2 : 0, format));
-    }
+    for (int r = 1; r <= RowOffsets; ++r)
+        currency(0, r, " ", rows[static_cast<std::size_t>(r - 1)], mode == CalcMode::Loans ? 2 : 0);
 
     // Each inner cell is computed just before it is written. The cells of a column share their
     // rate and term, so the Payments and Loans formulas take the part that depends on those
     // alone once per column; the results and failures are those of the formula cell by cell.
+    // Rates: the logarithms of the amounts and payments, and the roots of the cell above and
+    // of the first cell of the column before, which start the solves of their neighbours.
+    std::array<double, RowOffsets> lnRows {};
+    AnnuityRoot above;
+    AnnuityRoot firstOfColumn;
+    if (mode == CalcMode::Rates)
+        for (std::size_t r = 0; r < lnRows.size(); ++r)
+            lnRows[r] = rows[r] > 0.0L ? std::log(static_cast<double>(rows[r])) : 0.0;
+
     for (int c = 1; c <= ColumnOffsets; ++c) {
         const Real6 columnValue = columns[static_cast<std::size_t>(c - 1)];
+        const double lnColumn = mode == CalcMode::Rates && columnValue > 0.0L
+            ? std::log(static_cast<double>(columnValue))
+            : 0.0;
         switch (mode) {
         case CalcMode::Payments: {
             PaymentAtRate payment(monthlyRate(columnValue), months);
             for (int r = 1; r <= RowOffsets; ++r)
-                write(
-                    c, r, " ",
-                    FormatCurrency(payment(rows[static_cast<std::size_t>(r - 1)]), 10, 2, format));
+                currency(c, r, " ", payment(rows[static_cast<std::size_t>(r - 1)]), 2);
             break;
         }
         case CalcMode::Loans: {
             PresentValueAtRate amount(Real6(), columnValue, months);
             for (int r = 1; r <= RowOffsets; ++r)
-                write(c, r, " ",
-                      FormatCurrency(amount(rows[static_cast<std::size_t>(r - 1)]), 10, 0, format));
+                currency(c, r, " ", amount(rows[static_cast<std::size_t>(r - 1)]), 0);
             break;
         }
         case CalcMode::Rates:
-            for (int r = 1; r <= RowOffsets; ++r)
-                write(c, r, " ",
-                      FormatFixed(CalcIR(rows[static_cast<std::size_t>(r - 1)], Real6(),
-                                         columnValue, months),
-                                  10, 3, format),
-                      "%");
+            for (int r = 1; r <= RowOffsets; ++r) {
+                const Real6 amount = rows[static_cast<std::size_t>(r - 1)];
+                Real6 rate;
+                if (!(amount > 0.0L && columnValue > 0.0L)
+                    || !fastRateText(lnRows[static_cast<std::size_t>(r - 1)], lnColumn, months,
+                                     r == 1 ? firstOfColumn : above, rate))
+                    rate = CalcIR(amount, Real6(), columnValue, months);
+                if (r == 1)
+                    above = firstOfColumn;
+                FrameFixed(text, " ", rate, 10, 3, format, "%");
+                grid.setCell(c, r, text);
+            }
             break;
         }
     }

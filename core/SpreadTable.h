@@ -72,7 +72,9 @@ Real6 LoanGridCellValue(CalcMode mode, Real6 columnValue, Real6 rowValue, std::i
 ///   " " + FormatCurrency(CalcPV(...), 10, 0);
 /// - Rates: column headers "  " + FormatCurrency(payment, 10, 2), row headers as Payments,
 ///   cells " " + FormatFixed(CalcIR(...), 10, 3) + "%" (10 digits, so that every digit shown
-///   is the value's own).
+///   is the value's own). The rates of ordinary loans are solved in double precision from the
+///   neighbouring cell's, and that rate's text is taken only where CalcIR's rate is sure to
+///   read the same; elsewhere CalcIR itself runs: the text is CalcIR's in every case.
 ///
 /// Row r holds centre + (r - 6) steps, column c centre + (c - 4) steps, each stored as a Real6.
 /// A rate step value within the rounding of its two stored operands of 0 (1 % less three thirds

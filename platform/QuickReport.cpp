@@ -199,13 +199,56 @@ void TQRLabel::adjustBounds()
     m_geometry = bounds;
 }
 
+void TQRLabel::fontChanged()
+{
+    m_metrics.reset();
+    m_latin1Advances.fill(0);
+    m_advances.clear();
+    adjustBounds();
+}
+
+bool TQRLabel::fits(double room) const
+{
+    if (!m_metrics) {
+        m_metrics.emplace(m_font);
+        m_kerningMargin = 0.25 * m_metrics->height();
+    }
+    // Most captions fit with room to spare: the sum of their characters' advances shows it
+    // without shaping the text, where the characters are simple Latin ones (no marks, no
+    // joining, no other direction) and the sum leaves a margin wider than any kerning of such
+    // text could add. Anything else is measured as a whole.
+    qreal sum = 0;
+    bool simple = true;
+    for (const QChar c : m_caption) {
+        const char16_t u = c.unicode();
+        if (!(u >= 0x20 && u < 0x300) && u != 0x202F && u != 0x2009) {
+            simple = false;
+            break;
+        }
+        if (u < m_latin1Advances.size()) {
+            qreal &advance = m_latin1Advances[u];
+            if (advance <= 0)
+                advance = m_metrics->horizontalAdvance(c);
+            sum += advance;
+            continue;
+        }
+        auto advance = m_advances.constFind(u);
+        if (advance == m_advances.cend())
+            advance = m_advances.insert(u, m_metrics->horizontalAdvance(c));
+        sum += *advance;
+    }
+    if (simple && sum + m_kerningMargin <= room)
+        return true;
+    return m_metrics->horizontalAdvance(m_caption) <= room;
+}
+
 QFont TQRLabel::printFont() const
 {
     const double room = m_geometry.width();
     const auto fits = [this, room](const QFont &font) {
         return QFontMetricsF(font).horizontalAdvance(m_caption) <= room;
     };
-    if (m_autoSize || m_caption.isEmpty() || fits(m_font))
+    if (m_autoSize || m_caption.isEmpty() || this->fits(room))
         return m_font;
     // Sizes are whole pixels where the font was given in pixels (as every report font is),
     // since a painter turns a fractional pixel size into a whole one; otherwise half points.

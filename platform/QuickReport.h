@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,7 +14,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -161,12 +165,20 @@ public:
     QFont printFont() const;
 
 protected:
-    void fontChanged() override { adjustBounds(); }
+    void fontChanged() override;
 
 private:
     void adjustBounds();
+    /// Whether the caption fits `room` in the label's own font.
+    bool fits(double room) const;
 
     QString m_caption;
+    // The own font's metrics and the advances of the characters met so far: a schedule prints
+    // tens of thousands of cells in one label, whose captions are mostly digits.
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable qreal m_kerningMargin = 0;
+    mutable std::array<qreal, 256> m_latin1Advances {}; // 0 until measured
+    mutable QHash<char16_t, qreal> m_advances;
     bool m_autoSize = true;
     Qt::Alignment m_alignment = Qt::AlignLeft;
 };

@@ -264,9 +264,14 @@ void TfrmRefinance::createComponents()
     for (TFnpNumericEdit *field : {edtRate, edtYears, edtFees}) {
         // Every change of the text, also the one OnChange leaves out (typing over a selection
         // that deletes to the very text the key then gives: "25" selected, then "0"), so that
-        // the figures are always those of the fields.
-        connect(field, &QLineEdit::textChanged, this,
-                [this, field] { RunGuarded(field, [this] { Recalculate(false); }); });
+        // the figures are always those of the fields. A paste is worked out once, when its
+        // last character is in.
+        const auto edited = [this, field] {
+            if (!field->isPasting())
+                RunGuarded(field, [this] { Recalculate(false); });
+        };
+        connect(field, &QLineEdit::textChanged, this, edited);
+        connect(field, &TFnpNumericEdit::OnPasted, this, edited);
         // Leaving a field with terms that cannot be refinanced says why, aloud.
         connect(field, &TFnpNumericEdit::OnExit, this, [this, field] {
             RunGuarded(field, [this] {

@@ -370,11 +370,16 @@ void TfrmSchedule::connectCommands()
     // as a change (a selection deleted, or replaced by a key the field then drops, leaves "0.00"
     // or fewer digits): what the field shows is always what the schedule is of. A text that
     // shows the loan laid out already (the field set back after a refusal) changes nothing.
-    for (TFnpNumericEdit *field : {edtExtra, edtFees, edtPoints})
-        connect(field, &QLineEdit::textChanged, this, [this, field] {
-            if (!field->isLoading() && !fieldsShowTheLoan())
+    // A paste is one edit: laid out when its last character is in, and refused whole (the
+    // field back to the amount before it) where the schedule cannot take it.
+    for (TFnpNumericEdit *field : {edtExtra, edtFees, edtPoints}) {
+        const auto edited = [this, field] {
+            if (!field->isLoading() && !field->isPasting() && !fieldsShowTheLoan())
                 RunGuarded(field, [this] { Recalculate(); });
-        });
+        };
+        connect(field, &QLineEdit::textChanged, this, edited);
+        connect(field, &TFnpNumericEdit::OnPasted, this, edited);
+    }
     // An amount too long for its field is refused whole, with the notice of one too large to
     // lay out.
     connect(edtExtra, &TFnpNumericEdit::OnTooLong, this,

@@ -282,6 +282,8 @@ void appendAlignedTable(std::string &out, const CellTable &table,
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
+// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
+// it applies), then the choices; nothing for a loan without changes.
 std::string changesBlock(const ScheduleDocument &d)
 {
     const std::vector<ScheduleChangeRow> rows = ScheduleChangeRows(d);
@@ -319,31 +321,260 @@ std::string alignedTable(const std::vector<std::vector<std::string>> &table,
     return out;
 }
 
-// "Changes:" and one aligned line per change (date, kind, amount or rate right-aligned, where
-// it applies), then the choices; nothing for a loan without changes.
+namespace {
+
+// What a cell of the text report's table holds, as AppendScheduleCellText would write it.
+enum class CellKind {
+    Empty, ///< nothing (the Total line's date, balance, rate and note)
+    Number, ///< the payment's number, or a calendar year
+    IsoDate,
+    Amount, ///< in the document's currency format
+    Words, ///< any other text, written once beforehand (headings, "Total", "Year 3", rates, notes)
+};
+
+CellKind cellKind(const ScheduleDocument &d, ScheduleColumnId column, ScheduleLineKind kind,
+                  bool isoDates)
+{
+    using Id = ScheduleColumnId;
+    const bool total = kind == ScheduleLineKind::Total;
+    switch (column) {
+    case Id::Number:
+        return total
+                || (kind == ScheduleLineKind::Year && d.Grouping == ScheduleYearGrouping::LoanYears)
+            ? CellKind::Words
+            : CellKind::Number;
+    case Id::Date:
+        return total ? CellKind::Empty : isoDates ? CellKind::IsoDate : CellKind::Words;
+    case Id::Balance:
+        return total ? CellKind::Empty : CellKind::Amount;
+    case Id::Payment:
+    case Id::Interest:
+    case Id::Principal:
+    case Id::Extra:
+        return CellKind::Amount;
+    case Id::Rate:
+    case Id::Note:
+        return total ? CellKind::Empty : CellKind::Words;
+    }
+    return CellKind::Words;
+}
+
+// The characters of `number`'s decimal text, its sign included.
+std::size_t digitsOf(int number)
+{
+    std::size_t digits = number < 0 ? 2 : 1;
+    for (auto rest
+         = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+         rest >= 10; rest /= 10)
+        ++digits;
+    return digits;
+}
+
+// The report's table: the headings, then the lines, in columns two spaces apart as wide as
+// their widest cell, the date and the note flush left and the others flush right, spaces at the
+// ends of lines dropped; added to `out`. As appendAlignedTable lays out the cells' texts, but
+// the numbers, dates and amounts are written once, in place: a column's width comes from its
+// largest and its smallest values (an amount's text widens with its magnitude, on either side
+// of 0), and a 999-year schedule's 84,000 cells need no text of their own.
+void appendScheduleTable(std::string &out, const ScheduleDocument &d,
+                         const std::vector<ScheduleColumn> &columns,
+                         const std::vector<ScheduleLine> &lines)
+{
+    const std::size_t count = columns.size();
+    const bool isoDates = d.Dates.Pattern == "yyyy-MM-dd";
+    const CurrencyCentsWriter money(d.Format);
+    // The texts of the cells that are words, in reading order, the headings first.
+    CellTable words;
+    for (const ScheduleColumn &c : columns)
+        words.add(c.Heading);
+    std::vector<std::size_t> widths(count, 0);
+    std::vector<std::size_t> excess(count, 0); // the most bytes a cell has beyond those it shows
+    std::vector<Cents> most(count, std::numeric_limits<Cents>::min());
+    std::vector<Cents> least(count, std::numeric_limits<Cents>::max());
+    std::vector<int> mostNumber(count, std::numeric_limits<int>::min());
+    std::vector<int> leastNumber(count, std::numeric_limits<int>::max());
+    std::vector<CellKind> kinds(count);
+    std::vector<CellKind> totalKinds(count);
+    std::vector<CellKind> yearKinds(count);
+    for (std::size_t c = 0; c < count; ++c) {
+        kinds[c] = cellKind(d, columns[c].Id, ScheduleLineKind::Month, isoDates);
+        yearKinds[c] = cellKind(d, columns[c].Id, ScheduleLineKind::Year, isoDates);
+        totalKinds[c] = cellKind(d, columns[c].Id, ScheduleLineKind::Total, isoDates);
+    }
+    const auto kindsOf = [&](ScheduleLineKind kind) -> const std::vector<CellKind> & {
+        return kind == ScheduleLineKind::Month ? kinds
+            : kind == ScheduleLineKind::Year   ? yearKinds
+                                               : totalKinds;
+    };
+    std::size_t wordBytes = 0;
+    for (const ScheduleLine &line : lines) {
+        const std::vector<CellKind> &kind = kindsOf(line.Kind);
+        const ScheduleRow &row = *line.Row;
+        for (std::size_t c = 0; c < count; ++c) {
+            switch (kind[c]) {
+            case CellKind::Empty:
+                break;
+            case CellKind::Number:
+                mostNumber[c] = std::max(mostNumber[c], row.Number);
+                leastNumber[c] = std::min(leastNumber[c], row.Number);
+                break;
+            case CellKind::IsoDate:
+                if (row.Date.Year >= 0 && row.Date.Year <= 9999 && row.Date.Month >= 0
+                    && row.Date.Month <= 99 && row.Date.Day >= 0 && row.Date.Day <= 99) {
+                    widths[c] = std::max<std::size_t>(widths[c], 10);
+                } else {
+                    char date[IsoDateRoom];
+                    widths[c]
+                        = std::max<std::size_t>(widths[c], WriteIsoDate(date, row.Date) - date);
+                }
+                break;
+            case CellKind::Amount: {
+                const Cents amount = ScheduleCellAmount(columns[c].Id, row);
+                most[c] = std::max(most[c], amount);
+                least[c] = std::min(least[c], amount);
+                break;
+            }
+            case CellKind::Words:
+                AppendScheduleCellText(words.text, d, columns[c].Id, line.Kind, row);
+                words.endCell();
+                break;
+            }
+        }
+    }
+    // The widths: of the words, cell by cell; of the numbers and amounts, from the extremes.
+    const CellWidths wordWidth(words);
+    std::size_t wordShown = 0;
+    for (std::size_t cell = 0; cell < words.ends.size(); ++cell)
+        wordShown += wordWidth[cell];
+    wordBytes = words.text.size() - wordShown;
+    for (std::size_t c = 0; c < count; ++c) {
+        widths[c] = std::max(widths[c], wordWidth[c]); // the heading
+        if (mostNumber[c] >= leastNumber[c])
+            widths[c] = std::max({widths[c], digitsOf(mostNumber[c]), digitsOf(leastNumber[c])});
+        if (most[c] >= least[c])
+            for (const Cents extreme : {most[c], least[c]}) {
+                const CurrencyCentsWriter::Size size = money.size(extreme);
+                widths[c] = std::max(widths[c], size.Shown);
+                excess[c] = std::max(excess[c], size.Bytes - size.Shown);
+            }
+    }
+    // The words of the lines, in order, after the headings.
+    {
+        std::size_t cell = 0;
+        for (const ScheduleLine &line : lines) {
+            const std::vector<CellKind> &kind = kindsOf(line.Kind);
+            for (std::size_t c = 0; c < count; ++c)
+                if (kind[c] == CellKind::Words)
+                    widths[c] = std::max(widths[c], wordWidth[count + cell++]);
+        }
+    }
+    // A line is at most lineBytes bytes, its line feed included, beside the bytes of its
+    // words that continue a character.
+    std::size_t lineBytes = 1;
+    for (std::size_t c = 0; c < count; ++c)
+        lineBytes += widths[c] + excess[c] + 2;
+    const std::size_t begin = out.size();
+    const std::size_t bound = (lines.size() + 1) * lineBytes + wordBytes;
+    // With room for what usually follows the table (a summary, a few notices) without growing.
+    out.reserve(begin + bound + 16384);
+    out.resize(begin + bound, ' ');
+    char *at = out.data() + begin;
+    const char *wordText = words.text.data();
+    std::size_t word = 0;
+    std::size_t wordStart = 0;
+    std::vector<char> left(count);
+    for (std::size_t c = 0; c < count; ++c)
+        left[c]
+            = columns[c].Id == ScheduleColumnId::Date || columns[c].Id == ScheduleColumnId::Note;
+    // The line is spaces already: padding is only a step.
+    const auto putWord = [&](std::size_t c) {
+        const std::size_t end = words.ends[word];
+        const std::size_t length = end - wordStart;
+        const std::size_t pad = widths[c] - wordWidth[word];
+        if (left[c]) {
+            CopyShort(at, wordText + wordStart, length);
+            at += length + pad;
+        } else {
+            at += pad;
+            CopyShort(at, wordText + wordStart, length);
+            at += length;
+        }
+        wordStart = end;
+        ++word;
+    };
+    const auto endLine = [&at](char *lineStart) {
+        // Back over the spaces that end the line, but not into the line before.
+        while (at > lineStart && at[-1] == ' ')
+            --at;
+        *at++ = '\n';
+    };
+    {
+        char *const lineStart = at;
+        for (std::size_t c = 0; c < count; ++c) {
+            if (c > 0)
+                at += 2;
+            putWord(c);
+        }
+        endLine(lineStart);
+    }
+    for (const ScheduleLine &line : lines) {
+        const std::vector<CellKind> &kind = kindsOf(line.Kind);
+        const ScheduleRow &row = *line.Row;
+        char *const lineStart = at;
+        for (std::size_t c = 0; c < count; ++c) {
+            if (c > 0)
+                at += 2;
+            switch (kind[c]) {
+            case CellKind::Empty:
+                at += widths[c];
+                break;
+            case CellKind::Number: {
+                const std::size_t digits = digitsOf(row.Number);
+                if (!left[c])
+                    at += widths[c] - digits;
+                at = std::to_chars(at, at + 12, row.Number).ptr;
+                if (left[c])
+                    at += widths[c] - digits;
+                break;
+            }
+            case CellKind::IsoDate: {
+                // Flush left, as dates are (ASCII: as many characters as bytes).
+                char *const start = at;
+                at = WriteIsoDate(at, row.Date);
+                at = start + widths[c];
+                break;
+            }
+            case CellKind::Amount: {
+                const Cents amount = ScheduleCellAmount(columns[c].Id, row);
+                if (left[c]) {
+                    char *const start = at;
+                    at = money.write(at, amount);
+                    at = start + widths[c] + (at - start) - money.size(amount).Shown;
+                } else {
+                    at = money.writeRight(at, widths[c], amount);
+                }
+                break;
+            }
+            case CellKind::Words:
+                putWord(c);
+                break;
+            }
+        }
+        endLine(lineStart);
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+}
+
+} // namespace
+
 std::string ScheduleTextReport(const ScheduleDocument &d, ScheduleLineSet set)
 {
     const std::vector<ScheduleColumn> columns = ScheduleColumns(d);
     const std::vector<ScheduleLine> lines = ScheduleLines(d, set);
-    CellTable table;
-    const std::size_t cells = (lines.size() + 1) * columns.size();
-    table.text.reserve(cells * 14);
-    table.ends.reserve(cells);
-    for (const ScheduleColumn &c : columns)
-        table.add(c.Heading);
-    for (const ScheduleLine &line : lines)
-        for (const ScheduleColumn &c : columns) {
-            AppendScheduleCellText(table.text, d, c.Id, line.Kind, *line.Row);
-            table.endCell();
-        }
-    // The date and the note read best left-aligned, the number and the amounts right-aligned.
-    std::vector<bool> left;
-    for (const ScheduleColumn &c : columns)
-        left.push_back(c.Id == ScheduleColumnId::Date || c.Id == ScheduleColumnId::Note);
     // One string for the whole report, the table written straight into it: copying a text of a
     // megabyte, or growing it, costs more than writing it.
     std::string out = ScheduleTitle(d.Inputs, d.Format) + "\n\n";
-    appendAlignedTable(out, table, left);
+    appendScheduleTable(out, d, columns, lines);
     out += '\n';
     // The disclosure stands apart under the totals, as lenders print it.
     bool disclosure = false;

@@ -286,6 +286,35 @@ TEST_F(ScheduleAccessibility, AMillionPastedDigitsAreRefusedWhole)
     EXPECT_EQ(messages, QStringList());
 }
 
+// A paste the field can show but the schedule cannot lay out is refused whole too: the field
+// goes back to the amount before the paste, not to the longest prefix of it that was laid out.
+// A paste that can be laid out is laid out once, as the whole amount.
+TEST_F(ScheduleAccessibility, APasteTheScheduleCannotTakeIsRefusedWhole)
+{
+    s->edtExtra->setValue(250);
+    ASSERT_EQ(s->inputs().Extra, Cents(250'00));
+    int layouts = 0;
+    QObject::connect(s->model(), &QAbstractItemModel::modelReset, s, [&layouts] { ++layouts; });
+    for (const char *clip : {"123456789012345678", "90000000000001"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+        s->edtExtra->selectAll();
+        s->edtExtra->paste();
+        EXPECT_EQ(s->edtExtra->text(), "250.00") << clip;
+        EXPECT_EQ(s->inputs().Extra, Cents(250'00)) << clip;
+        EXPECT_EQ(s->document().Inputs.Extra, Cents(250'00)) << clip;
+        EXPECT_TRUE(s->lblNotice->isVisible()) << clip;
+        EXPECT_EQ(s->lblNotice->text(), "The extra payment is too large to lay the loan out.");
+    }
+    EXPECT_EQ(layouts, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234.5"));
+    s->edtExtra->selectAll();
+    s->edtExtra->paste();
+    EXPECT_EQ(s->edtExtra->text(), "1234.50");
+    EXPECT_EQ(s->document().Inputs.Extra, Cents(1'234'50));
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(messages, QStringList());
+}
+
 // The date field through the accessible text interface: a day that does not exist is refused
 // with its reason as an alert, and the field keeps the schedule's date.
 TEST_F(ScheduleAccessibility, TheDateFieldTakesTextFromOutsideAndRefusesDaysThatDoNotExist)

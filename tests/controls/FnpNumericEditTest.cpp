@@ -446,10 +446,41 @@ TEST_F(FieldInDialog, PastedEnterIsOfferedToTheDialogToo)
     QSignalSpy clicked(ok, &QPushButton::clicked);
     QString seenByTheButton;
     QObject::connect(ok, &QPushButton::clicked, [&] { seenByTheButton = field->text(); });
+    // The window hears that the digit before the Enter is in before the Enter reaches it.
+    QStringList order;
+    QObject::connect(field, &TFnpNumericEdit::OnPasted, [&] { order << "pasted"; });
+    QObject::connect(ok, &QPushButton::clicked, [&] { order << "clicked"; });
     field->paste();
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(seenByTheButton, QStringLiteral("7.00")) << "the digit pasted before the Enter";
     EXPECT_EQ(field->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(order, (QStringList {"pasted", "clicked", "pasted"}));
+    EXPECT_FALSE(field->isPasting());
+}
+
+// A paste notifies each character as typed, with isPasting() true until its last is in; then
+// OnPasted, once. A paste refused whole raises only OnTooLong.
+TEST_F(NumericField, APasteTellsWhenItsLastCharacterIsIn)
+{
+    field->setValue(5);
+    QStringList heard;
+    QObject::connect(field, &QLineEdit::textChanged, [&](const QString &text) {
+        heard << (field->isPasting() ? "typing " : "done ") + text;
+    });
+    QObject::connect(field, &TFnpNumericEdit::OnPasted, [&] {
+        heard << "pasted " + field->text() + (field->isPasting() ? " (still pasting)" : "");
+    });
+    QObject::connect(field, &TFnpNumericEdit::OnTooLong, [&] { heard << "too long"; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    field->selectAll();
+    field->paste();
+    EXPECT_EQ(heard, (QStringList {"typing 0.00", "typing 1.00", "typing 12.00", "pasted 12.00"}));
+    heard.clear();
+    QGuiApplication::clipboard()->setText(QString(400, u'9'));
+    field->selectAll();
+    field->paste();
+    EXPECT_EQ(heard, (QStringList {"too long"}));
+    EXPECT_EQ(field->text(), QStringLiteral("12.00"));
 }
 
 QAction *actionNamed(QMenu *menu, const char *name)

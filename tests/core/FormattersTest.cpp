@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -311,6 +312,157 @@ INSTANTIATE_TEST_SUITE_P(
         DigitsCase {"Huge", 1e300L, "100000000000000000", 301},
         DigitsCase {"Tiny", 1.5e-300L, "150000000000000000", -299}),
     [](const testing::TestParamInfo<DigitsCase> &row) { return std::string(row.param.name); });
+
+// Ordinary amounts take a shortcut past the digit string: |value| x 10^D rounded as a whole
+// number. The double rounding of the rules (18 digits first, then half up at D decimals) must
+// survive it: values a hair below a half that round up at 18 digits, exact binary halves, the
+// edges of the band left to the digit string, and the limits of the shortcut's range.
+struct RoundingEdgeCase
+{
+    const char *name;
+    long double value;
+    int P;
+    int D;
+    const char *fixed;
+    const char *currency;
+};
+
+class RoundingEdgeTest : public testing::TestWithParam<RoundingEdgeCase>
+{
+};
+
+TEST_P(RoundingEdgeTest, FixedAndCurrencyRoundTheEighteenDigits)
+{
+    const RoundingEdgeCase &c = GetParam();
+    EXPECT_EQ(FormatFixed(c.value, c.P, c.D, NumberFormat::unitedStates()), c.fixed);
+    EXPECT_EQ(FormatCurrency(c.value, c.P, c.D, NumberFormat::unitedStates()), c.currency);
+    std::string framed = "stale text";
+    FrameFixed(framed, " ", c.value, c.P, c.D, NumberFormat::unitedStates(), "%");
+    EXPECT_EQ(framed, std::string(" ") + c.fixed + "%");
+    FrameCurrency(framed, "  ", c.value, c.P, c.D, NumberFormat::unitedStates());
+    EXPECT_EQ(framed, std::string("  ") + c.currency);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundingEdgeTest,
+    testing::Values(
+        RoundingEdgeCase {"BinaryHalfCent", 0.125L, 10, 2, "0.13", "$0.13"},
+        RoundingEdgeCase {"BelowBinaryHalfCent", 0.1249999999999999999932237L, 10, 2, "0.13",
+                          "$0.13"},
+        RoundingEdgeCase {"AboveBinaryHalfCent", 0.1250000000000000000135525L, 10, 2, "0.13",
+                          "$0.13"},
+        RoundingEdgeCase {"BinaryHalfWhole", 2.5L, 10, 0, "3", "$3"},
+        // 1.005 and 8.7505 lie just below their halves in binary: 18 digits make them halves.
+        RoundingEdgeCase {"DecimalHalfCentBelowInBinary", 1.005L, 10, 2, "1.01", "$1.01"},
+        RoundingEdgeCase {"DecimalHalfCentAboveInBinary", 1.015L, 10, 2, "1.02", "$1.02"},
+        RoundingEdgeCase {"DecimalHalfThousandth", 8.7505L, 10, 3, "8.751", "$8.751"},
+        RoundingEdgeCase {"DecimalHalfThousandthNegative", -8.7505L, 10, 3, "-8.751",
+                          "($8.751)"},
+        RoundingEdgeCase {"HalfCentBelowAt19thDigit", 2.0049999999999999994L, 10, 2, "2.01",
+                          "$2.01"},
+        RoundingEdgeCase {"HalfCentBelowAt17thDigit", 2.0049999999999999L, 10, 2, "2.00",
+                          "$2.00"},
+        RoundingEdgeCase {"HalfCentBelowAtTheBand", 2.00499999L, 10, 2, "2.00", "$2.00"},
+        RoundingEdgeCase {"HalfCentBelowOutsideTheBand", 2.0049999L, 10, 2, "2.00", "$2.00"},
+        RoundingEdgeCase {"HalfCentAboveAtTheBand", 2.00500001L, 10, 2, "2.01", "$2.01"},
+        RoundingEdgeCase {"OneCent", 0.01L, 10, 2, "0.01", "$0.01"},
+        RoundingEdgeCase {"HalfOfOneCent", 0.005L, 10, 2, "0.01", "$0.01"},
+        RoundingEdgeCase {"NegativeBelowHalfCent", -0.004L, 10, 2, "-0.00", "($0.00)"},
+        RoundingEdgeCase {"TenDigitsWhole", 9999999999.4L, 10, 0, "9999999999",
+                          "$9,999,999,999"},
+        RoundingEdgeCase {"RoundsToElevenDigits", 9999999999.5L, 10, 0, "1E10", "1E10"},
+        RoundingEdgeCase {"EightDigitsAndCents", 99999999.994L, 10, 2, "99999999.99",
+                          "$99,999,999.99"},
+        RoundingEdgeCase {"EightDigitsRoundsUp", 99999999.995L, 10, 2, "100000000.00",
+                          "$100,000,000.00"},
+        RoundingEdgeCase {"TwelveDigits", 123456789012.4L, 12, 0, "123456789012",
+                          "$123,456,789,012"},
+        RoundingEdgeCase {"ThirteenDigits", 1234567890123.4L, 13, 0, "1234567890123",
+                          "$1,234,567,890,123"},
+        RoundingEdgeCase {"SixDecimals", 1.2345675L, 10, 6, "1.234568", "$1.234568"},
+        RoundingEdgeCase {"SevenDecimals", 1.23456785L, 10, 7, "1.2345679", "$1.2345679"},
+        RoundingEdgeCase {"GroupedMillions", 1234567.891L, 10, 2, "1234567.89",
+                          "$1,234,567.89"}),
+    [](const testing::TestParamInfo<RoundingEdgeCase> &row) { return std::string(row.param.name); });
+
+// The rules of FormatFixed and FormatCurrency worked on ToDecimal18's digits (checked against
+// std::to_chars below), for results that are neither zero nor in the scientific form; empty
+// where the value falls outside that.
+std::string fixedByTheRules(long double value, int P, int D, bool currency)
+{
+    const Decimal18 d = ToDecimal18(value);
+    std::string digits(d.digits, 18);
+    int e = d.exponent;
+    const int keep = std::min(P, e + D);
+    if (keep <= 0)
+        return {};
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    if (keep < 18 && digits[static_cast<std::size_t>(keep)] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            kept.insert(0, "1");
+            ++e;
+        } else {
+            ++kept[static_cast<std::size_t>(i)];
+        }
+    }
+    if (e > P)
+        return {};
+    auto digitAt = [&](int index) {
+        return index < 0 || index >= static_cast<int>(kept.size())
+            ? '0'
+            : kept[static_cast<std::size_t>(index)];
+    };
+    std::string whole;
+    for (int i = 0; i < std::max(e, 1); ++i)
+        whole += e <= 0 ? '0' : digitAt(i);
+    if (currency)
+        for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+            whole.insert(static_cast<std::size_t>(at), ",");
+    std::string text = whole;
+    if (D > 0) {
+        text += '.';
+        for (int j = 0; j < D; ++j)
+            text += digitAt(e + j);
+    }
+    if (currency)
+        return d.negative ? "($" + text + ")" : "$" + text;
+    return d.negative ? "-" + text : text;
+}
+
+TEST(FixedFormats, FollowTheRulesOnTheDigitsOfRandomValues)
+{
+    std::mt19937_64 random(20270104);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const NumberFormat us = NumberFormat::unitedStates();
+    int compared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int D = static_cast<int>(random() % 9);
+        const int P = 2 + static_cast<int>(random() % 17);
+        long double value;
+        if (i % 2 == 0) {
+            // Close to a half of the last place, above or below by 1e-18 to 1e-5 of its value.
+            const long double units = static_cast<long double>(random() % 100000000000ULL);
+            const long double offset = std::pow(10.0L, -5 - 13 * unit(random));
+            value = (units + 0.5L) / std::pow(10.0L, D) * (1 + (i % 4 == 0 ? offset : -offset));
+        } else {
+            value = std::pow(10.0L, -8 + 22 * unit(random));
+        }
+        if (random() % 3 == 0)
+            value = -value;
+        const std::string fixed = fixedByTheRules(value, P, D, false);
+        if (fixed.empty())
+            continue;
+        ++compared;
+        ASSERT_EQ(FormatFixed(value, P, D, us), fixed)
+            << "P " << P << " D " << D << " value " << static_cast<double>(value);
+        ASSERT_EQ(FormatCurrency(value, P, D, us), fixedByTheRules(value, P, D, true))
+            << "P " << P << " D " << D << " value " << static_cast<double>(value);
+    }
+    EXPECT_GT(compared, 100000);
+}
 
 // std::to_chars is exact and rounds to nearest: an independent check over many magnitudes.
 TEST(ToDecimal18, AgreesWithStandardConversionOnRandomValues)

@@ -538,6 +538,110 @@ TEST(LoanScheduleNumbers, CurrencyAmountsExactToTheCent)
     EXPECT_EQ(FormatRatePercent(6'123'456'789, de), "6,123456789%");
 }
 
+// An amount as the currency format places it, put together the long way: the digits, a separator
+// before every third from the right, the point and two decimals, placed by the format's layout.
+std::string currencyTheLongWay(Cents cents, const NumberFormat &format)
+{
+    const std::string plain = FormatPlainCents(cents); // "-1234.50"
+    const std::string whole = plain.substr(cents < 0 ? 1 : 0, plain.size() - 3 - (cents < 0));
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += format.ThousandsSeparator;
+        grouped += whole[i];
+    }
+    return PlaceCurrency(grouped + format.DecimalPoint + plain.substr(plain.size() - 2), cents < 0,
+                         format);
+}
+
+std::size_t charactersOf(const std::string &text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+TEST(LoanScheduleNumbers, CurrencyWriterMeasuresAndWritesEveryLayout)
+{
+    // Every placement of both signs, with pieces of one and of several bytes (UTF-8), none, and a
+    // symbol too long for the writer to hold.
+    std::vector<NumberFormat> formats;
+    for (int positive = 0; positive < 4; ++positive)
+        for (int negative = 0; negative < 16; ++negative) {
+            NumberFormat f = NumberFormat::unitedStates();
+            f.PositiveCurrencyPattern = positive;
+            f.NegativeCurrencyPattern = negative;
+            formats.push_back(f);
+            f.CurrencySymbol = "\xE2\x82\xAC"; // €
+            f.ThousandsSeparator = "\xE2\x80\xAF"; // narrow no-break space
+            f.DecimalPoint = ",";
+            formats.push_back(f);
+        }
+    NumberFormat bare;
+    bare.CurrencySymbol.clear();
+    bare.ThousandsSeparator.clear();
+    bare.NegativeCurrencyPattern = 1;
+    formats.push_back(bare);
+    NumberFormat longSymbol = NumberFormat::unitedStates();
+    longSymbol.CurrencySymbol = "Schweizer Franken \xE2\x82\xA3 CHF";
+    longSymbol.NegativeCurrencyPattern = 14;
+    formats.push_back(longSymbol);
+    const Cents lowest = std::numeric_limits<Cents>::min();
+    const Cents highest = std::numeric_limits<Cents>::max();
+    std::vector<Cents> amounts = {0, lowest, highest, lowest + 1};
+    // Each side of every change in the count of digits.
+    for (Cents power = 1; power <= highest / 10; power *= 10)
+        for (const Cents c : {power - 1, power, power + 1})
+            amounts.insert(amounts.end(), {c, -c});
+    for (const NumberFormat &f : formats) {
+        const CurrencyCentsWriter writer(f);
+        for (const Cents c : amounts) {
+            const std::string expected = currencyTheLongWay(c, f);
+            SCOPED_TRACE(expected);
+            ASSERT_EQ(FormatCurrencyCents(c, f), expected);
+            const CurrencyCentsWriter::Size size = writer.size(c);
+            EXPECT_EQ(size.Bytes, expected.size());
+            EXPECT_EQ(size.Shown, charactersOf(expected));
+            EXPECT_LE(size.Bytes, writer.room());
+            // Flush right in three characters more than it shows: what lies before it is left.
+            std::string field(size.Shown + 3 + size.Bytes, '*');
+            char *const end = writer.writeRight(field.data(), size.Shown + 3, c);
+            EXPECT_EQ(std::string(field.data(), end), "***" + expected);
+        }
+    }
+}
+
+TEST(LoanScheduleNumbers, PlainCentsAndIsoDatesInPlace)
+{
+    for (const Cents c : {Cents(0), Cents(-1), Cents(99), Cents(-100), Cents(123'456'789),
+                          std::numeric_limits<Cents>::min(), std::numeric_limits<Cents>::max()}) {
+        char text[PlainCentsRoom];
+        const unsigned long long magnitude
+            = c < 0 ? 0 - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+        const std::string expected = (c < 0 ? "-" : "") + std::to_string(magnitude / 100) + "."
+            + std::to_string(magnitude % 100 + 100).substr(1);
+        EXPECT_EQ(std::string(text, WritePlainCents(text, c)), expected);
+    }
+    // The ten characters of every schedule's dates, and what a date beyond them is written as.
+    const std::pair<CivilDate, const char *> dates[] = {
+        {{2027, 1, 31}, "2027-01-31"},
+        {{1, 1, 1}, "0001-01-01"},
+        {{9999, 12, 31}, "9999-12-31"},
+        {{0, 0, 0}, "0000-00-00"},
+        {{10000, 1, 1}, "10000-01-01"},
+        {{-5, 1, 1}, "-0005-01-01"},
+        {{2027, 100, -7}, "2027-100--07"},
+        {{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+          std::numeric_limits<int>::min()},
+         "-2147483648--2147483648--2147483648"},
+    };
+    for (const auto &[date, expected] : dates) {
+        char text[IsoDateRoom];
+        EXPECT_EQ(std::string(text, WriteIsoDate(text, date)), expected);
+        EXPECT_EQ(FormatIsoDate(date), expected);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "Errors.h"
 #include "ScheduleLoans.h"
+#include "ScheduleTextLoans.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +303,44 @@ TEST(ScheduleTextFiles, CsvTsvAndHtmlHoldTheSameCells)
     EXPECT_NE(html.find("<caption>A &amp; B &lt;loan&gt;</caption>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>No</th><th>Date</th>"), std::string::npos);
     EXPECT_NE(html.find("<tr><td>Total</td><td></td><td>1200.00</td>"), std::string::npos);
+}
+
+// The delimited lines put together field by field from ScheduleCellText and DelimitedField.
+std::string delimitedTheLongWay(const ScheduleDocument &d, ScheduleLineSet set, char separator,
+                                std::string_view lineEnd)
+{
+    const std::vector<ScheduleColumn> columns = SchedulePlainColumns(d);
+    std::string out;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        out += (i > 0 ? std::string(1, separator) : "")
+            + DelimitedField(columns[i].Name, separator);
+    out += lineEnd;
+    for (const ScheduleLine &l : ScheduleLines(d, set)) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out += (i > 0 ? std::string(1, separator) : "")
+                + DelimitedField(
+                       ScheduleCellText(d, columns[i].Id, l.Kind, *l.Row, ScheduleTextKind::Plain),
+                       separator);
+        out += lineEnd;
+    }
+    return out;
+}
+
+TEST(ScheduleTextFiles, DelimitedLinesHoldEachCellAsItsOwnTextDoes)
+{
+    // The lines are written in place, figure by figure; they must read as the cells do, also
+    // where the separator is a character of the figures, which then need quotes.
+    for (const auto &[name, d] : testloans::textDocuments(NumberFormat::unitedStates()))
+        for (const ScheduleLineSet set :
+             {ScheduleLineSet::Months, ScheduleLineSet::Years, ScheduleLineSet::MonthsAndYears})
+            for (const char separator : {',', '\t', ';', '.', '-', '7', '"'})
+                for (const std::string_view lineEnd : {"\n", "\r\n", ""}) {
+                    SCOPED_TRACE(name + ", separator '" + separator + "', set "
+                                 + std::to_string(int(set)) + ", line end of "
+                                 + std::to_string(lineEnd.size()));
+                    ASSERT_EQ(ScheduleDelimitedText(d, set, separator, lineEnd),
+                              delimitedTheLongWay(d, set, separator, lineEnd));
+                }
 }
 
 TEST(ScheduleTextDocument, TotalPaidBeyondTheCentsIsAnOverflow)

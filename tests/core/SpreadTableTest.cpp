@@ -3,11 +3,14 @@
 #include "SpreadTable.h"
 
 #include "Errors.h"
+#include "Formatters.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <ostream>
 #include <string>
@@ -820,6 +823,69 @@ TEST(SpreadTableBuild, GenuinelySmallRateStepIsNotTakenForZero)
     MemoryLoanGrid grid;
     BuildLoanGrid(inputs.spread(), NumberFormat::unitedStates(), grid, [] {});
     EXPECT_EQ(grid.cell(1, 0), "  1E-5%");
+}
+
+// The Rates cells of ordinary loans are solved in double precision from their neighbours and
+// take that rate's text only where CalcIR's rate is sure to show the same: every cell must read
+// as CalcIR's rate does, for loans of every size, ordinary and extreme rates (negative ones, rates
+// too small for the shortcut, rates of hundreds of percent), terms of 1 to 100 years, and
+// centre rates just beside a half of the last decimal shown.
+TEST(SpreadTableBuild, RatesCellsReadAsCalcIRsRateOverManyLoans)
+{
+    std::mt19937_64 random(20270104);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const NumberFormat format = NumberFormat::unitedStates();
+    for (int i = 0; i < 400; ++i) {
+        SpreadInputs in;
+        in.Mode = CalcMode::Rates;
+        const long double loan = std::round(std::exp(std::log(1e7) * unit(random))) + 200;
+        in.Loan = R6(loan);
+        const int years = i % 10 == 0 ? 100 : 1 + static_cast<int>(random() % 40);
+        in.Years = years;
+        const long double n = 12.0L * years;
+        long double annual;
+        switch (i % 5) {
+        case 0: // beside a half of the last decimal shown
+            annual = static_cast<long double>(random() % 20000) / 1000 + 0.0005L
+                + (unit(random) - 0.5) * 1e-9;
+            break;
+        case 1: // negative, or close to 0
+            annual = (unit(random) - 0.7) * 4;
+            break;
+        case 2: // hundreds of percent
+            annual = 100 + 400 * unit(random);
+            break;
+        default:
+            annual = 30 * unit(random);
+            break;
+        }
+        const long double x = annual / 1200;
+        in.Payment = R6(x == 0 ? loan / n : loan * x / (1 - std::pow(1 + x, -n)));
+        in.LoanStep = static_cast<int>(random() % 9);
+        in.PaymentStep = static_cast<int>(random() % 9);
+        SCOPED_TRACE("case " + std::to_string(i));
+        MemoryLoanGrid grid;
+        bool failed = false;
+        try {
+            BuildLoanGrid(in, format, grid, {});
+        } catch (const EMathError &) {
+            failed = true; // where no rate exists, the fixed-point iteration may fail
+        }
+        const LoanGridSteps steps = ComputeLoanGridSteps(in, format);
+        bool reachedFailure = false;
+        for (int c = 1; c <= 7 && !reachedFailure; ++c)
+            for (int r = 1; r <= 11 && !reachedFailure; ++r) {
+                try {
+                    const Real6 rate = LoanGridCellValue(CalcMode::Rates, steps.Columns[c - 1],
+                                                         steps.Rows[r - 1], steps.Months);
+                    ASSERT_EQ(grid.cell(c, r), " " + FormatFixed(rate, 10, 3, format) + "%")
+                        << "cell " << c << ", " << r;
+                } catch (const EMathError &) {
+                    reachedFailure = true;
+                }
+            }
+        EXPECT_EQ(failed, reachedFailure);
+    }
 }
 
 TEST(SpreadTableBuild, KeepsTheCornerCaption)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <QFile>
@@ -392,6 +393,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase {"FarTooLong", "a caption far too long for its box of 82 units",
                                true}),
     [](const ::testing::TestParamInfo<FitCase> &param) { return std::string(param.param.name); });
+
+// One label prints many captions (a schedule's column): each is measured as exactly as alone.
+// A box as wide as the caption keeps the font; a unit less shrinks it, however the caption's
+// characters kern (AV, To) or group (a French narrow no-break space), and after a change of
+// the font nothing of the old font's measures is kept.
+TEST(QuickReportLabel, EveryCaptionOfOneLabelFitsByItsOwnMeasure)
+{
+    TQuickReport report;
+    TQRBand band(&report, TQRBandType::rbDetail, 24);
+    TQRLabel label(&band);
+    label.setAutoSize(false);
+    const QString captions[] = {
+        QStringLiteral("807.07"),
+        QStringLiteral("$9,999,974,999.00"),
+        QStringLiteral("1\u202F234\u202F567,89\u00A0\u20AC"),
+        QStringLiteral("AVAVAWAY To. LTA"),
+        QStringLiteral("R\u00FCckzahlung \u00E9ch\u00E9ance"),
+        QStringLiteral("\u05D0\u05D1\u05D2 123"),
+        QStringLiteral("W"),
+    };
+    for (const int pixels : {11, 16}) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(pixels);
+        label.setFont(font);
+        for (const QString &caption : captions) {
+            label.setCaption(caption);
+            const int exact = int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption)));
+            label.setGeometry(QRect(0, 0, exact, 20));
+            EXPECT_EQ(label.printFont().pixelSize(), pixels) << caption.toStdString();
+            label.setGeometry(QRect(0, 0, exact - 1, 20));
+            EXPECT_LT(label.printFont().pixelSize(), pixels) << caption.toStdString();
+        }
+    }
+}
 
 TEST(QuickReportShape, RectangleIsItsBoxAndRuleRunsThroughTheMiddle)
 {
