@@ -389,7 +389,6 @@ Rounded roundFixed(const Decimal18 &decimal, int P, int D)
     return cutDigits(decimal, places < 0 ? -1 : static_cast<int>(std::min<long long>(P, places)));
 }
 
-
 const char *currencyLayout(bool negative, const NumberFormat &format);
 std::string formatFixedGeneral(long double value, int P, int D, const NumberFormat &format);
 std::string formatCurrencyGeneral(long double value, int P, int D, const NumberFormat &format);

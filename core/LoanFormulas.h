@@ -90,7 +90,7 @@ struct AnnuityRoot
 /// Solves for the monthly rate at which a payment repays an amount over `months` (at least 1)
 /// months, c being ln(payment / amount), starting from `root` where it holds the root of a
 /// nearby c for the same months (and from a bracketed solve otherwise), and replaces `root` with
-/// the new root. Good to about 1e-15 in w, settled by Halley's steps until one moves w by no
+/// the new root. Good to about 1e-14 in w, settled by Halley's steps until one moves w by no
 /// more than 1e-8; false (and `root` unchanged) where the steps do not settle. This is an
 /// estimate: CalcIR's value is computed otherwise, and callers must allow for the difference.
 bool SolveAnnuityRate(double c, std::int32_t months, AnnuityRoot &root);

@@ -122,10 +122,11 @@ Real6 annualPercent(long double monthly)
 // same text. The cell shows its rate rounded to 3 decimals, and every step from the monthly rate
 // to that text (the two stores, the scaling, the decimal rounding) is monotone: a rate whose
 // whole interval of uncertainty rounds to one text has that text. The interval allows for the
-// double-precision root here and CalcIR's root (each good to about 1e-15 in w = ln(1 + x),
-// allowed 5e-12 each) and for the stores; only the rates of ordinary loans are taken (|w| from
-// 1e-6 to 1, at most 12000 months, 0.01 % to 10^6 %), where the text rounds to 3 decimals. A
-// rate near a rounding boundary, or one whose solve does not settle, is left to CalcIR.
+// double-precision root here (good to about 1e-14 in w = ln(1 + x)) and CalcIR's (good to the
+// extended precision), 5e-12 in w for each, and for the stores; only the rates of ordinary
+// loans are taken (|w| from 1e-6 to 1, at most 12000 months, 0.01 % to 10^6 %), where the text
+// rounds to 3 decimals. A rate near a rounding boundary, or one whose solve does not settle, is
+// left to CalcIR.
 bool fastRateText(double lnAmount, double lnPayment, std::int32_t months, AnnuityRoot &root,
                   Real6 &rate)
 {

@@ -356,20 +356,17 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingEdgeCase {"DecimalHalfCentBelowInBinary", 1.005L, 10, 2, "1.01", "$1.01"},
         RoundingEdgeCase {"DecimalHalfCentAboveInBinary", 1.015L, 10, 2, "1.02", "$1.02"},
         RoundingEdgeCase {"DecimalHalfThousandth", 8.7505L, 10, 3, "8.751", "$8.751"},
-        RoundingEdgeCase {"DecimalHalfThousandthNegative", -8.7505L, 10, 3, "-8.751",
-                          "($8.751)"},
+        RoundingEdgeCase {"DecimalHalfThousandthNegative", -8.7505L, 10, 3, "-8.751", "($8.751)"},
         RoundingEdgeCase {"HalfCentBelowAt19thDigit", 2.0049999999999999994L, 10, 2, "2.01",
                           "$2.01"},
-        RoundingEdgeCase {"HalfCentBelowAt17thDigit", 2.0049999999999999L, 10, 2, "2.00",
-                          "$2.00"},
+        RoundingEdgeCase {"HalfCentBelowAt17thDigit", 2.0049999999999999L, 10, 2, "2.00", "$2.00"},
         RoundingEdgeCase {"HalfCentBelowAtTheBand", 2.00499999L, 10, 2, "2.00", "$2.00"},
         RoundingEdgeCase {"HalfCentBelowOutsideTheBand", 2.0049999L, 10, 2, "2.00", "$2.00"},
         RoundingEdgeCase {"HalfCentAboveAtTheBand", 2.00500001L, 10, 2, "2.01", "$2.01"},
         RoundingEdgeCase {"OneCent", 0.01L, 10, 2, "0.01", "$0.01"},
         RoundingEdgeCase {"HalfOfOneCent", 0.005L, 10, 2, "0.01", "$0.01"},
         RoundingEdgeCase {"NegativeBelowHalfCent", -0.004L, 10, 2, "-0.00", "($0.00)"},
-        RoundingEdgeCase {"TenDigitsWhole", 9999999999.4L, 10, 0, "9999999999",
-                          "$9,999,999,999"},
+        RoundingEdgeCase {"TenDigitsWhole", 9999999999.4L, 10, 0, "9999999999", "$9,999,999,999"},
         RoundingEdgeCase {"RoundsToElevenDigits", 9999999999.5L, 10, 0, "1E10", "1E10"},
         RoundingEdgeCase {"EightDigitsAndCents", 99999999.994L, 10, 2, "99999999.99",
                           "$99,999,999.99"},
@@ -381,9 +378,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "$1,234,567,890,123"},
         RoundingEdgeCase {"SixDecimals", 1.2345675L, 10, 6, "1.234568", "$1.234568"},
         RoundingEdgeCase {"SevenDecimals", 1.23456785L, 10, 7, "1.2345679", "$1.2345679"},
-        RoundingEdgeCase {"GroupedMillions", 1234567.891L, 10, 2, "1234567.89",
-                          "$1,234,567.89"}),
-    [](const testing::TestParamInfo<RoundingEdgeCase> &row) { return std::string(row.param.name); });
+        RoundingEdgeCase {"GroupedMillions", 1234567.891L, 10, 2, "1234567.89", "$1,234,567.89"}),
+    [](const testing::TestParamInfo<RoundingEdgeCase> &row) {
+        return std::string(row.param.name);
+    });
 
 // The rules of FormatFixed and FormatCurrency worked on ToDecimal18's digits (checked against
 // std::to_chars below), for results that are neither zero nor in the scientific form; empty
