@@ -391,7 +391,6 @@ void TfrmMain::createDisclaimer()
               l->setWordWrap(true);
               l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
               l->setFixedWidth(width);
-              l->setFixedHeight(l->heightForWidth(width));
               l->move(left, top);
               return l;
           };
@@ -415,6 +414,19 @@ void TfrmMain::createDisclaimer()
     btnAgree->setCaptionColor(Qt::black);
     btnAgree->setHotCaptionColor(Qt::red);
     btnAgree->setHint(tr("Click To Continue"));
+
+    // The notice is measured when it first shows: its words are laid out in glyphs the rest of
+    // the window does not use, and most starts never show it.
+    pnlDisclaim->installEventFilter(this);
+}
+
+void TfrmMain::sizeDisclaimer()
+{
+    if (m_disclaimerSized)
+        return;
+    m_disclaimerSized = true;
+    for (QLabel *text : {Label1, Label12})
+        text->setFixedHeight(text->heightForWidth(text->width()));
     // A longer caption than the design's (German) widens the button to the left; its right edge
     // stays.
     const int agreeWidth = std::max(92, btnAgree->sizeHint().width());
@@ -569,6 +581,8 @@ void TfrmMain::connectHandlers()
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == pnlDisclaim && event->type() == QEvent::Show)
+        sizeDisclaimer();
     if (event->type() == QEvent::ContextMenu && watched->property("mnuPop").toBool()) {
         m_schedule->popupAt(watched, *static_cast<QContextMenuEvent *>(event));
         mnuPop->popup(static_cast<QContextMenuEvent *>(event)->globalPos());

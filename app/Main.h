@@ -225,6 +225,8 @@ private:
     void createHiddenLinks();
     void createInputPanel(QWidget *client);
     void createDisclaimer();
+    /// Sizes the disclaimer's texts and button to their words, once, before it first shows.
+    void sizeDisclaimer();
     void createGridAndStatusLine(QWidget *client);
     void createMenus();
     void connectHandlers();
@@ -254,6 +256,7 @@ private:
     bool m_termRangeReported = false;
     bool m_activated = false;
     bool m_centred = false;
+    bool m_disclaimerSized = false;
     /// The schedule commands and what they know of the table.
     std::unique_ptr<TScheduleCommand> m_schedule;
 };
