@@ -11,10 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -84,8 +88,9 @@ void BM_CreateMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
 
-// A program from its spawn to its exit, which it takes after its first window has painted.
-void startToFirstPaint(benchmark::State &state, const char *exe)
+// Starts a program and waits for its exit, which it takes after its first window has painted;
+// an error where it cannot start or fails.
+std::optional<std::string> startAndWait(const char *exe)
 {
     std::string path = exe;
     char *argv[] = {path.data(), nullptr};
@@ -94,20 +99,46 @@ void startToFirstPaint(benchmark::State &state, const char *exe)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     qputenv("RATEMESH_QUIT_AFTER_SHOW", "1");
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start the program");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program failed");
-            break;
-        }
-    }
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return "cannot start the program";
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the program failed";
+    return std::nullopt;
+}
+
+// A program from its spawn to its exit.
+void startToFirstPaint(benchmark::State &state, const char *exe)
+{
+    for (auto _ : state)
+        if (const auto error = startAndWait(exe)) {
+            state.SkipWithError(error->c_str());
+            break;
+        }
+}
+
+// The fastest start of each program over `rounds` rounds that start one, then the other: a
+// change of the machine's load moves both alike, where runs of one program after all runs of the
+// other would put it into the ratio. Nothing where either fails.
+std::optional<std::pair<double, double>> alternatedStarts(int rounds)
+{
+    double program = 0;
+    double bare = 0;
+    for (int round = 0; round < rounds; ++round)
+        for (const bool first : {true, false}) {
+            QElapsedTimer timer;
+            timer.start();
+            if (startAndWait(first ? RATEMESH32_EXE : BARE_WINDOW_EXE))
+                return std::nullopt;
+            const double ms = timer.nsecsElapsed() / 1e6;
+            double &fastest = first ? program : bare;
+            fastest = round == 0 ? ms : std::min(fastest, ms);
+        }
+    return std::pair {program, bare};
 }
 
 void BM_StartRatemesh32(benchmark::State &state)
@@ -138,15 +169,24 @@ int main(int argc, char **argv)
          {"BM_FieldExitToRepaintedGrid", "BM_FieldExitToRepaintedGridOfWideNumbers"})
         if (const auto ms = reporter.milliseconds(name))
             within = bench::reportAgainstBudget(name, *ms, 2) && within;
-    // The start: at most 1.5 times that of the bare program that shows one widget.
+    // The start: at most 1.5 times that of the bare program that shows one widget, from runs
+    // of the two in turn; the benchmarks' own runs, one program after the other, are shown too.
     const auto start = reporter.milliseconds("BM_StartRatemesh32/repeats:5/real_time");
     const auto bare = reporter.milliseconds("BM_StartBareWindow/repeats:5/real_time");
     if (start && bare) {
-        const double ratio = *start / *bare;
-        std::printf("start of ratemesh32: %.1f ms, %.2f x the bare window's %.1f ms (at most "
-                    "1.5 x)%s\n",
-                    *start, ratio, *bare, ratio <= 1.5 ? "" : "  OVER BUDGET");
-        within = ratio <= 1.5 && within;
+        std::printf("start of ratemesh32, runs apart: %.1f ms, %.2f x the bare window's %.1f ms\n",
+                    *start, *start / *bare, *bare);
+        if (const auto alternated = alternatedStarts(20)) {
+            const auto [program, bareWindow] = *alternated;
+            const double ratio = program / bareWindow;
+            std::printf("start of ratemesh32, runs in turn: %.1f ms, %.2f x the bare window's "
+                        "%.1f ms (at most 1.5 x)%s\n",
+                        program, ratio, bareWindow, ratio <= 1.5 ? "" : "  OVER BUDGET");
+            within = ratio <= 1.5 && within;
+        } else {
+            std::printf("FAILED the programs' starts in turn\n");
+            within = false;
+        }
     }
     within = bench::noneFailedOrMissing(
                  reporter,
