@@ -119,8 +119,8 @@ struct TwoDigits
 };
 constexpr TwoDigits kTwoDigits;
 
-// AppendPaddedNumber for a width of at most 4, written from `to` (room for 11 characters);
-// returns the end.
+// AppendPaddedNumber written from `to` (room for a sign and the larger of `width` and 20
+// characters); returns the end.
 char *writePaddedNumber(char *to, int value, std::size_t width)
 {
     // A minus sign stands before the zeros that pad the digits to `width`.
@@ -140,17 +140,10 @@ char *writePaddedNumber(char *to, int value, std::size_t width)
 
 void AppendPaddedNumber(std::string &out, int value, std::size_t width)
 {
-    // A minus sign stands before the zeros that pad the digits to `width`.
-    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                                   : static_cast<unsigned long long>(value);
-    char digits[24];
-    const auto count = static_cast<std::size_t>(
-        std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    if (value < 0)
-        out += '-';
-    if (count < width)
-        out.append(width - count, '0');
-    out.append(digits, count);
+    const std::size_t start = out.size();
+    out.resize(start + 1 + std::max<std::size_t>(width, 20));
+    const char *const end = writePaddedNumber(out.data() + start, value, width);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 char *WriteIsoDate(char *to, const CivilDate &date)
