@@ -263,9 +263,11 @@ std::optional<std::pair<int, int>> parseVersion(std::string_view text)
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos)
         return std::nullopt;
+    // Each part is one to four digits: no sign, no space.
     auto number = [](std::string_view part) -> std::optional<int> {
         int value = 0;
-        if (part.empty() || part.size() > 4)
+        if (part.empty() || part.size() > 4
+            || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (ec != std::errc() || end != part.data() + part.size())

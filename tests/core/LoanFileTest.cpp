@@ -395,6 +395,13 @@ const BadFile badFiles[] = {
     {"VersionWithoutMinor", withMember("version", "\"1\""), LoanFileProblem::OutOfRange,
      "gives " + Open + "version" + Close + " as " + Open + "1" + Close
          + ", which is no version of the loan file"},
+    // Only digits: a signed part would read as a minor version that no file can be saved with.
+    {"VersionWithASignedMinor", withMember("version", "\"1.-1\""), LoanFileProblem::OutOfRange,
+     "gives " + Open + "version" + Close + " as " + Open + "1.-1" + Close
+         + ", which is no version of the loan file"},
+    {"VersionWithASignedMajor", withMember("version", "\"-1.0\""), LoanFileProblem::OutOfRange,
+     "gives " + Open + "version" + Close + " as " + Open + "-1.0" + Close
+         + ", which is no version of the loan file"},
     {"VersionAsNumber", withMember("version", "1.0"), LoanFileProblem::WrongType,
      "gives " + Open + "version" + Close
          + " as a number with a fraction, where a text (the file's version, such as \"1.0\") "
