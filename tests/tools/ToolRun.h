@@ -95,8 +95,15 @@ inline ToolRun runTool(const std::vector<std::string> &args,
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
         dup2(err, 2);
-        if (asOtherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(126);
+        if (asOtherUser && geteuid() == 0) {
+            // The program is opened while still root: nobody may not be let into the folders
+            // on its path (a checkout in root's own home), but may run the file itself.
+            const int program = open(argv[0], O_RDONLY | O_CLOEXEC);
+            if (program < 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(126);
+            fexecve(program, argv.data(), envp.data());
+            _exit(127);
+        }
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
