@@ -134,25 +134,18 @@ void TQRCompare::prepare(TQRPrinter &store)
     prepare(store, printer.pageLayout());
 }
 
-void TQRCompare::prepare(TQRPrinter &store, const QPageLayout &sheet)
+void TQRCompare::prepare(TQRPrinter &store, const QPageLayout &layout)
 {
-    const QSizeF paper = sheet.fullRect(QPageLayout::Inch).size() * ReportUnitsPerInch;
-    const QMarginsF margins = TQRSchedule::sheetMargins(sheet);
-    const QSizeF area(paper.width() - margins.left() - margins.right(),
-                      paper.height() - margins.top() - margins.bottom());
+    const TQRSchedule::Sheet sheet(layout);
     // The whole comparison on the one page: smaller, alike across and down, where it is wider
     // or taller than the paper, and in the middle of wider paper.
     const double height = Title->height() + FooterHeight + 8;
-    const double scale
-        = std::min({1.0, area.width() / m_designWidth, area.height() / std::max(height, 1.0)});
-    Rep->prepare(store, area / scale);
-    const QPointF offset(margins.left() + (area.width() - m_designWidth * scale) / 2,
-                         margins.top());
-    for (int p = 1; p <= store.pageCount(); ++p) {
-        TQRPage &page = store.page(p);
-        page.offset = offset + page.offset * scale;
-        page.scale *= scale;
-        page.size = paper;
-        page.wholeSheet = true;
-    }
+    const double scale = std::min({1.0, sheet.area.width() / m_designWidth,
+                                   sheet.area.height() / std::max(height, 1.0)});
+    Rep->prepare(store, sheet.area / scale);
+    TQRSchedule::placeOnSheets(
+        store, sheet,
+        {sheet.margins.left() + (sheet.area.width() - m_designWidth * scale) / 2,
+         sheet.margins.top()},
+        scale);
 }

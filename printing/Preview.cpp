@@ -5,7 +5,9 @@
 #include "AccessibleParts.h"
 #include "ArialFont.h"
 #include "BusyCursor.h"
+#include "ExceptionGuard.h"
 #include "ExplorerButton.h"
+#include "PdfFile.h"
 #include "PreviewPictures.h"
 #include "QRPreview.h"
 #include "QuickReport.h"
@@ -390,4 +392,24 @@ bool TfrmPreview::eventFilter(QObject *watched, QEvent *event)
     });
     // The key is not consumed: it goes on to the focused control as usual.
     return false;
+}
+
+void PreviewFromWindow(QWidget *owner, TQuickReport &report, const std::function<void()> &prepare,
+                       const QString &baseName, const QString &document)
+{
+    // Without a printer, and until Print Setup names a file, the pages go to a new file of
+    // their own, never over an existing one, and the user is told where.
+    PdfFileOfCommand file(CurrentPrinter(), baseName, document);
+    {
+        BusyCursor busy;
+        prepare();
+    }
+    // The preview belongs to the window: closing it gives the keyboard back there, before the
+    // user is told over that window where the pages went.
+    report.preview([owner] {
+        TfrmPreview preview(owner);
+        preview.setOnException(&HandleException);
+        preview.exec();
+    });
+    file.tellWhereItWent(owner);
 }

@@ -8,9 +8,11 @@
 #include <QDialog>
 
 class QLabel;
+class QString;
 class QWidget;
 class TExplorerButton;
 class TQRPreview;
+class TQuickReport;
 
 /// The program's print preview: a tool bar with the page label and seven flat buttons over the
 /// engine's preview control. The report engine's preview hook shows it modally; it shows the
@@ -89,3 +91,11 @@ private:
 
 /// The one preview window of the program, created hidden at start-up.
 extern TfrmPreview *frmPreview;
+
+/// A window's print command for `report`: `prepare` lays its pages out into QRPrinter() under a
+/// wait cursor, then they show in a preview that belongs to `owner` (closing it gives the
+/// keyboard back there; a failed print goes to the program's handler). Where no printer took
+/// them, the user is then told over `owner` which new PDF file they went to ("<baseName>.pdf";
+/// `document` names it in the message, as PdfFileOfCommand does).
+void PreviewFromWindow(QWidget *owner, TQuickReport &report, const std::function<void()> &prepare,
+                       const QString &baseName, const QString &document);

@@ -290,25 +290,37 @@ QMarginsF TQRSchedule::sheetMargins(const QPageLayout &sheet)
     return mm * (ReportUnitsPerInch / 25.4);
 }
 
-void TQRSchedule::prepare(TQRPrinter &store, const QPageLayout &sheet)
+TQRSchedule::Sheet::Sheet(const QPageLayout &layout)
+    : paper(layout.fullRect(QPageLayout::Inch).size() * ReportUnitsPerInch)
+    , margins(sheetMargins(layout))
+    , area(paper.width() - margins.left() - margins.right(),
+           paper.height() - margins.top() - margins.bottom())
+{ }
+
+void TQRSchedule::placeOnSheets(TQRPrinter &store, const Sheet &sheet, QPointF offset,
+                                double scale)
 {
-    const QSizeF paper = sheet.fullRect(QPageLayout::Inch).size() * ReportUnitsPerInch;
-    const QMarginsF margins = sheetMargins(sheet);
-    const QSizeF area(paper.width() - margins.left() - margins.right(),
-                      paper.height() - margins.top() - margins.bottom());
-    // The schedule is designed for a line from Left to Right; within narrower margins it is
-    // drawn smaller, alike across and down, and on wider paper it stands in the middle.
-    const double scale = std::min(1.0, area.width() / (Right - Left));
-    prepare(store, area / scale);
-    const QPointF offset(
-        margins.left() + (area.width() - (Right - Left) * scale) / 2 - Left * scale, margins.top());
     for (int p = 1; p <= store.pageCount(); ++p) {
         TQRPage &page = store.page(p);
         page.offset = offset + page.offset * scale;
         page.scale *= scale;
-        page.size = paper;
+        page.size = sheet.paper;
         page.wholeSheet = true;
     }
+}
+
+void TQRSchedule::prepare(TQRPrinter &store, const QPageLayout &layout)
+{
+    const Sheet sheet(layout);
+    // The schedule is designed for a line from Left to Right; within narrower margins it is
+    // drawn smaller, alike across and down, and on wider paper it stands in the middle.
+    const double scale = std::min(1.0, sheet.area.width() / (Right - Left));
+    prepare(store, sheet.area / scale);
+    placeOnSheets(store, sheet,
+                  {sheet.margins.left() + (sheet.area.width() - (Right - Left) * scale) / 2
+                       - Left * scale,
+                   sheet.margins.top()},
+                  scale);
 }
 
 void TQRSchedule::prepare(TQRPrinter &store, QSizeF pageSize)

@@ -13,6 +13,8 @@
 #include <QMarginsF>
 #include <QObject>
 #include <QPageLayout>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 /// A printable that paints itself through a routine, in report units.
@@ -55,6 +57,19 @@ public:
     /// The margins of the printed schedule on `sheet`, in report units: those of a printed
     /// report, 15 mm, or the page setup's where it sets wider ones; the same left and right.
     static QMarginsF sheetMargins(const QPageLayout &sheet);
+
+    /// A sheet as the program's reports print on it, in report units: the whole paper, and the
+    /// area inside sheetMargins() that a report may take.
+    struct Sheet
+    {
+        explicit Sheet(const QPageLayout &layout);
+        QSizeF paper;
+        QMarginsF margins;
+        QSizeF area;
+    };
+    /// Puts the pages laid out in `store` on whole sheets of `sheet`'s paper, each drawn at
+    /// `scale` with its top left at `offset`.
+    static void placeOnSheets(TQRPrinter &store, const Sheet &sheet, QPointF offset, double scale);
 
     TQuickReport *Rep;
     TQRBand *Title;

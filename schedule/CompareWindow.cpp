@@ -4,10 +4,8 @@
 
 #include "AccessibleParts.h"
 #include "ArialFont.h"
-#include "BusyCursor.h"
 #include "CompareReport.h"
 #include "ExceptionGuard.h"
-#include "PdfFile.h"
 #include "Preview.h"
 #include "UserDateFormat.h"
 
@@ -175,17 +173,9 @@ void TfrmCompare::btnPrintClick()
     if (!m_report)
         m_report = new TQRCompare(this);
     m_report->setLoans(m_loans, m_format, m_dates);
-    PdfFileOfCommand file(CurrentPrinter(), tr("Compared Loans"), QStringLiteral("comparison"));
-    {
-        BusyCursor busy;
-        m_report->prepare(QRPrinter());
-    }
-    m_report->Rep->preview([this] {
-        TfrmPreview preview(this);
-        preview.setOnException(&HandleException);
-        preview.exec();
-    });
-    file.tellWhereItWent(this);
+    PreviewFromWindow(
+        this, *m_report->Rep, [this] { m_report->prepare(QRPrinter()); }, tr("Compared Loans"),
+        QStringLiteral("comparison"));
 }
 
 void TfrmCompare::btnCloseClick()

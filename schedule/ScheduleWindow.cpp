@@ -5,7 +5,6 @@
 #include "AccessibleParts.h"
 #include "AccessibleTreeView.h"
 #include "ArialFont.h"
-#include "BusyCursor.h"
 #include "ChangesList.h"
 #include "CostText.h"
 #include "DateEdit.h"
@@ -641,21 +640,9 @@ void TfrmSchedule::btnPrintClick()
     if (!m_report)
         m_report = new TQRSchedule(this);
     m_report->setDocument(m_document);
-    // Without a printer, and until Print Setup names a file, the schedule goes to a new file of
-    // its own, never over an existing one (the chart's included), and the user is told where.
-    PdfFileOfCommand file(CurrentPrinter(), tr("Loan Schedule"), QStringLiteral("schedule"));
-    {
-        BusyCursor busy;
-        m_report->prepare(QRPrinter());
-    }
-    // The preview belongs to this window: closing it gives the keyboard back here, before the
-    // user is told over this window where the schedule went.
-    m_report->Rep->preview([this] {
-        TfrmPreview preview(this);
-        preview.setOnException(&HandleException);
-        preview.exec();
-    });
-    file.tellWhereItWent(this);
+    PreviewFromWindow(
+        this, *m_report->Rep, [this] { m_report->prepare(QRPrinter()); }, tr("Loan Schedule"),
+        QStringLiteral("schedule"));
 }
 
 void TfrmSchedule::btnSaveCsvClick()
