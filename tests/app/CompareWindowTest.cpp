@@ -267,9 +267,10 @@ TEST_F(CompareWindowTest, PrintsThroughThePreviewToANewPdfFile)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    // Nothing may stop the test between here and the restore below.
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", home.path().toLocal8Bit());
-    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
     CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
     CurrentPrinter().setOutputFileName(QString());
     QStringList messages;

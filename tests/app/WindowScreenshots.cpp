@@ -17,6 +17,7 @@
 #include "QuickReport.h"
 #include "ScheduleWindow.h"
 #include "Translations.h"
+#include "WindowTexts.h"
 
 #include <cstdio>
 
@@ -79,23 +80,7 @@ void savePages(const char *base, int count)
     }
 }
 
-// Runs `open`, which shows a modal window, and `whileShown` once it is up; then closes it.
-void whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &whileShown)
-{
-    bool done = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (done || !modal || !modal->isVisible())
-            return;
-        done = true;
-        whileShown(modal);
-        modal->close();
-    });
-    poll.start();
-    open();
-}
+using windowtexts::whileModal;
 
 } // namespace
 

@@ -18,12 +18,6 @@ namespace {
 
 using namespace tooltest;
 
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 const std::vector<std::string> monthly = {"--apr", "--advance", "5000", "--advance-date",
                                           "1978-01-10", "--payments", "24:230:monthly:1978-02-10"};
 const std::vector<std::string> longFirst = {"--apr", "--advance", "6000", "--advance-date",

@@ -20,12 +20,6 @@ const std::vector<std::string> worked
     = {"--schedule", "--loan",    "100000", "--rate",          "8.75",      "--years",
        "30",         "--payment", "786.70", "--first-payment", "2027-01-01"};
 
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 TEST(RatemeshChanges, LumpSumKeepingOrLoweringThePayment)
 {
     const ToolRun kept = runTool(with(worked, {"--lump", "2030-06-15:10000", "--format", "tsv"}));

@@ -28,12 +28,6 @@ const std::string samplePath = std::string(RATEMESH_TEST_DATA) + "/offer.ratemes
 const std::string Open = "\u201C";
 const std::string Close = "\u201D";
 
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 void writeBytes(const fs::path &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary);

@@ -23,12 +23,6 @@ using namespace tooltest;
 const std::vector<std::string> worked
     = {"--schedule", "--loan", "100000", "--rate", "8.75", "--years", "30", "--payment", "786.70"};
 
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 // The worked loan from 2027-01-01 with the options `more` (changes during the loan).
 std::vector<std::string> dated(const std::vector<std::string> &more)
 {

@@ -21,12 +21,6 @@ using namespace tooltest;
 const std::vector<std::string> worked
     = {"--schedule", "--loan", "100000", "--rate", "8.75", "--years", "30", "--format", "tsv"};
 
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 std::vector<std::string> lines(const std::string &text)
 {
     std::vector<std::string> out;

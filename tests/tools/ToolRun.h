@@ -122,6 +122,14 @@ inline ToolRun runTool(const std::vector<std::string> &args,
     return run;
 }
 
+/// `args` followed by `more`.
+inline std::vector<std::string> with(std::vector<std::string> args,
+                                     const std::vector<std::string> &more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 inline std::vector<std::string> split(const std::string &text, char separator)
 {
     std::vector<std::string> parts;
