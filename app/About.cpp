@@ -64,14 +64,6 @@ TUrlLabel *makeLink(QWidget *parent, const char *name, int left, int top, const 
 
 } // namespace
 
-TAboutBox *AboutBox = nullptr;
-
-TAboutBox::~TAboutBox()
-{
-    if (AboutBox == this)
-        AboutBox = nullptr;
-}
-
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

@@ -20,7 +20,6 @@ public:
     static constexpr int ClientHeight = 273;
 
     explicit TAboutBox(QWidget *parent = nullptr);
-    ~TAboutBox() override;
 
     // The banner across the top of the panel, drawn for the program: 400 x 35 logical pixels.
     static QPixmap bannerPixmap(qreal devicePixelRatio = 1.0);
@@ -50,6 +49,3 @@ protected:
 private:
     void tellAsParagraphs();
 };
-
-/// The instance made at start-up; the about command shows fresh ones instead.
-extern TAboutBox *AboutBox;

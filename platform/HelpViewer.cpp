@@ -63,29 +63,6 @@ QStringList keywordsOf(const QString &html)
 
 constexpr int FileRole = Qt::UserRole;
 
-// A plain widget window is a "filler" to assistive technology; the viewer is a window, named by
-// its title, like every other top-level window of the program.
-class HelpViewerAccessible : public WindowAccessible
-{
-public:
-    explicit HelpViewerAccessible(QWidget *viewer)
-        : WindowAccessible(viewer, QAccessible::Window)
-    { }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->windowTitle();
-        return WindowAccessible::text(t);
-    }
-};
-
-QAccessibleInterface *helpViewerFactory(const QString &, QObject *object)
-{
-    if (auto *viewer = qobject_cast<HelpViewer *>(object))
-        return new HelpViewerAccessible(viewer);
-    return nullptr;
-}
-
 } // namespace
 
 HelpViewer::HelpViewer(const QString &root, QWidget *parent)
@@ -94,12 +71,9 @@ HelpViewer::HelpViewer(const QString &root, QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Ratemesh 32 Help"));
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(helpViewerFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-    DropEarlyAccessibleInterface(this, QAccessible::Window);
+    // A plain widget window is a "filler" to assistive technology; the viewer is a window,
+    // named by its title, like every other top-level window of the program.
+    MarkWindowAccessible(this, QAccessible::Window);
     resize(780, 540);
 
     m_browser = new QTextBrowser;
