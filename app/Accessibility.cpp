@@ -42,12 +42,6 @@ protected:
 };
 
 constexpr const char *kCommandLabel = "ratemeshCommandLabel";
-constexpr const char *kPanelRole = "ratemeshPanelRole";
-
-void setPanelRole(QFrame *panel, QAccessible::Role role)
-{
-    panel->setProperty(kPanelRole, int(role));
-}
 
 QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
 {
@@ -57,10 +51,6 @@ QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
     // The status line is where a screen reader looks for the program's status.
     if (auto *status = qobject_cast<TNStatusLine *>(object))
         return new QAccessibleWidget(status, QAccessible::StatusBar);
-    // Panels group controls; a bare frame would read as a window inside the window.
-    auto *frame = qobject_cast<QFrame *>(object);
-    if (frame && frame->property(kPanelRole).isValid())
-        return new QAccessibleWidget(frame, QAccessible::Role(frame->property(kPanelRole).toInt()));
     return nullptr;
 }
 
@@ -97,11 +87,10 @@ void TfrmMain::setUpKeyboardAndNames()
     pnlDisclaim->setAccessibleName(tr("Disclaimer"));
     Panel3->setAccessibleName(tr("Notice"));
     NStatusLine1->setAccessibleName(tr("Status line"));
-    setPanelRole(Panel2, QAccessible::ToolBar);
+    // Panels group controls; a bare frame would read as a window inside the window.
+    MarkWidgetRole(Panel2, QAccessible::ToolBar);
     for (QFrame *panel : {Panel1, pnlDisclaim, Panel3})
-        setPanelRole(panel, QAccessible::Grouping);
-    for (QFrame *panel : {Panel1, Panel2, pnlDisclaim, Panel3})
-        DropEarlyAccessibleInterface(panel, QAccessible::Role(panel->property(kPanelRole).toInt()));
+        MarkWidgetRole(panel, QAccessible::Grouping);
 
     // The title opens the about box; it is told as a link that does so.
     lblTitle->setProperty(kCommandLabel, true);
