@@ -170,9 +170,11 @@ void TfrmCompare::btnCopyClick()
 
 void TfrmCompare::btnPrintClick()
 {
-    if (!m_report)
+    // The window's loans and formats are those it opened with: the report is made of them once.
+    if (!m_report) {
         m_report = new TQRCompare(this);
-    m_report->setLoans(m_loans, m_format, m_dates);
+        m_report->setLoans(m_loans, m_format, m_dates);
+    }
     PreviewFromWindow(
         this, *m_report->Rep, [this] { m_report->prepare(QRPrinter()); }, tr("Compared Loans"),
         QStringLiteral("comparison"));

@@ -210,7 +210,7 @@ void TfrmRefinance::createComponents()
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         MarkLabelAsText(value, text(item.Caption));
         caption->setBuddy(value);
-        m_figures[item.Name] = {caption, value};
+        m_figures[item.Name] = {caption, value, text(item.Caption)};
         m_figurePairs.emplace_back(caption, value);
     }
     m_figureGrid = grid;
@@ -296,7 +296,7 @@ void TfrmRefinance::createComponents()
 QLabel *TfrmRefinance::figure(const std::string &name) const
 {
     const auto found = m_figures.find(name);
-    return found == m_figures.end() ? nullptr : found->second.second;
+    return found == m_figures.end() ? nullptr : found->second.value;
 }
 
 void TfrmRefinance::reserveWidths()
@@ -319,8 +319,8 @@ void TfrmRefinance::reserveWidths()
     for (const RefinanceSummaryItem &item : RefinanceSummary(longest, m_format, m_dates))
         if (item.Name == "BreakEven")
             width = std::max(width, metrics.horizontalAdvance(text(item.Value)));
-    for (const auto &[name, labels] : m_figures)
-        labels.second->setMinimumWidth(width + 4);
+    for (const auto &[name, f] : m_figures)
+        f.value->setMinimumWidth(width + 4);
 }
 
 RefinanceTerms TfrmRefinance::terms() const
@@ -357,8 +357,9 @@ void TfrmRefinance::showFigures()
     if (m_refinancing)
         items = RefinanceSummary(*m_refinancing, m_format, m_dates);
     for (const RefinanceSummaryItem &item : items) {
-        auto [caption, value] = m_figures.at(item.Name);
-        caption->setText(withColon(text(item.Caption)));
+        const Figure &f = m_figures.at(item.Name);
+        QLabel *value = f.value;
+        f.caption->setText(withColon(text(item.Caption)));
         value->setText(text(item.Value));
         // Heard as caption and figure together; renaming tells a screen reader of the change.
         const QString spoken = text(item.Caption) + QStringLiteral(": ") + text(item.Value);
@@ -366,10 +367,9 @@ void TfrmRefinance::showFigures()
             value->setAccessibleName(spoken);
     }
     if (items.empty())
-        for (const auto &[name, labels] : m_figures) {
-            labels.second->clear();
-            const QString caption = labels.first->text().chopped(1);
-            labels.second->setAccessibleName(tr("%1: none").arg(caption));
+        for (const auto &[name, f] : m_figures) {
+            f.value->clear();
+            f.value->setAccessibleName(tr("%1: none").arg(f.words));
         }
 }
 
@@ -377,15 +377,14 @@ void TfrmRefinance::refuse(const QString &reason, bool tell)
 {
     m_refinancing.reset();
     showFigures();
-    lblNotice->setText(reason);
-    // Shown anew, so that a screen reader announces it even where its text is the same.
-    if (tell)
-        lblNotice->hide();
-    lblNotice->show();
+    // Told, it is shown anew as an alert, so that a screen reader announces it even where its
+    // text is the same.
     if (tell) {
-        QAccessibleEvent alert(lblNotice, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        ShowAlert(lblNotice, reason);
+        return;
     }
+    lblNotice->setText(reason);
+    lblNotice->show();
 }
 
 void TfrmRefinance::btnCopyClick()

@@ -78,7 +78,14 @@ private:
     NumberFormat m_format;
     DateFormat m_dates;
     std::optional<Refinancing> m_refinancing;
-    std::map<std::string, std::pair<QLabel *, QLabel *>> m_figures;
+    /// Each figure by its name: the label of its caption, its value, and the caption's words.
+    struct Figure
+    {
+        QLabel *caption;
+        QLabel *value;
+        QString words;
+    };
+    std::map<std::string, Figure> m_figures;
     /// The captions and what they caption, in reading order, of the fields and the figures.
     std::vector<std::pair<QWidget *, QWidget *>> m_fieldPairs;
     std::vector<std::pair<QWidget *, QWidget *>> m_figurePairs;

@@ -177,15 +177,8 @@ void TfrmSchedule::createSummary(QBoxLayout *layout)
                                                       + tr(" F4 opens a calendar."));
             value = edtFirstPayment;
         } else if (item.Id == ScheduleSummaryId::Extra) {
-            edtExtra = named(new TFnpNumericEdit(summary), QStringLiteral("edtExtra"));
-            edtExtra->setFont(ArialFont(12));
-            edtExtra->setLoading(true);
-            edtExtra->setDecimals(2);
-            edtExtra->setValue(double(m_inputs.Extra) / 100.0);
-            edtExtra->setLoading(false);
-            edtExtra->setMinimumWidth(
-                QFontMetrics(edtExtra->font()).horizontalAdvance(QStringLiteral("0000000000.00"))
-                + 12);
+            edtExtra = numberField(summary, QStringLiteral("edtExtra"), 2,
+                                   double(m_inputs.Extra) / 100.0, QStringLiteral("0000000000.00"));
             value = edtExtra;
         } else if (item.Id == ScheduleSummaryId::Fees) {
             edtFees = numberField(summary, QStringLiteral("edtFees"), 2,

@@ -265,6 +265,31 @@ TEST_F(TranslatedWindowTest, SummaryCaptionsTakeTheLanguagesColon)
     }
 }
 
+// Without figures, each of the refinance window's figures is heard as its caption and "none" in
+// the language, with the language's own colon: no space doubled before the French one.
+TEST_F(TranslatedWindowTest, RefinanceFiguresWithoutTermsAreNoneInTheLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *none;
+    };
+    for (const Case &c : {Case {"fr", "Capital restant dû alors\u00a0: aucun"},
+                          Case {"de", "Restschuld dann: keine"},
+                          Case {"en", "Balance then: none"}}) {
+        LanguageScope language(QLatin1String(c.language));
+        ASSERT_TRUE(language.installed());
+        std::unique_ptr<TfrmSchedule> s(centreSchedule());
+        ASSERT_NE(s, nullptr);
+        TfrmRefinance refinance(s->document().Inputs, window->numberFormat(),
+                                s->document().Dates, nullptr);
+        refinance.edtFees->setValue(-5);
+        ASSERT_FALSE(refinance.refinancing()) << c.language;
+        EXPECT_EQ(refinance.figure("Balance")->accessibleName(), QString::fromUtf8(c.none))
+            << c.language;
+    }
+}
+
 // The compare window opens wide and tall enough for its whole table in each language: German
 // captions are long, and no figure of the Difference column, nor the APR row, is cut off.
 TEST_F(TranslatedWindowTest, CompareWindowShowsItsWholeTableInEachLanguage)
