@@ -316,5 +316,10 @@ Real6 CalcIR(Real6 Amount, Real6 DeductFraction, Real6 Payment, std::int32_t Mon
             y = next;
         }
     }
-    return R6(ext::mul(ext::mul(y, 1200000.0L), OneThousandth));
+    return AnnualPercentOfMonthly(Real6(y));
+}
+
+Real6 AnnualPercentOfMonthly(Real6 monthly)
+{
+    return R6(ext::mul(ext::mul(monthly, 1200000.0L), OneThousandth));
 }

@@ -28,6 +28,9 @@ Real6 CalcPV(Real6 FutureValue, Real6 AnnualRate, Real6 Payment, std::int32_t Mo
 /// reaches x + 1 <= 0, EOverflow for a value of 2^127 or more.
 Real6 CalcIR(Real6 Amount, Real6 DeductFraction, Real6 Payment, std::int32_t Months);
 
+/// The annual rate in percent of the monthly fraction `monthly`, as CalcIR gives its result.
+Real6 AnnualPercentOfMonthly(Real6 monthly);
+
 /// CalcPayment for amounts that share one rate and term, as a column of the grid does: the
 /// discount factor (1 + r)^-n is computed once, at the first call. Every call gives exactly what
 /// CalcPayment(Amount, MonthlyRate, Months) gives, and raises what it raises; a failure of the

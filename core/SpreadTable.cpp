@@ -111,13 +111,6 @@ std::array<Real6, 9> nearest(const std::array<long double, 9> &values)
     return table;
 }
 
-// The rate of a Rates cell as CalcIR gives it, in annual percent: the monthly rate stored, then
-// scaled to percent and stored again.
-Real6 annualPercent(long double monthly)
-{
-    return R6(ext::mul(ext::mul(R6(monthly), 1200000.0L), 0.001L));
-}
-
 // A Rates cell's text without CalcIR's extended-precision solve, where that is sure to give the
 // same text. The cell shows its rate rounded to 3 decimals, and every step from the monthly rate
 // to that text (the two stores, the scaling, the decimal rounding) is monotone: a rate whose
@@ -138,7 +131,7 @@ bool fastRateText(double lnAmount, double lnPayment, std::int32_t months, Annuit
     root = next;
     if (!(std::fabs(next.w) >= 1e-6 && std::fabs(next.w) <= 1))
         return false;
-    const Real6 value = annualPercent(next.x);
+    const Real6 value = AnnualPercentOfMonthly(R6(next.x));
     const long double magnitude = std::fabs(value.value());
     if (!(magnitude >= 0.01L && magnitude < 1e6L))
         return false;
