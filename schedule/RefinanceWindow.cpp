@@ -13,6 +13,7 @@
 #include "RefinanceText.h"
 #include "Resources.h"
 #include "ScheduleText.h"
+#include "WindowParts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,18 +39,9 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// A caption before its figure, with the colon as the language writes it ("Durée\u00a0:").
-QString withColon(const QString &caption)
-{
-    return QCoreApplication::translate("TfrmSchedule", "%1:", "a caption before its figure")
-        .arg(caption);
-}
+using windowparts::withColon;
 
-template<class T> T *named(T *object, const QString &name)
-{
-    object->setObjectName(name);
-    return object;
-}
+using windowparts::named;
 
 TFnpNumericEdit *numberField(QWidget *parent, const char *name, int decimals, double value,
                              const QString &accessible, const QString &description)

@@ -23,6 +23,7 @@
 #include "ScheduleModel.h"
 #include "ScheduleReport.h"
 #include "UserDateFormat.h"
+#include "WindowParts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -81,12 +82,7 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// A caption before its figure, with the colon as the language writes it ("Durée\u00a0:").
-QString withColon(const QString &caption)
-{
-    return QCoreApplication::translate("TfrmSchedule", "%1:", "a caption before its figure")
-        .arg(caption);
-}
+using windowparts::withColon;
 
 } // namespace
 

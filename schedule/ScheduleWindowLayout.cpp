@@ -12,6 +12,7 @@
 #include "PayoffByPanel.h"
 #include "ScheduleChart.h"
 #include "ScheduleModel.h"
+#include "WindowParts.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -34,23 +35,14 @@
 
 namespace {
 
-template<class T> T *named(T *object, const QString &name)
-{
-    object->setObjectName(name);
-    return object;
-}
+using windowparts::named;
 
 QString text(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
 }
 
-// A caption before its figure, with the colon as the language writes it ("Durée\u00a0:").
-QString withColon(const QString &caption)
-{
-    return QCoreApplication::translate("TfrmSchedule", "%1:", "a caption before its figure")
-        .arg(caption);
-}
+using windowparts::withColon;
 
 // The caption of a summary item with its colon, and for the two fields the letter that moves
 // the focus there with Alt.
