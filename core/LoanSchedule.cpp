@@ -9,6 +9,7 @@
 #include "NumberFormat.h"
 #include "PeriodicRate.h"
 #include "ShortCopy.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -344,15 +345,6 @@ struct ThreeDigits
 };
 constexpr ThreeDigits kThreeDigits;
 
-// The characters a UTF-8 text shows: its bytes less those that continue a character.
-std::size_t shownOf(std::string_view text)
-{
-    std::size_t shown = text.size();
-    for (const char c : text)
-        shown -= (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    return shown;
-}
-
 // The decimal digits of `value`, 1 for 0.
 std::size_t digitCount(std::uint64_t value)
 {
@@ -386,11 +378,11 @@ CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
     : m_symbol(format.CurrencySymbol)
     , m_separator(format.ThousandsSeparator)
     , m_point(format.DecimalPoint)
-    , m_separatorShown(shownOf(format.ThousandsSeparator))
+    , m_separatorShown(Utf8Shown(format.ThousandsSeparator))
 {
     // The layout of each sign: the characters before its '1' are written before the number,
     // those after it after the number, '$' as the symbol.
-    const std::size_t symbolShown = shownOf(m_symbol);
+    const std::size_t symbolShown = Utf8Shown(m_symbol);
     const auto piece = [&](const char *begin, const char *end) {
         Piece p;
         p.Begin = begin;
@@ -415,7 +407,7 @@ CurrencyCentsWriter::CurrencyCentsWriter(const NumberFormat &format)
         m_fixedBytes[negative]
             = m_before[negative].Bytes + m_after[negative].Bytes + m_point.size() + 2;
         m_fixedShown[negative]
-            = m_before[negative].Shown + m_after[negative].Shown + shownOf(m_point) + 2;
+            = m_before[negative].Shown + m_after[negative].Shown + Utf8Shown(m_point) + 2;
     }
     // 17 digits at most (the largest int64 is 92,233,720,368,547,758.07) in 6 groups.
     m_room = std::max(m_fixedBytes[0], m_fixedBytes[1]) + 17 + 5 * m_separator.size();

@@ -9,6 +9,7 @@
 #include "Real6.h"
 #include "ScheduleText.h"
 #include "SpreadTable.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,7 @@
 
 std::size_t displayWidth(const std::string &text)
 {
-    std::size_t width = 0;
-    for (unsigned char ch : text)
-        width += (ch & 0xC0) != 0x80; // count code points, not bytes
-    return width;
+    return Utf8Shown(text);
 }
 
 NumberFormat PlainNumberFormat()

@@ -12,6 +12,7 @@
 #include "ScheduleText.h"
 #include "ShortCopy.h"
 #include "SpreadTable.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -203,10 +204,8 @@ public:
         m_widths.resize(m_ends.size());
         std::size_t start = 0;
         for (std::size_t cell = 0; cell < m_ends.size(); ++cell) {
-            std::size_t width = m_ends[cell] - start;
-            for (std::size_t i = start; i < m_ends[cell]; ++i)
-                width -= (static_cast<unsigned char>(table.text[i]) & 0xC0) == 0x80;
-            m_widths[cell] = static_cast<std::uint32_t>(width);
+            m_widths[cell] = static_cast<std::uint32_t>(
+                Utf8Shown(std::string_view(table.text).substr(start, m_ends[cell] - start)));
             start = m_ends[cell];
         }
     }
